@@ -1,0 +1,108 @@
+// Numbered error reports and the one warning, on the standard error stream.
+// error() and warning() count what they print; the driver's summary and exit
+// status come from those counts. ErrorText() is the message table lookup.
+#include <cstring>
+
+#include "novik.h"
+
+namespace {
+
+struct Message {
+  int number;
+  const char* text;
+};
+
+// Message texts by number; %s shows the current token (`word`).
+constexpr Message kMessages[] = {
+    {2, "Invalid symbol(%s)"},
+    {12, "%s"},
+    {13, "Type Mismatch near %s"},
+    {24, "This builtin is yet to be implemented"},
+    {201, "READ/RESTORE without DATA"},
+    {202, "Block IF without END IF"},
+    {204, "END IF without IF"},
+    {205, "%s should occur first in line"},
+    {206, "ELSE without IF"},
+    {207, "')' required near %s"},
+    {208, "'(' required near %s"},
+    {209, "%s - Wrong number of dimensions"},
+    {210, "DIM statement - Max. dimensions exceeded"},
+    {211, "Invalid subscript in DIM statement"},
+    {212, "Fractions illegal in DIM statement"},
+    {213, "Invalid Format String"},
+    {214, "Too Many Arguments"},
+    {215, "%s-Duplicate Definition"},
+    {216, "VAR. illegal in DIM statement"},
+    {217, "%s: Argument Count Mismatch"},
+    {218, "EXIT FOR not within FOR ... NEXT"},
+    {219, "EXIT DO not within DO ... LOOP"},
+    {220, "DO without LOOP"},
+    {221, "LOOP without DO"},
+    {222, "Library File LIB.DAT corrupted"},
+    {223, "Loop nested too deeply"},
+    {224, "WEND without WHILE"},
+    {225, "WHILE without WEND"},
+    {226, "Illegal operator in expression"},
+    {227, "Domain Error"},
+    {228, "Division by zero"},
+    {230, "Expression too complex"},
+    {231, "Label of GOTO referred in GOSUB statement"},
+    {232, "Expression incomplete"},
+    {233, "Index variable already in use"},
+    {234, "NEXT without FOR"},
+    {235, "FOR without NEXT"},
+    {236, " , Missing near %s"},
+    {237, "Invalid Builtin Function"},
+    {238, "Mismatch in ( and )"},
+    {239, "Illegal operator in String Expression"},
+    {240, "KEYWORD Missing near %s"},
+    {241, "Expected proper SEPARATOR"},
+    {242, "Expected VARIABLE near %s"},
+    {243, "Expected assignment operator '=' near %s"},
+    {244, "Label not defined -> %s"},
+    {245, "Label Expected"},
+    {246, "Statement Expected near %s"},
+    {247, "Duplicate Label"},
+    {248, "Symbol Table Full"},
+    {249, "Out of memory"},
+    {250, "Syntax Error"},
+    {251, "End of statement expected near %s"},
+    {252, "Expression Expected near %s"},
+    {253, "Missing string delimiter \""},
+    {254, "String Too Long"},
+    {255, "Token/Identifier Too Large"},
+};
+
+// Writes a message, filling its one %s with `word`. The message is never
+// used as a printf format, so a '%' in the token cannot do harm.
+void PutMessage(const char* text) {
+  const char* hole = std::strstr(text, "%s");
+  if (!hole) {
+    std::fputs(text, stderr);
+    return;
+  }
+  std::fwrite(text, 1, hole - text, stderr);
+  std::fputs(word, stderr);
+  std::fputs(hole + 2, stderr);
+}
+
+}  // namespace
+
+const char* ErrorText(int n) {
+  for (const auto& m : kMessages)
+    if (m.number == n) return m.text;
+  return nullptr;
+}
+
+void error(int n) {
+  ++errcount;
+  if (word[0] == '\n' || word[0] == '\r') std::strcpy(word, "<END-OF-LINE>");
+  std::fprintf(stderr, "\nLine-%u:Error:", lincount);
+  if (const char* text = ErrorText(n)) PutMessage(text);
+}
+
+void warning(const char* msg) {
+  ++wrncount;
+  std::fprintf(stderr, "\nLine-%u:", lincount);
+  std::fprintf(stderr, "Warning : %s -> %s", msg, word);
+}

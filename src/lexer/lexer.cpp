@@ -1,0 +1,211 @@
+// The lexer: reads the source from `fin` one token at a time, returns its
+// class and leaves its text in `word`. Identifiers go through the symbol
+// table (new ones are installed as variables); a number first on its line is
+// a label definition. Called by every translator through lex().
+#include <cctype>
+#include <cstring>
+
+#include "novik.h"
+
+namespace {
+
+bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+int SingleChar(int c) {
+  word[0] = static_cast<char>(c);
+  word[1] = '\0';
+  return c;
+}
+
+// "..." : no escapes; the next quote always ends the literal.
+int StringLiteral() {
+  int n = 0;
+  for (;;) {
+    int c = fin.get();
+    if (c == '"') break;
+    if (c == '\n' || c == EOF || c == 0) {
+      word[n] = '\0';
+      error(253);
+      return -1;
+    }
+    if (n == MAX_STRING) {
+      word[n] = '\0';
+      error(254);
+      return -1;
+    }
+    word[n++] = static_cast<char>(c);
+  }
+  word[n] = '\0';
+  return TOK_STRING;
+}
+
+// A new identifier becomes a variable; a known one keeps its class. A
+// variable met for the second time gets its line as declaration mark.
+int ClassifyIdentifier() {
+  int slot = lookup(word);
+  if (slot < 0) {
+    AlreadyDefined = 0;
+    size_t len = std::strlen(word);
+    int type = word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
+    if (instal(word, type, 0) < 0) {
+      error(248);
+      return -1;
+    }
+    return type;
+  }
+  AlreadyDefined = 1;
+  symbol& s = symtab[slot];
+  if ((s.type == TOK_NUMVAR || s.type == TOK_STRVAR) && s.u.ival == 0) s.u.ival = static_cast<int>(lincount);
+  return s.type;
+}
+
+int Identifier(int first) {
+  int n = 0;
+  word[n++] = static_cast<char>(first);
+  int c;
+  while (c = fin.get(), IsLetter(c) || IsDigit(c)) {
+    if (n == MAX_STRING) {
+      word[n] = '\0';
+      error(255);
+      return -1;
+    }
+    word[n++] = static_cast<char>(c);
+  }
+  if (c == '$')
+    word[n++] = '$';
+  else
+    fin.unget(c);
+  word[n] = '\0';
+  if (n > MAX_IDENT) {
+    error(255);
+    return -1;
+  }
+  word2upper(word);
+  if (std::strncmp(word, "REM", 3) == 0) word[3] = '\0';
+  return ClassifyIdentifier();
+}
+
+// A number first on its line defines a label (or completes a forward one).
+int LabelDefinition() {
+  int slot = lookup(word);
+  if (slot >= 0) {
+    if (symtab[slot].u.ival > 0) {
+      symtab[slot].u.ival = 0;
+      return TOK_LABEL;
+    }
+    error(247);
+    return -1;
+  }
+  if (instal(word, TOK_LABEL, -static_cast<int>(lincount)) < 0) {
+    error(248);
+    return -1;
+  }
+  return TOK_LABEL;
+}
+
+int Number() {
+  if (getnumber() < 0) return -1;
+  return linestart ? LabelDefinition() : TOK_NUMBER;
+}
+
+// After "<": first ">" (<> is !=), then "=" (<= wins whatever came first).
+int LessThan() {
+  int result = follow('>', TOK_NE, TOK_LT);
+  int c = fin.get();
+  if (c == '=')
+    result = TOK_LE;
+  else
+    fin.unget(c);
+  std::strcpy(word, result == TOK_LE ? "<=" : result == TOK_NE ? "!=" : "<");
+  return result;
+}
+
+int Operator(int c) {
+  switch (c) {
+    case '+':
+    case '-':
+      SingleChar(c);
+      return TOK_ADDOP;
+    case '*':
+    case '/':
+    case '\\':
+    case '^':
+      SingleChar(c);
+      return TOK_MULOP;
+    case '>':
+      if (follow('=', TOK_GE, TOK_GT) == TOK_GE) {
+        std::strcpy(word, ">=");
+        return TOK_GE;
+      }
+      std::strcpy(word, ">");
+      return TOK_GT;
+    case '!':
+      if (follow('=', TOK_NE, '!') == TOK_NE) {
+        std::strcpy(word, "!=");
+        return TOK_NE;
+      }
+      return SingleChar('!');
+    case '<':
+      return LessThan();
+    default:
+      return SingleChar(c);
+  }
+}
+
+}  // namespace
+
+void word2upper(char* s) {
+  for (; *s; ++s)
+    if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
+}
+
+int follow(int expect, int ifyes, int ifno) {
+  int c = fin.get();
+  if (c == expect) return ifyes;
+  fin.unget(c);
+  return ifno;
+}
+
+// Digits [ "." digits ], at most 10 characters; no sign, no exponent.
+int getnumber() {
+  int n = 0;
+  int c = fin.get();
+  bool point = false;
+  for (;;) {
+    if (IsDigit(c) || (c == '.' && !point)) {
+      if (c == '.') point = true;
+      if (n == MAX_NUMBER) {
+        fin.unget(c);
+        word[n] = '\0';
+        error(255);
+        return -1;
+      }
+      word[n++] = static_cast<char>(c);
+      c = fin.get();
+      continue;
+    }
+    break;
+  }
+  word[n] = '\0';
+  fin.unget(c);
+  return 0;
+}
+
+int lex() {
+  int c;
+  do {
+    c = fin.get();
+  } while (c == ' ' || c == '\t' || c == '\r');
+  if (c == EOF || c == 0) {
+    word[0] = '\0';
+    return 0;
+  }
+  if (c == '"') return StringLiteral();
+  if (IsLetter(c)) return Identifier(c);
+  if (IsDigit(c) || c == '.') {
+    fin.unget(c);
+    return Number();
+  }
+  return Operator(c);
+}

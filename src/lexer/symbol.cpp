@@ -1,0 +1,69 @@
+// The symbol table: 2411 slots, open addressing with quadratic probing, no
+// growth. Keywords, builtins, variables, arrays, functions and labels share it.
+// The slot order is visible to users (end-of-input messages come in slot
+// order), so the hash must stay exactly as it is.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "novik.h"
+
+// Home slot: h = h * 257 + c over the characters from last to first, kept as
+// a signed 16-bit value; the slot is |h| mod 2411 taken in a wider type.
+int transformid(const char* word) {
+  int16_t h = 0;
+  for (size_t i = std::strlen(word); i > 0; --i) {
+    auto c = static_cast<unsigned char>(word[i - 1]);
+    h = static_cast<int16_t>(static_cast<uint16_t>(h * 257 + c));
+  }
+  return static_cast<int>(std::labs(static_cast<long>(h)) % SYMTAB_SIZE);
+}
+
+int generatenewindex(int originalkey, int probenumber) {
+  long slot = originalkey + static_cast<long>(probenumber) * probenumber;
+  return static_cast<int>(slot % SYMTAB_SIZE);
+}
+
+namespace {
+bool Holds(int slot, const char* word) {
+  return symtab[slot].name != nullptr && std::strcmp(symtab[slot].name, word) == 0;
+}
+bool Free(int slot) { return symtab[slot].name == nullptr; }
+}  // namespace
+
+// Slot where `word` is, or where it would go; -1 when the probes run out.
+int hash(const char* word) {
+  int home = transformid(word);
+  if (Free(home) || Holds(home, word)) return home;
+  for (int i = 0; i <= MAX_PROBE; ++i) {
+    int slot = generatenewindex(home, i);
+    if (Free(slot) || Holds(slot, word)) return slot;
+  }
+  return -1;
+}
+
+int instal(const char* word, int typ, int funid) {
+  int slot = hash(word);
+  if (slot < 0) return -1;
+  if (Free(slot)) {
+    char* copy = estrdup(word);
+    if (!copy) return -1;
+    symtab[slot].name = copy;
+    symtab[slot].type = static_cast<unsigned short>(typ);
+  }
+  symtab[slot].u.ival = funid;
+  return slot;
+}
+
+int lookup(const char* word) {
+  if (word[0] == '\0') return -1;
+  int home = transformid(word);
+  if (Free(home)) return -1;
+  if (Holds(home, word)) return home;
+  for (int i = 0; i <= MAX_PROBE; ++i) {
+    int slot = generatenewindex(home, i);
+    if (Free(slot)) return -1;
+    if (Holds(slot, word)) return slot;
+  }
+  return -1;
+}

@@ -1,0 +1,221 @@
+// Implementation of the black-box harness: temporary folders, running the
+// translator and the generated programs, and line matchers for C text.
+#include "harness.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+void RemoveTree(const std::string& path) {
+  std::string cmd = "rm -rf " + ShellQuote(path);
+  if (std::system(cmd.c_str()) != 0) {
+    // nothing to do: a leftover temporary folder is harmless
+  }
+}
+
+std::string Join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += "    " + x + "\n";
+  return s;
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  char tmpl[] = "/tmp/novik_test_XXXXXX";
+  char* p = mkdtemp(tmpl);
+  path_ = p ? p : "/tmp";
+}
+
+TempDir::~TempDir() {
+  if (path_ != "/tmp" && std::getenv("NOVIK_KEEP_TMP") == nullptr) RemoveTree(path_);
+}
+
+void TempDir::write(const std::string& name, const std::string& content) const {
+  WriteFile(file(name), content);
+}
+
+std::string TempDir::read(const std::string& name) const { return ReadFile(file(name)); }
+
+bool TempDir::exists(const std::string& name) const {
+  struct stat st;
+  return stat(file(name).c_str(), &st) == 0;
+}
+
+std::vector<std::string> TempDir::list() const {
+  std::vector<std::string> names;
+  DIR* d = opendir(path_.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ShellQuote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
+  }
+  return q + "'";
+}
+
+RunResult RunIn(const std::string& dir, const std::string& cmdline, const std::string& input) {
+  TempDir io;
+  io.write("in", input);
+  std::string cmd = "cd " + ShellQuote(dir) + " && ( " + cmdline + " ) <" + ShellQuote(io.file("in")) +
+                    " >" + ShellQuote(io.file("out")) + " 2>" + ShellQuote(io.file("err"));
+  int rc = std::system(cmd.c_str());
+  RunResult r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + (WIFSIGNALED(rc) ? WTERMSIG(rc) : 0);
+  r.out = io.read("out");
+  r.err = io.read("err");
+  return r;
+}
+
+Translation TranslateIn(const TempDir& dir, const std::string& basic, const std::vector<std::string>& args,
+                        const std::string& name) {
+  if (!dir.exists("LIB.DAT")) dir.write("LIB.DAT", ReadFile(NOVIK_LIBDAT));
+  dir.write(name, basic);
+  std::string cmd = ShellQuote(NOVIK_BIN) + " " + ShellQuote(name);
+  for (const auto& a : args) cmd += " " + ShellQuote(a);
+  Translation t;
+  t.run = RunIn(dir.path(), cmd);
+  std::string cname = name.substr(0, name.find('.')) + ".c";
+  t.c_exists = dir.exists(cname);
+  if (t.c_exists) t.c = dir.read(cname);
+  t.files = dir.list();
+  return t;
+}
+
+Translation Translate(const std::string& basic, const std::vector<std::string>& args) {
+  TempDir dir;
+  return TranslateIn(dir, basic, args);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  lines.push_back(cur);
+  return lines;
+}
+
+::testing::AssertionResult HasLinesInOrder(const std::string& text, const std::vector<std::string>& expected) {
+  auto lines = Lines(text);
+  size_t at = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    while (at < lines.size() && lines[at] != expected[i]) ++at;
+    if (at == lines.size())
+      return ::testing::AssertionFailure() << "line not found (in order): [" << expected[i] << "]\nexpected:\n"
+                                           << Join(expected) << "text:\n" << text;
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult HasBlock(const std::string& text, const std::vector<std::string>& expected) {
+  auto lines = Lines(text);
+  if (expected.empty()) return ::testing::AssertionSuccess();
+  for (size_t i = 0; i + expected.size() <= lines.size(); ++i) {
+    if (std::equal(expected.begin(), expected.end(), lines.begin() + i)) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "block not found:\n" << Join(expected) << "text:\n" << text;
+}
+
+::testing::AssertionResult LacksLine(const std::string& text, const std::string& line) {
+  for (const auto& l : Lines(text))
+    if (l == line) return ::testing::AssertionFailure() << "unexpected line [" << line << "] in:\n" << text;
+  return ::testing::AssertionSuccess();
+}
+
+std::string MainBody(const std::string& c) {
+  auto lines = Lines(c);
+  std::string body;
+  bool in = false;
+  for (const auto& l : lines) {
+    if (l == "main(int  argc, char  **argv)") {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (l == "} /*End of main*/") break;
+    if (l == "{" || l == "  command(argc, argv);" || l == "  getDataQ();" || l == "  return 0;") continue;
+    body += l + "\n";
+  }
+  return body;
+}
+
+std::vector<std::string> Diagnostics(const std::string& err) {
+  std::vector<std::string> d;
+  for (const auto& l : Lines(err))
+    if (!l.empty()) d.push_back(l);
+  return d;
+}
+
+bool HaveCompiler(const std::string& cc) {
+  std::string cmd = "command -v " + cc + " >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+std::string CompileCommand(const std::string& cc) {
+  std::string cmd = cc + " -std=c89 -D_XOPEN_SOURCE=600 -Wall -I" + ShellQuote(NOVIK_COMPAT);
+#ifdef NOVIK_SANITIZED
+  cmd += " -g -fsanitize=address,undefined -fno-sanitize-recover=all";
+#endif
+  return cmd + " -o prog prog.c -lm";
+}
+
+Program RunBasicIn(const TempDir& dir, const std::string& basic, const std::string& input,
+                   const std::vector<std::string>& args, const std::string& cc) {
+  Program p;
+  p.tr = TranslateIn(dir, basic, {"-x"});
+  if (!p.tr.c_exists) return p;
+  RunResult c = RunIn(dir.path(), CompileCommand(cc));
+  p.cc_output = c.out + c.err;
+  p.compiled = c.status == 0;
+  if (!p.compiled) return p;
+  std::string cmd = "./prog";
+  for (const auto& a : args) cmd += " " + ShellQuote(a);
+  p.run = RunIn(dir.path(), "timeout 20 " + cmd, input);
+  return p;
+}
+
+Program RunBasic(const std::string& basic, const std::string& input, const std::vector<std::string>& args,
+                 const std::string& cc) {
+  TempDir dir;
+  return RunBasicIn(dir, basic, input, args, cc);
+}

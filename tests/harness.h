@@ -1,0 +1,98 @@
+// Black-box test harness: runs the built translator on a BASIC snippet in a
+// fresh temporary folder, and compiles and runs the C it generates.
+// Used by every *_test.cpp.
+#ifndef NOVIK_TEST_HARNESS_H
+#define NOVIK_TEST_HARNESS_H
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A fresh folder under /tmp, removed when the object dies.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  std::vector<std::string> list() const;  // file names, sorted
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int status = -1;          // exit status of the process
+  std::string out;          // standard output
+  std::string err;          // standard error
+};
+
+// Runs a shell command line in folder `dir`, feeding `input` on stdin.
+RunResult RunIn(const std::string& dir, const std::string& cmdline, const std::string& input = "");
+
+// Quotes a text for the shell.
+std::string ShellQuote(const std::string& s);
+
+struct Translation {
+  RunResult run;            // the translator's own status, stdout and stderr
+  bool c_exists = false;    // prog.c is there after the run
+  std::string c;            // its text
+  std::vector<std::string> files;  // every file left in the folder
+};
+
+// Translates `basic`, written as prog.bas, in a new folder holding LIB.DAT.
+// `args` follow the file argument ("-x" for instance).
+Translation Translate(const std::string& basic, const std::vector<std::string>& args = {});
+// The same in a folder the caller owns (files already there stay).
+Translation TranslateIn(const TempDir& dir, const std::string& basic,
+                        const std::vector<std::string>& args = {},
+                        const std::string& name = "prog.bas");
+
+// Lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
+// Each expected line occurs as a whole line of `text`, in the given order
+// (other lines may stand between them).
+::testing::AssertionResult HasLinesInOrder(const std::string& text,
+                                           const std::vector<std::string>& expected);
+// The expected lines occur as consecutive whole lines of `text`.
+::testing::AssertionResult HasBlock(const std::string& text,
+                                    const std::vector<std::string>& expected);
+// No line of `text` equals `line`.
+::testing::AssertionResult LacksLine(const std::string& text, const std::string& line);
+
+// The body of main() only: the lines between the line "main(int  argc, char  **argv)"
+// and "} /*End of main*/", without the fixed head (command/getDataQ calls).
+std::string MainBody(const std::string& c);
+
+// The diagnostics the translator printed, e.g. "Line-3:Error:Syntax Error".
+std::vector<std::string> Diagnostics(const std::string& err);
+
+struct Program {
+  Translation tr;           // the translation step
+  bool compiled = false;    // the C compiler accepted the file
+  std::string cc_output;    // what the compiler printed
+  RunResult run;            // the program's own run
+};
+
+// Translates with -x, compiles with `cc` using the README recipe (warnings on),
+// runs the program with `input` on stdin and `args` on its command line, in
+// the same folder. The folder can be supplied to prepare or inspect files.
+Program RunBasic(const std::string& basic, const std::string& input = "",
+                 const std::vector<std::string>& args = {}, const std::string& cc = "cc");
+Program RunBasicIn(const TempDir& dir, const std::string& basic, const std::string& input = "",
+                   const std::vector<std::string>& args = {}, const std::string& cc = "cc");
+
+// Whether a compiler can be run on this machine (clang may be absent).
+bool HaveCompiler(const std::string& cc);
+
+// The compile command line of the README recipe for prog.c in the current folder.
+std::string CompileCommand(const std::string& cc);
+
+#endif
