@@ -80,3 +80,5 @@ NOVIK_WEAK int libcode(const char*) { return 0; }
 NOVIK_WEAK int copycode(const char*) { return 0; }
 NOVIK_WEAK void num2str(int i, char* s) { std::sprintf(s, "%d", i); }
 NOVIK_WEAK std::string LibPath() { return "LIB.DAT"; }
+NOVIK_WEAK void vardec(char*) {}
+NOVIK_WEAK void strvarconv(char*) {}

@@ -1,0 +1,312 @@
+// The translator as a command: arguments, file names, the prologue and frame
+// of the generated file, the summary, exit status and the files left behind,
+// the end-of-input checks, and the support routines.
+#include <cstring>
+
+#include "harness.h"
+#include "novik.h"
+
+namespace {
+
+std::string Novik(const std::vector<std::string>& args) {
+  std::string cmd = ShellQuote(NOVIK_BIN);
+  for (const auto& a : args) cmd += " " + ShellQuote(a);
+  return cmd;
+}
+
+TEST(Driver, WithoutArgumentsPrintsUsage) {
+  TempDir dir;
+  RunResult r = RunIn(dir.path(), Novik({}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\n***********************************************"
+            "\nNOVIK : Basic Language to C Language Translator"
+            "\n          Version 1.0"
+            "\n   Structured BASIC in, portable C out"
+            "\n   Written by the NOVIK developers"
+            "\n***********************************************"
+            "\nUsage: NOVIK file [option]\n\n"
+            "        Where file - Basic source file\n"
+            "        option: -x - Exclude Source Line Number Info\n"
+            "        On output - the translated file.c will be produced\n");
+  EXPECT_TRUE(dir.list().empty());
+}
+
+TEST(Driver, EmptyProgramGivesTheWholeFrame) {
+  Translation t = Translate("");
+  EXPECT_EQ(t.run.status, 0);
+  ASSERT_TRUE(t.c_exists);
+  EXPECT_TRUE(HasBlock(t.c, {
+                                "",
+                                "/*Original Basic Language Source File Name :prog.bas*****/",
+                                "/*Translated file produced by NOVIK program Ver1.0*******/",
+                            }));
+  EXPECT_TRUE(HasBlock(t.c, {
+                                "/************************************************/",
+                                "/*       MANIFEST CONSTANTS                     */",
+                                "/************************************************/",
+                                "#define  MAXSTRLEN   255",
+                                "#define DEGRAD  3.141592653589793227020265931059839203954/180.0",
+                                "#define ERRLIMIT  1.0E-15",
+                                "/************************************************/",
+                                "/*   GLOBAL VARIABLES/DECLARATIONS/HEADERS      */",
+                                "/************************************************/",
+                                "char  _tmp_[MAXSTRLEN+1] = \"\";",
+                                "char  _tmp1_[MAXSTRLEN+1] = \"\";",
+                                "char  COMMAND_[MAXSTRLEN+1] = \"\";",
+                                "int   _err = 0;",
+                                "double prand = -1.0;",
+                                "int   ERR  = 0;",
+                                "void command();",
+                                "#include <stdio.h>",
+                                "#include <string.h>",
+                                "#include <stdlib.h>",
+                                "main(int  argc, char  **argv)",
+                                "{",
+                                "  command(argc, argv);",
+                                "  getDataQ();",
+                                "  return 0;",
+                                "} /*End of main*/",
+                                "/************************************************/",
+                                "/*  CODE FOR LIBRARY AND USER DEFINED FUNCTIONS */",
+                                "/************************************************/",
+                                "void command(int argc, char **argv)",
+                                "{",
+                                "  strcpy(COMMAND_,\"\");",
+                                "  while(--argc > 0) {",
+                            }));
+  EXPECT_TRUE(HasBlock(t.c, {"}", "int getDataQ()", "{", "  return 0;", "}"}));
+  EXPECT_EQ(Lines(t.c).back(), "}");
+  EXPECT_EQ(t.files, (std::vector<std::string>{"LIB.DAT", "prog.bas", "prog.c"}));
+  EXPECT_EQ(t.run.out.substr(t.run.out.find("\n1 line")),
+            "\n1 line(s) processed\n0  error(s) found\n0 warning(s) issued\n");
+  EXPECT_TRUE(LacksLine(t.c, "#include  <setjmp.h>"));
+  EXPECT_EQ(t.c.find("fdList"), std::string::npos);
+}
+
+TEST(Driver, EmptyProgramCompilesAndRuns) {
+  Program p = RunBasic("\n\n:\n");
+  ASSERT_TRUE(p.compiled) << p.cc_output;
+  EXPECT_EQ(p.run.status, 0);
+  EXPECT_EQ(p.run.out, "");
+}
+
+struct NameCase {
+  std::string arg;
+  std::string source;   // file created holding the program
+  std::string cfile;    // C file expected
+};
+
+TEST(Driver, FileNamesAreCutAtTheFirstPoint) {
+  const NameCase cases[] = {
+      {"prog", "prog.bas", "prog.c"},
+      {"prog.txt", "prog.txt", "prog.c"},
+      {"prog.", "prog.", "prog.c"},
+      {"old.dir/prog", "old.dir/prog", "old.c"},
+      {"sub*/prog", "sub*/prog.bas", "sub*/prog.c"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    RunIn(dir.path(), "mkdir -p old.dir 'sub*'");
+    dir.write(c.source, "\n");
+    RunResult r = RunIn(dir.path(), Novik({c.arg}));
+    EXPECT_EQ(r.status, 0) << c.arg << r.err;
+    EXPECT_TRUE(dir.exists(c.cfile)) << c.arg;
+    std::string stem = c.cfile.substr(0, c.cfile.size() - 1);
+    for (const char* ext : {"tmp", "fun", "fdt"}) EXPECT_FALSE(dir.exists(stem + ext)) << c.arg << ext;
+    EXPECT_NE(dir.read(c.cfile).find("Source File Name :"), std::string::npos);
+  }
+}
+
+TEST(Driver, SourceNameCannotEndThePrologueComment) {
+  TempDir dir;
+  RunIn(dir.path(), "mkdir 'a*'");
+  dir.write("a*/p.bas", "");
+  RunResult r = RunIn(dir.path(), Novik({"a*/p"}));
+  ASSERT_EQ(r.status, 0);
+  std::string c = dir.read("a*/p.c");
+  EXPECT_TRUE(HasLinesInOrder(c, {"/*Original Basic Language Source File Name :a* /p.bas*****/"}));
+}
+
+TEST(Driver, MissingSourceLeavesEverythingAlone) {
+  TempDir dir;
+  dir.write("prog.c", "keep me");
+  RunResult r = RunIn(dir.path(), Novik({"prog"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\nCan't Open prog.bas\n");
+  EXPECT_EQ(dir.read("prog.c"), "keep me");
+  EXPECT_EQ(dir.list(), (std::vector<std::string>{"prog.c"}));
+}
+
+TEST(Driver, FolderAsSourceCannotBeOpened) {
+  TempDir dir;
+  RunIn(dir.path(), "mkdir prog.bas");
+  RunResult r = RunIn(dir.path(), Novik({"prog.bas"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\nCan't Open prog.bas\n");
+  EXPECT_FALSE(dir.exists("prog.c"));
+}
+
+TEST(Driver, RefusesToOverwriteItsOwnSource) {
+  for (const char* name : {"prog.c", "prog.tmp", "prog.fun", "prog.fdt"}) {
+    TempDir dir;
+    dir.write(name, "10 PRINT 1\n");
+    RunResult r = RunIn(dir.path(), Novik({name}));
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_NE(r.err.find("Refusing to translate"), std::string::npos) << name;
+    EXPECT_EQ(dir.read(name), "10 PRINT 1\n") << name;
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{name}));
+  }
+}
+
+TEST(Driver, RefusesAHardLinkToTheCFile) {
+  TempDir dir;
+  dir.write("prog.bas", "\n");
+  RunIn(dir.path(), "ln prog.bas prog.c");
+  RunResult r = RunIn(dir.path(), Novik({"prog"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dir.read("prog.bas"), "\n");
+}
+
+TEST(Driver, StaleDataFileIsRemovedAtTheStart) {
+  TempDir dir;
+  dir.write("prog.fdt", "\n  this would not compile");
+  Translation t = TranslateIn(dir, "");
+  EXPECT_EQ(t.run.status, 0);
+  EXPECT_EQ(t.c.find("would not compile"), std::string::npos);
+  EXPECT_FALSE(dir.exists("prog.fdt"));
+}
+
+TEST(Driver, LineCountIsTheFinalValueOfTheCounter) {
+  Translation ten = Translate(std::string(10, '\n'));
+  EXPECT_NE(ten.run.out.find("\n11 line(s) processed"), std::string::npos);
+  Translation nine = Translate(std::string(9, '\n') + ":");
+  EXPECT_NE(nine.run.out.find("\n10 line(s) processed"), std::string::npos);
+}
+
+struct StopCase {
+  std::string source;
+  std::string diagnostic;
+};
+
+TEST(Driver, TokensThatCannotBeginAStatementStop) {
+  const StopCase cases[] = {
+      {"THEN\n", "Line-1:Error:Statement Expected near THEN"},
+      {"\n\"text\"\n", "Line-2:Error:Statement Expected near text"},
+      {": 5\n", "Line-1:Error:Statement Expected near 5"},
+      {"LEFT$\n", "Line-1:Error:Statement Expected near LEFT$"},
+      {"+\n", "Line-1:Error:Statement Expected near +"},
+      {"\n\nABCDEFGHIJKL\n", "Line-3:Error:Token/Identifier Too Large"},
+  };
+  for (const auto& c : cases) {
+    Translation t = Translate(c.source);
+    EXPECT_EQ(t.run.status, 1) << c.source;
+    EXPECT_EQ(Diagnostics(t.run.err), std::vector<std::string>{c.diagnostic}) << c.source;
+    EXPECT_FALSE(t.c_exists) << c.source;
+    EXPECT_EQ(t.files, (std::vector<std::string>{"LIB.DAT", "prog.bas"})) << c.source;
+    EXPECT_NE(t.run.out.find("\n1  error(s) found"), std::string::npos);
+  }
+}
+
+TEST(Driver, UnusedLabelIsAWarning) {
+  Translation t = Translate("\n\n10\n");
+  EXPECT_EQ(t.run.status, 0);
+  EXPECT_EQ(Diagnostics(t.run.err), std::vector<std::string>{"Line-3:Warning : Label Not Used -> 10"});
+  EXPECT_TRUE(t.c_exists);
+  EXPECT_NE(t.run.out.find("\n1 warning(s) issued"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// End-of-input checks and support routines, run in-process.
+
+class EndOfRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    init();
+    fout = std::fopen(dir_.file("out").c_str(), "w");
+    ffun = std::fopen(dir_.file("fun").c_str(), "w");
+    ftmp = std::fopen(dir_.file("tmp").c_str(), "w");
+  }
+  std::string Close(const char* which) {
+    for (FILE** f : {&fout, &ffun, &ftmp}) {
+      if (*f) std::fclose(*f);
+      *f = nullptr;
+    }
+    return dir_.read(which);
+  }
+  TempDir dir_;
+};
+
+TEST_F(EndOfRun, LabelsAreReportedInSlotOrderThenOpenConstructs) {
+  instal("300", TOK_LABEL, 12);       // referred to at line 12, never defined
+  instal("20", TOK_GOSUBLABEL, -4);   // defined at line 4, never referred to
+  instal("7", TOK_LABEL, 0);          // defined and used
+  forcount = whilecount = docount = 1;
+  pushloop(LOOP_IF);
+  datablkount = 1;
+  datfil = dir_.file("none.fdt");
+  lincount = 30;
+  ::testing::internal::CaptureStderr();
+  cleanup();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::vector<std::pair<int, std::string>> labels = {{transformid("300"), "Line-12:Error:Label not defined -> 300"},
+                                                     {transformid("20"), "Line-4:Warning : Label Not Used -> 20"}};
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(Diagnostics(err), (std::vector<std::string>{
+                                  labels[0].second,
+                                  labels[1].second,
+                                  "Line-30:Error:FOR without NEXT",
+                                  "Line-30:Error:WHILE without WEND",
+                                  "Line-30:Error:DO without LOOP",
+                                  "Line-30:Error:Block IF without END IF",
+                                  "Line-30:Error:READ/RESTORE without DATA",
+                              }));
+  EXPECT_EQ(lincount, 30u);
+  EXPECT_EQ(errcount, 6u);
+  EXPECT_EQ(wrncount, 1u);
+}
+
+TEST_F(EndOfRun, HeadersInOrderAndOnlyWhenNeeded) {
+  gosubcount = 0;
+  retcount = 1;
+  timehcount = coniocount = processcount = dircount = 1;
+  AddHeaders();
+  std::string out = Close("out");
+  EXPECT_TRUE(HasBlock(out, {"", "#include  <setjmp.h>", "#define   MAXSTACK   100", "jmp_buf   rtnstack[MAXSTACK];",
+                             "int       rsptr = 0;", "#include <stdio.h>", "#include <string.h>",
+                             "#include <stdlib.h>", "#include <time.h>", "#include <conio.h>",
+                             "#include <process.h>", "#include <dir.h>"}));
+  std::string fun = dir_.read("fun");
+  EXPECT_TRUE(HasBlock(fun, {"pushret() /*Increment return stack pointer */", "{", "   if(rsptr >= MAXSTACK - 1) {",
+                             "     fprintf(stderr,\"\\nGOSUB nested too deeply\");", "     exit(1); }",
+                             "   return(rsptr++);", "}", "popret() /*Decrement return stack pointer */", "{",
+                             "   if(rsptr == 0) {"}));
+}
+
+TEST_F(EndOfRun, NoOptionalHeaders) {
+  AddHeaders();
+  EXPECT_EQ(Close("out"), "\n#include <stdio.h>\n#include <string.h>\n#include <stdlib.h>");
+  EXPECT_EQ(dir_.read("fun"), "");
+}
+
+TEST_F(EndOfRun, FileTable) {
+  InitFilePrc();
+  std::string out = Close("out");
+  EXPECT_TRUE(HasBlock(out, {"", "#ifndef MAXFILENUM", "#define MAXFILENUM  255", "#endif", "FILE *fdList[MAXFILENUM];",
+                             "void InitFiles();"}));
+  EXPECT_TRUE(HasBlock(dir_.read("fun"), {"", "void InitFiles(void)", "{", "  int i;", "  for(i = 0; i < 255; i++)",
+                                          "     fdList[i] = 0;", "}"}));
+}
+
+TEST(SupportRoutines, CommandLineIsCollectedAndBounded) {
+  Program p = RunBasic("", "", {"alpha", "beta"});
+  ASSERT_TRUE(p.compiled) << p.cc_output;
+  EXPECT_EQ(p.run.status, 0);
+  // Very long arguments must not overflow COMMAND_.
+  Program big = RunBasic("", "", {std::string(300, 'a'), std::string(300, 'b')});
+  ASSERT_TRUE(big.compiled) << big.cc_output;
+  EXPECT_EQ(big.run.status, 0) << big.run.err;
+}
+
+}  // namespace
