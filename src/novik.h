@@ -284,6 +284,11 @@ int getFileNum();
 // Runs the file-number prologue after a '#' has been read; sets stream to
 // "fdList[n-1]". Returns 0, or -1 after an error.
 int FilePrologue(char* stream);
+// Output helpers (print.cpp). FmtConv: the C format of the USING field at s,
+// whose position in the format is *ptr (see print.cpp); 0, or -1 after 213.
+int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
+void PrintFailTail(const char* stmt);  // the exit of a failed write of PRINT/WRITE
+void PushToken(int tok);  // hands the token just read back (a string with its quotes)
 
 // ---------------------------------------------------------------------------
 // Runtime support emission.

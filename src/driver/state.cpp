@@ -1,6 +1,7 @@
 // Definitions of the translator's shared state and ResetState(), which puts
 // every global back to its start value so that one process can run several
 // translations (the tests and the fuzzer do).
+#include <cstdlib>
 #include <cstring>
 
 #include "novik.h"
@@ -37,8 +38,9 @@ Array* ArrList;
 char exprstr[EXPRSTR_SIZE + 1];
 
 void ResetState() {
-  // Symbol texts and records of an earlier run are left to the process end,
-  // as every allocation of a translation is.
+  // The names of an earlier run go; records that pointed at them are dropped
+  // below (their few bytes stay allocated, as during a translation).
+  for (auto& s : symtab) std::free(s.name);
   std::memset(symtab, 0, sizeof symtab);
   std::memset(word, 0, sizeof word);
   AlreadyDefined = 0;

@@ -1,0 +1,5 @@
+S = 0
+FOR I = 1 TO 50000000
+  S = S + I * 0.5
+NEXT I
+PRINT S

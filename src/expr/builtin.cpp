@@ -1,0 +1,175 @@
+// Builtin function calls: the arguments lie on the stack as C texts; bltin
+// (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
+// check them, request the runtime library entry and push the C call.
+// Called by post2in().
+#include "expr.h"
+
+namespace {
+
+// One-argument builtins whose argument is a string; every other one takes a
+// number. Names as they stand after the renames of ENVIRON$ and EOF.
+bool TakesString(const std::string& name) {
+  static const char* const kNames[] = {"LEN", "ASC", "VAL", "RTRIM$", "LTRIM$", "UCASE$", "TRIM$", "LCASE$", "EnvS$"};
+  for (const char* n : kNames)
+    if (name == n) return true;
+  return false;
+}
+
+// Builtins whose C result has type int, with a bound of its magnitude.
+double IntResultBound(const std::string& name) {
+  if (name == "LEN" || name == "INSTR") return 255.0;  // a string holds at most MAXSTRLEN characters
+  if (name == "eof" || name == "SGN") return 1.0;
+  return 0.0;
+}
+
+std::string CName(std::string name) {
+  if (!name.empty() && name.back() == '$') name.back() = '_';
+  return name;
+}
+
+TextAttr ResultAttr(const std::string& name, const std::vector<Operand>& args) {
+  TextAttr a;
+  for (const Operand& x : args) a.bufs |= x.attr.bufs;
+  a.bound = IntResultBound(name);
+  a.isint = a.bound > 0.0;
+  return a;
+}
+
+int CountError(const std::string& basicname) {
+  ShowInWord(basicname);
+  error(217);
+  return -1;
+}
+
+int KindError(const Operand& x) {
+  ShowInWord(x.text);
+  error(13);
+  return -1;
+}
+
+// The first character of a literal as a C character constant; an empty
+// literal gives the character 0.
+std::string CharConstant(const std::string& s) {
+  if (s.empty()) return "0";
+  auto c = static_cast<unsigned char>(s[0]);
+  if (c == '\\' || c == '\'') return std::string("'\\") + static_cast<char>(c) + "'";
+  if (c >= 32 && c < 127) return std::string("'") + static_cast<char>(c) + "'";
+  char oct[8];
+  std::snprintf(oct, sizeof oct, "'\\%03o'", c);
+  return oct;
+}
+
+// LEFT$(s, n), RIGHT$(s, n)
+int LeftRight(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+  if (a.size() != 2) return CountError(name);
+  if (!IsString(a[0].kind)) return KindError(a[0]);
+  if (!IsNumeric(a[1].kind)) return KindError(a[1]);
+  text += QForm(a[0]) + "," + DForm(a[1]);
+  return TOK_STRVAR;
+}
+
+// STRING$(n, k): k is a character code or a string whose first character counts
+int StringS(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+  if (a.size() != 2) return CountError(name);
+  if (!IsNumeric(a[0].kind)) return KindError(a[0]);
+  const Operand& k = a[1];
+  text += DForm(a[0]) + ",(double)";
+  if (k.kind == TOK_STRING)
+    text += CharConstant(k.text);
+  else if (k.kind == TOK_STRVAR)
+    text += "(*" + k.text + ")";
+  else
+    text += DForm(k);
+  return TOK_STRVAR;
+}
+
+// DOW(d, m, y): checked from the last argument to the first
+int Dow(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+  size_t n = a.size();
+  for (size_t j = 0; j < 3; ++j) {
+    if (j >= n) return CountError(name);
+    if (!IsNumeric(a[n - 1 - j].kind)) return KindError(a[n - 1 - j]);
+  }
+  if (n > 3) return CountError(name);
+  text += DForm(a[0]) + "," + DForm(a[1]) + "," + DForm(a[2]);
+  return TOK_NUMVAR;
+}
+
+// MID$(s, p [, l])
+int Mid(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+  size_t n = a.size();
+  if (n < 2 || n > 3) return CountError(name);
+  if (!IsNumeric(a[n - 1].kind)) return KindError(a[n - 1]);
+  if (!IsString(a[0].kind)) return KindError(a[0]);
+  if (n == 3 && !IsNumeric(a[1].kind)) return KindError(a[1]);
+  text += QForm(a[0]) + "," + DForm(a[1]) + (n == 3 ? "," + DForm(a[2]) : ",(double)MAXSTRLEN");
+  return TOK_STRVAR;
+}
+
+// INSTR([start,] a, b)
+int Instr(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+  size_t n = a.size();
+  if (n < 2 || n > 3) return CountError(name);
+  if (!IsString(a[n - 1].kind)) return KindError(a[n - 1]);
+  if (!IsString(a[n - 2].kind)) return KindError(a[n - 2]);
+  if (n == 3 && !IsNumeric(a[0].kind)) return KindError(a[0]);
+  text += (n == 3 ? DForm(a[0]) : "(double) 1") + "," + QForm(a[n - 2]) + "," + QForm(a[n - 1]);
+  return TOK_NUMVAR;
+}
+
+using Builder = int (*)(const std::string&, const std::vector<Operand>&, std::string&);
+struct MultiArg {
+  const char* name;
+  Builder build;
+};
+constexpr MultiArg kMultiArg[] = {
+    {"LEFT$", LeftRight}, {"RIGHT$", LeftRight}, {"MID$", Mid},
+    {"STRING$", StringS}, {"INSTR", Instr},      {"DOW", Dow},
+};
+
+Builder FindMultiArg(const std::string& name) {
+  for (const MultiArg& m : kMultiArg)
+    if (name == m.name) return m.build;
+  return nullptr;
+}
+
+}  // namespace
+
+// name(x): one numeric or string argument
+int bltin(std::string s, int nargs) {
+  if (FindMultiArg(s)) return ebltin(s, nargs);
+  exprstr[0] = '\0';
+  std::vector<Operand> args;
+  if (TakeArgs(nargs, args) < 0) return -1;
+  // A failed request has been reported; the call is still translated, with
+  // `word` kept for the caller's end-of-statement test.
+  std::string kept = word;
+  libcode(s.c_str());
+  ShowInWord(kept);
+  const Operand& x = args.back();
+  if (s == "ENVIRON$") s = IsString(x.kind) ? "EnvS$" : "EnvN$";
+  if (s == "EOF") s = "eof";
+  if (TakesString(s) ? !IsString(x.kind) : IsString(x.kind)) {
+    error(13);
+    return -1;
+  }
+  std::string cname = CName(s);
+  unsigned kind = cname != s ? TOK_STRVAR : TOK_NUMVAR;
+  std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
+  if (args.size() > 1) return CountError(cname);
+  return PushResult(text, kind, ResultAttr(s, {x}));
+}
+
+// The builtins of several arguments.
+int ebltin(std::string s, int nargs) {
+  const std::string basicname = s;
+  exprstr[0] = '\0';
+  if (libcode(s.c_str()) < 0) return -1;
+  std::vector<Operand> args;
+  if (TakeArgs(nargs, args) < 0) return -1;
+  std::string text = CName(s) + "(";
+  int kind = FindMultiArg(s)(basicname, args, text);
+  if (kind < 0) return -1;
+  text += ")";
+  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(s, args));
+}

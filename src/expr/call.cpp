@@ -1,0 +1,90 @@
+// Calls of DEF functions and references to DIM array elements inside
+// expressions, and TakeArgs, which takes one call's own arguments off the
+// stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
+#include "expr.h"
+
+namespace {
+
+std::string CName(std::string name) {
+  if (!name.empty() && name.back() == '$') name.back() = '_';
+  return name;
+}
+
+unsigned KindOfName(const std::string& name) {
+  return !name.empty() && name.back() == '$' ? TOK_STRVAR : TOK_NUMVAR;
+}
+
+int NameError(const std::string& name, int n) {
+  ShowInWord(name);
+  error(n);
+  return -1;
+}
+
+int BadList() {
+  error(250);
+  return -1;
+}
+
+}  // namespace
+
+// Each name carries the number of its own arguments, so the ',' entries of
+// an enclosing call beneath them are never taken for this one's.
+int TakeArgs(int nargs, std::vector<Operand>& args) {
+  if (nargs < 1) {  // a name without its argument list, as in (ABS)
+    error(250);
+    return -1;
+  }
+  args.assign(static_cast<size_t>(nargs), Operand());
+  Operand sep;
+  for (int k = nargs - 1; k >= 0; --k) {
+    if (pop(args[k]) < 0) return -1;
+    if (!IsString(args[k].kind) && !IsNumeric(args[k].kind)) return BadList();
+    if (k > 0 && pop(sep) < 0) return -1;
+    if (k > 0 && sep.kind != ',') return BadList();
+  }
+  return 0;
+}
+
+// FN(arg, ...): numeric parameters, as many arguments as the DEF gave
+int udf(const std::string& s, int nargs) {
+  Function* fn = FunSearch(s.c_str());
+  if (!fn) return -1;  // its DEF failed and has been reported
+  std::vector<Operand> args;
+  if (TakeArgs(nargs, args) < 0) return -1;
+  size_t n = args.size();
+  for (int pos = fn->ArgCount - 1, j = 0; pos >= 0; --pos, ++j) {
+    if (VTest1(args[n - 1 - j].kind, fn->ArgType[pos]) < 0) return -1;
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return NameError(s, 217);
+  }
+  if (n > static_cast<size_t>(fn->ArgCount)) return NameError(s, 217);
+  std::string text = CName(s) + "(";
+  TextAttr attr;
+  for (size_t i = 0; i < n; ++i) {
+    text += (i > 0 ? "," : "") + (IsString(args[i].kind) ? QForm(args[i]) : DForm(args[i]));
+    attr.bufs |= args[i].attr.bufs;
+  }
+  return PushResult(text + ")", KindOfName(s), attr);
+}
+
+// A(i [, j]): one rounded subscript per declared dimension
+int ArrHandler(const std::string& s, int nargs) {
+  Array* arr = ArrSearch(s.c_str());
+  if (!arr) return -1;
+  std::vector<Operand> args;
+  if (TakeArgs(nargs, args) < 0) return -1;
+  size_t n = args.size();
+  for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
+    const Operand& x = args[n - 1 - j];
+    if (IsString(x.kind)) return NameError(x.text, 13);
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return NameError(s, 209);
+  }
+  if (n > static_cast<size_t>(arr->DimCount)) return NameError(s, 209);
+  std::string text = CName(s);
+  TextAttr attr;
+  for (const Operand& x : args) {
+    // A comparison or logical subscript needs its own parentheses after "0.5+".
+    text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
+    attr.bufs |= x.attr.bufs;
+  }
+  return PushResult(text, KindOfName(s), attr);
+}

@@ -1,0 +1,417 @@
+// Evaluation of the postfix list into C text: operands become C texts with
+// a kind, operators pop their operands and push the C text of the operation.
+// Declares variables met for the first time (fout) and writes the statements
+// of string concatenations (ftmp). post2in() and freemem() are called by expr().
+#include <climits>
+#include <cstring>
+
+#include "expr.h"
+
+namespace {
+
+bool IsValue(unsigned kind) { return IsString(kind) || IsNumeric(kind); }
+
+bool IsLiteralZero(const Operand& x) { return x.kind == TOK_NUMBER && str2num(x.text.c_str()) == 0.0; }
+
+bool BothLiterals(const Operand& l, const Operand& r) { return l.kind == TOK_NUMBER && r.kind == TOK_NUMBER; }
+
+TextAttr IntAttr(double bound) {
+  TextAttr a;
+  a.isint = true;
+  a.bound = bound;
+  return a;
+}
+
+// The attributes of a text made of both operands.
+TextAttr Joined(const Operand& l, const Operand& r) {
+  TextAttr a;
+  a.bufs = l.attr.bufs | r.attr.bufs;
+  return a;
+}
+
+// Pops the right operand, then the left one, of a binary operator.
+int PopTwo(Operand& l, Operand& r) {
+  if (pop(r) < 0 || pop(l) < 0) return -1;
+  if (!IsValue(l.kind) || !IsValue(r.kind)) {
+    error(250);
+    return -1;
+  }
+  return 0;
+}
+
+int TypeError() {
+  error(13);
+  return -1;
+}
+
+int PushZero() { return PushResult(Zero, TOK_NUMBER, IntAttr(0.0)); }
+
+// P(l): a fold that leaves the left operand alone.
+int PushLeft(const Operand& l) {
+  std::string text;
+  ParenCover(text, l.text);
+  TextAttr a = l.attr;
+  a.loose = false;
+  return PushResult(text, TOK_NUMVAR, a);
+}
+
+// P(l) op P(r) for "+", "-" and "*". Two int operands stay int unless the
+// result could pass the int range; then the left one is cast to double.
+int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
+  TextAttr a = Joined(l, r);
+  std::string text;
+  a.isint = l.attr.isint && r.attr.isint;
+  if (a.isint && bound > INT_MAX) {
+    a.isint = false;
+    text = "(double)";
+  }
+  a.bound = a.isint ? bound : 0.0;
+  ParenCover(text, l.text);
+  text += op;
+  ParenCover(text, r.text);
+  return PushResult(text, TOK_NUMVAR, a);
+}
+
+// The concatenation buffer for a new result: _tmp1_ unless a text still on
+// the stack reads it, else the first free extra buffer, declared once.
+int FreeBuffer() {
+  BufSet live;
+  for (int i = 0; i < ptr; ++i) live |= stackattr[i].bufs;
+  int n = 1;
+  while (live.test(static_cast<size_t>(n))) ++n;
+  if (n > tmpbufs) {
+    emit(fout, "\nchar _tmp%d_[MAXSTRLEN+1];", n);
+    tmpbufs = n;
+  }
+  return n;
+}
+
+void EmitStrcat(const Operand& x) {
+  if (x.kind == TOK_STRING)
+    emit(ftmp, "\n%sstrcat(_tmp_,\"%s\");", indent, CLiteral(x.text.c_str()).c_str());
+  else
+    emit(ftmp, "\n%sstrcat(_tmp_,%s);", indent, x.text.c_str());
+}
+
+// l + r for strings: a length test, then both joined in _tmp_ and the
+// result kept in a buffer of its own.
+int Concat(const Operand& l, const Operand& r) {
+  int n = FreeBuffer();
+  std::string buf = "_tmp" + std::to_string(n) + "_";
+  if (l.kind == TOK_STRING)
+    emit(ftmp, "\n%sif((LEN(\"%s\")+", indent, CLiteral(l.text.c_str()).c_str());
+  else
+    emit(ftmp, "\n%sif((LEN(%s)+", indent, l.text.c_str());
+  if (r.kind == TOK_STRING)
+    emit(ftmp, "LEN(\"%s\")) > MAXSTRLEN){", CLiteral(r.text.c_str()).c_str());
+  else
+    emit(ftmp, "LEN(%s)) > MAXSTRLEN){", r.text.c_str());
+  emit(ftmp, "\n%s   fprintf(stderr,\"\\nString Too Big\");", indent);
+  emit(ftmp, "\n%s   exit(1);}", indent);
+  EmitStrcat(l);
+  EmitStrcat(r);
+  emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, buf.c_str());
+  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  concatdone = true;
+  TextAttr a;
+  a.bufs.set(static_cast<size_t>(n));
+  return PushResult(buf, TOK_STRVAR, a);
+}
+
+// Shared part of "/", "\\" and MOD: the folds on literal zeros. Returns 1
+// when the result has been pushed, 0 to go on, -1 after an error.
+int DivisionFolds(const Operand& l, const Operand& r) {
+  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (IsLiteralZero(r)) {
+    error(228);
+    return -1;
+  }
+  if (IsLiteralZero(l)) return PushZero() < 0 ? -1 : 1;
+  return 0;
+}
+
+// name(D(l),D(r)) for the operators computed by the runtime library.
+int LibraryCall(const char* name, const Operand& l, const Operand& r) {
+  std::string text = std::string(name) + "(" + DForm(l) + "," + DForm(r) + ")";
+  return PushResult(text, TOK_NUMVAR, Joined(l, r));
+}
+
+// P(l) op P(r) for "||" and "&&".
+int Logical(const char* op) {
+  Operand l, r;
+  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  std::string text;
+  ParenCover(text, l.text);
+  text += op;
+  ParenCover(text, r.text);
+  TextAttr a = Joined(l, r);
+  a.isint = true;
+  a.bound = 1.0;
+  a.loose = true;
+  return PushResult(text, TOK_NUMVAR, a);
+}
+
+// Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
+int Relational(const std::string& op) {
+  Operand l, r;
+  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  std::string text;
+  if (IsString(l.kind)) {
+    text = "strcmp(" + QForm(l) + "," + QForm(r) + ")" + op + "0";
+  } else {
+    ParenCover(text, l.text);
+    text += op;
+    ParenCover(text, r.text);
+  }
+  TextAttr a = Joined(l, r);
+  a.isint = true;
+  a.bound = 1.0;
+  a.loose = true;
+  return PushResult(text, TOK_NUMVAR, a);
+}
+
+// A numeric variable: declared at its first reading.
+int NumericVariable(const std::string& name, bool isnew) {
+  int slot = lookup(name.c_str());
+  if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
+    emit(fout, "\ndouble %s = 0.0;", name.c_str());
+    if (slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lincount)) < 0) {
+      error(248);
+      return -1;
+    }
+  }
+  TextAttr a;
+  if (name == "ERR") a = IntAttr(INT_MAX);  // the prologue's int ERR
+  return push(name, TOK_NUMVAR, a);
+}
+
+// A string variable: its C name, declared at its first reading.
+int StringVariable(const std::string& name, bool isnew) {
+  int slot = lookup(name.c_str());
+  char cname[WORD_SIZE];
+  std::snprintf(cname, sizeof cname, "%s", name.c_str());
+  strvarconv(cname);
+  if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
+    if (slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lincount)) < 0) {
+      error(248);
+      return -1;
+    }
+    emit(fout, "\nchar %s[MAXSTRLEN+1]=\"\";", cname);
+  }
+  return push(cname, TOK_STRVAR);
+}
+
+// A numeric literal in C's form; digits alone are a C int.
+int NumericLiteral(const std::string& text) {
+  std::string c = CNumber(text.c_str());
+  TextAttr a;
+  if (c.find_first_not_of("0123456789") == std::string::npos) a = IntAttr(str2num(c.c_str()));
+  return push(c, TOK_NUMBER, a);
+}
+
+bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
+
+int EvalEntry(unsigned i) {
+  const std::string& s = postexp[i];
+  unsigned c = typost[i];
+  switch (c) {
+    case TOK_NUMBER: return NumericLiteral(s);
+    case TOK_STRING: return push(s, TOK_STRING);
+    case ',': return push(s, ',');
+    case TOK_NUMVAR: return NumericVariable(s, postnew[i]);
+    case TOK_STRVAR: return StringVariable(s, postnew[i]);
+    case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
+    case TOK_BUILTIN: return bltin(s, postargs[i]);
+    case TOK_USERFN: return udf(s, postargs[i]);
+    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, postargs[i]);
+    default:
+      if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
+      error(250);
+      return -1;
+  }
+}
+
+// The last entry is the whole expression; a string lands in _tmp_.
+int FinalResult() {
+  Operand x;
+  if (pop(x) < 0) return -1;
+  if (!emptystack || !IsValue(x.kind)) {  // operands no operator consumed
+    error(250);
+    return -1;
+  }
+  if (x.kind == TOK_STRING) {
+    emit(ftmp, "\n%sstrcpy(_tmp_,\"%s\");", indent, CLiteral(x.text.c_str()).c_str());
+    x.kind = TOK_STRVAR;
+  } else if (x.kind == TOK_STRVAR) {
+    emit(ftmp, "\n%sstrcpy(_tmp_,%s);", indent, x.text.c_str());
+  }
+  std::snprintf(exprstr, sizeof exprstr, "%s", x.text.c_str());
+  return static_cast<int>(x.kind);
+}
+
+using Emitter = int (*)();
+struct Operator {
+  const char* text;
+  Emitter fn;
+};
+constexpr Operator kOperators[] = {
+    {"+", plus}, {"-", sub},   {"*", mul},   {"/", div},   {"\\", idiv},
+    {"^", power}, {"MOD", mod}, {"NOT", not_}, {"OR", or_}, {"AND", and_},
+};
+
+}  // namespace
+
+bool IsString(unsigned kind) { return kind == TOK_STRING || kind == TOK_STRVAR; }
+bool IsNumeric(unsigned kind) { return kind == TOK_NUMBER || kind == TOK_NUMVAR; }
+
+std::string DForm(const Operand& x) {
+  std::string s = "(double)";
+  if (x.kind == TOK_NUMBER)
+    s += x.text;
+  else
+    ParenCover(s, x.text);
+  return s;
+}
+
+std::string QForm(const Operand& x) {
+  if (x.kind == TOK_STRING) return "\"" + CLiteral(x.text.c_str()) + "\"";
+  return x.text;
+}
+
+void ShowInWord(const std::string& s) { std::snprintf(word, sizeof word, "%s", s.c_str()); }
+
+int VTest1(unsigned typeA, unsigned typeB) {
+  if ((IsString(typeA) && IsNumeric(typeB)) || (IsNumeric(typeA) && IsString(typeB))) return TypeError();
+  return 0;
+}
+
+void ParenCover(std::string& out, const std::string& op) {
+  if (op.size() > 1)
+    out += "(" + op + ")";
+  else
+    out += op;
+}
+
+// Operand texts may each be as long as the limit, so the result is measured
+// before it goes near exprstr.
+int PushResult(const std::string& text, unsigned kind, const TextAttr& attr) {
+  if (text.size() > static_cast<size_t>(EXPR_TEXT_MAX)) {
+    error(230);
+    return -1;
+  }
+  std::memcpy(exprstr, text.c_str(), text.size() + 1);
+  return push(text, kind, attr);
+}
+
+int oprprc(const std::string& s) {
+  for (const Operator& op : kOperators)
+    if (s == op.text) return op.fn();
+  error(226);
+  throw FatalExit{1};
+}
+
+// l + r: numbers, or the concatenation of two strings.
+int plus() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  if (IsString(l.kind)) return Concat(l, r);
+  if (IsLiteralZero(r)) return PushLeft(l);
+  return Arith(l, "+", r, l.attr.bound + r.attr.bound);
+}
+
+int sub() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (BothLiterals(l, r) && str2num(l.text.c_str()) - str2num(r.text.c_str()) == 0.0) return PushZero();
+  if (IsLiteralZero(r)) return PushLeft(l);
+  return Arith(l, "-", r, l.attr.bound + r.attr.bound);
+}
+
+int mul() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (IsLiteralZero(l) || IsLiteralZero(r)) return PushZero();
+  return Arith(l, "*", r, l.attr.bound * r.attr.bound);
+}
+
+// l / r divides as BASIC does, in double: two int operands get a cast.
+int div() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  std::string text = l.attr.isint && r.attr.isint ? "(double)" : "";
+  ParenCover(text, l.text);
+  text += "/";
+  ParenCover(text, r.text);
+  return PushResult(text, TOK_NUMVAR, Joined(l, r));
+}
+
+int idiv() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  if (libcode("idiv") < 0) return -1;
+  return LibraryCall("idiv", l, r);
+}
+
+// MOD: the "idiv" library entry holds mod() as well.
+int mod() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  if (libcode("idiv") < 0) return -1;
+  return LibraryCall("mod", l, r);
+}
+
+// l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
+int power() {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (BothLiterals(l, r) && IsLiteralZero(l)) {
+    if (str2num(r.text.c_str()) <= 0.0) {
+      error(227);
+      return -1;
+    }
+    return PushZero();
+  }
+  if (libcode("power") < 0) return -1;
+  return LibraryCall("power", l, r);
+}
+
+int or_() { return Logical("||"); }
+int and_() { return Logical("&&"); }
+
+int not_() {
+  Operand x;
+  if (pop(x) < 0) return -1;
+  if (!IsValue(x.kind)) {
+    error(250);
+    return -1;
+  }
+  if (IsString(x.kind)) return TypeError();
+  std::string text = "!";
+  ParenCover(text, x.text);
+  TextAttr a = x.attr;
+  a.isint = true;
+  a.bound = 1.0;
+  a.loose = false;
+  return PushResult(text, TOK_NUMVAR, a);
+}
+
+int post2in() {
+  exprstr[0] = '\0';
+  for (unsigned i = 0; i < lenpost; ++i)
+    if (EvalEntry(i) < 0) return -1;
+  return FinalResult();
+}
+
+void freemem() {
+  for (unsigned i = 0; i < lenin; ++i) inexp[i].clear();
+  for (unsigned i = 0; i < lenpost; ++i) postexp[i].clear();
+}

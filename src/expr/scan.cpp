@@ -1,0 +1,274 @@
+// The expression translator's entry point: expr() reads one BASIC expression
+// token by token, checks its syntax and rewrites leading signs, then has it
+// converted to postfix and evaluated into C text (exprstr). Also str2num and
+// ResetExpr, which other files call.
+#include "expr.h"
+
+#include <cstring>
+
+std::string inexp[TOKLIST_SIZE];
+unsigned typin[TOKLIST_SIZE];
+bool innew[TOKLIST_SIZE];
+unsigned lenin;
+const char Zero[2] = "0";
+bool concatdone;
+int tmpbufs;
+
+namespace {
+
+constexpr unsigned kLexFailed = static_cast<unsigned>(-1);
+
+bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
+
+bool IsCallable(unsigned c) {
+  return c == TOK_NUMARRAY || c == TOK_STRARRAY || c == TOK_BUILTIN || c == TOK_USERFN;
+}
+
+// Classes that keep the scan going; ',' does so only inside parentheses.
+bool Continues(unsigned c, int brackount) {
+  switch (c) {
+    case TOK_ADDOP: case TOK_MULOP: case TOK_NUMBER: case TOK_STRING:
+    case TOK_NUMVAR: case TOK_STRVAR: case '(': case ')':
+      return true;
+    case ',':
+      return brackount != 0;
+    default:
+      return IsRelational(c) || IsCallable(c);
+  }
+}
+
+// A variable is new when the lexer has just installed it (its declaration
+// mark is still 0): only this reading of it may write its declaration.
+bool DeclarationDue(unsigned c) {
+  if (c != TOK_NUMVAR && c != TOK_STRVAR) return false;
+  int slot = lookup(word);
+  return slot >= 0 && symtab[slot].u.ival == 0;
+}
+
+// Reads the tokens of one expression up to and including the terminating
+// token. Returns the number of entries, or -1 after an error.
+int Scan() {
+  int brackount = 0;
+  unsigned count = 0;
+  for (;;) {
+    int tok = lex();
+    if (tok == '(') ++brackount;
+    if (tok == ')') --brackount;
+    if (count == TOKLIST_SIZE) {
+      error(230);
+      return -1;
+    }
+    inexp[count] = word;
+    typin[count] = static_cast<unsigned>(tok);
+    innew[count] = DeclarationDue(typin[count]);
+    ++count;
+    if (!Continues(typin[count - 1], brackount)) break;
+  }
+  if (typin[count - 1] == kLexFailed) return -1;  // the lexer has reported it
+  if (brackount != 0) {
+    error(238);
+    return -1;
+  }
+  return static_cast<int>(count);
+}
+
+void SetEntry(unsigned i, const char* text, unsigned cls) {
+  inexp[i] = text;
+  typin[i] = cls;
+  innew[i] = false;
+}
+
+// Builtins that may stand without an argument list.
+bool TakesDefaultArg(const std::string& s) {
+  static const char* const kNames[] = {"RND", "DATE$", "TIME$", "TIMER", "FREEFILE"};
+  for (const char* n : kNames)
+    if (s == n) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// The syntax check: each entry class lists the classes that may precede it.
+enum Group : unsigned {
+  G_NONE = 1u << 0, G_OPEN = 1u << 1, G_CLOSE = 1u << 2, G_COMMA = 1u << 3,
+  G_REL = 1u << 4, G_ADD = 1u << 5, G_MUL = 1u << 6, G_NUMBER = 1u << 7,
+  G_NUMVAR = 1u << 8, G_STRING = 1u << 9, G_STRVAR = 1u << 10, G_BUILTIN = 1u << 11,
+  G_ARRFN = 1u << 12, G_OTHER = 1u << 13,
+};
+constexpr unsigned G_VALUE = G_NUMBER | G_NUMVAR | G_STRING | G_STRVAR;
+constexpr unsigned G_CALL = G_BUILTIN | G_ARRFN;
+constexpr unsigned G_OPERAND_START = G_NONE | G_OPEN | G_COMMA | G_REL | G_ADD | G_MUL;
+
+unsigned GroupOf(unsigned c) {
+  switch (c) {
+    case '(': return G_OPEN;
+    case ')': return G_CLOSE;
+    case ',': return G_COMMA;
+    case TOK_ADDOP: return G_ADD;
+    case TOK_MULOP: return G_MUL;
+    case TOK_NUMBER: return G_NUMBER;
+    case TOK_NUMVAR: return G_NUMVAR;
+    case TOK_STRING: return G_STRING;
+    case TOK_STRVAR: return G_STRVAR;
+    case TOK_BUILTIN: return G_BUILTIN;
+    case TOK_NUMARRAY: case TOK_STRARRAY: case TOK_USERFN: return G_ARRFN;
+    default: return IsRelational(c) ? G_REL : G_OTHER;
+  }
+}
+
+struct Rule {
+  unsigned group;
+  unsigned allowed;  // classes the previous entry may have
+};
+constexpr Rule kRules[] = {
+    {G_OPEN, G_OPERAND_START | G_CALL},
+    {G_CLOSE, G_VALUE | G_CLOSE | G_BUILTIN},
+    {G_COMMA, G_VALUE | G_CLOSE},
+    {G_REL, G_VALUE | G_CLOSE},
+    {G_NUMBER | G_NUMVAR, G_OPERAND_START},
+    {G_STRING | G_STRVAR, G_NONE | G_OPEN | G_COMMA | G_REL},  // after "+" too, see below
+    {G_CALL, G_OPERAND_START},
+    {G_ADD, G_NONE | G_OPEN | G_COMMA | G_VALUE | G_CLOSE},
+    {G_MUL, G_NUMBER | G_NUMVAR | G_STRVAR | G_CLOSE},
+};
+
+unsigned Allowed(unsigned g, char sign) {
+  for (const Rule& r : kRules) {
+    if (!(r.group & g)) continue;
+    if ((g & (G_STRING | G_STRVAR)) && sign == '+') return r.allowed | G_ADD;
+    return r.allowed;
+  }
+  return 0;
+}
+
+// What the expression ended on: nothing at all, an operator, an open "(".
+int TestEnd(unsigned prev, int depth) {
+  if (prev == G_NONE) return -100;
+  if (!(prev & (G_VALUE | G_CLOSE))) {
+    error(232);
+    return -1;
+  }
+  if (depth != 0) {
+    error(238);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Opens a free entry at position i, moving the entries from i on one place up.
+int moveup(unsigned i) {
+  if (lenin + 1 >= TOKLIST_SIZE) {
+    error(230);
+    return -1;
+  }
+  for (unsigned j = lenin + 1; j > i; --j) {
+    inexp[j] = std::move(inexp[j - 1]);
+    typin[j] = typin[j - 1];
+    innew[j] = innew[j - 1];
+  }
+  ++lenin;
+  return 0;
+}
+
+// RND, DATE$, TIME$, TIMER, FREEFILE without "(" get the argument list (1).
+int makearg() {
+  for (unsigned i = 0; i < lenin; ++i) {
+    if (typin[i] != TOK_BUILTIN || typin[i + 1] == '(' || !TakesDefaultArg(inexp[i])) continue;
+    for (int k = 0; k < 3; ++k)
+      if (moveup(i + 1) < 0) return -1;
+    SetEntry(i + 1, "(", '(');
+    SetEntry(i + 2, "1", TOK_NUMBER);
+    SetEntry(i + 3, ")", ')');
+    i += 3;
+  }
+  return 0;
+}
+
+// Checks every entry against the class of the one before it; the
+// terminating token checks how the expression ended.
+int ValidExpr() {
+  unsigned prev = G_NONE;
+  int depth = 0;
+  char sign = ' ';
+  for (unsigned i = 0; i <= lenin; ++i) {
+    unsigned g = GroupOf(typin[i]);
+    if (g == G_OTHER) return TestEnd(prev, depth);
+    if (!(prev & Allowed(g, sign))) {
+      error(250);
+      return -1;
+    }
+    if (g == G_OPEN) ++depth;
+    if (g == G_CLOSE && depth-- == 0) {
+      error(238);
+      return -1;
+    }
+    if (g == G_ADD) {
+      sign = inexp[i][0];
+      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') {
+        error(239);
+        return -1;
+      }
+    } else if (g != G_REL) {
+      sign = ' ';
+    }
+    prev = g;
+  }
+  return 0;
+}
+
+// A sign first in the list, after "(" or after "," becomes 0+x or 0-x.
+int un2binop() {
+  for (unsigned i = 0; i < lenin; ++i) {
+    bool sign = typin[i] == TOK_ADDOP && (inexp[i] == "+" || inexp[i] == "-");
+    if (!sign || !(i == 0 || typin[i - 1] == '(' || typin[i - 1] == ',')) continue;
+    if (moveup(i) < 0) return -1;
+    SetEntry(i, Zero, TOK_NUMBER);
+    ++i;
+  }
+  return 0;
+}
+
+double str2num(const char* s) {
+  while (*s == ' ' || *s == '\t') ++s;
+  double sign = 1.0;
+  if (*s == '+' || *s == '-') sign = *s++ == '-' ? -1.0 : 1.0;
+  double value = 0.0;
+  for (; *s >= '0' && *s <= '9'; ++s) value = 10.0 * value + (*s - '0');
+  double divisor = 1.0;
+  if (*s == '.')
+    for (++s; *s >= '0' && *s <= '9'; ++s) {
+      value = 10.0 * value + (*s - '0');
+      divisor *= 10.0;
+    }
+  return sign * value / divisor;
+}
+
+// A numeric result: 258, C text in exprstr. A string result: 259, the value
+// copied into _tmp_ by the lines written to ftmp. -100: empty; -1: error.
+int expr() {
+  concatdone = false;
+  int count = Scan();
+  if (count < 0) return -1;
+  lenin = static_cast<unsigned>(count - 1);
+  if (makearg() < 0) return -1;
+  int valid = ValidExpr();
+  if (valid < 0) return valid;
+  if (un2binop() < 0 || intopost() < 0) return -1;
+  int kind = post2in();
+  freemem();
+  if (kind < 0) return -1;
+  // Concatenations call LEN in their length test, also inside a numeric result.
+  bool needlen = kind == TOK_STRVAR || concatdone;
+  if (needlen && libcode("LEN") < 0) return -1;
+  return kind == TOK_STRVAR ? TOK_STRVAR : TOK_NUMVAR;
+}
+
+void ResetExpr() {
+  for (int i = 0; i < ptr; ++i) stack[i].clear();
+  ptr = 0;
+  emptystack = 1;
+  lenin = lenpost = 0;
+  concatdone = false;
+  tmpbufs = 1;
+}

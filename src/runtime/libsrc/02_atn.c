@@ -1,0 +1,18 @@
+/* ATN(x): arc tangent of x, in radians. */
+#ifndef NV_MATH_INCLUDED
+#define NV_MATH_INCLUDED
+/* X/Open's math.h defines MAXFLOAT too: keep the library's own value
+   without a redefinition warning. */
+#ifdef MAXFLOAT
+#undef MAXFLOAT
+#include <math.h>
+#undef MAXFLOAT
+#define MAXFLOAT  2.1E+9
+#else
+#include <math.h>
+#endif
+#endif
+double ATN(double x)
+{
+    return atan(x);
+}

@@ -1,0 +1,22 @@
+/* LOG(x): natural logarithm; x must be above 0. */
+#ifndef NV_MATH_INCLUDED
+#define NV_MATH_INCLUDED
+/* X/Open's math.h defines MAXFLOAT too: keep the library's own value
+   without a redefinition warning. */
+#ifdef MAXFLOAT
+#undef MAXFLOAT
+#include <math.h>
+#undef MAXFLOAT
+#define MAXFLOAT  2.1E+9
+#else
+#include <math.h>
+#endif
+#endif
+double LOG(double x)
+{
+    if (!(x > 0.0)) {
+        fprintf(stderr, "\nIllegal function call in LOG");
+        exit(1);
+    }
+    return log(x);
+}

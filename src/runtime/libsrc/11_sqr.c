@@ -1,0 +1,22 @@
+/* SQR(x): square root; x must not be negative. */
+#ifndef NV_MATH_INCLUDED
+#define NV_MATH_INCLUDED
+/* X/Open's math.h defines MAXFLOAT too: keep the library's own value
+   without a redefinition warning. */
+#ifdef MAXFLOAT
+#undef MAXFLOAT
+#include <math.h>
+#undef MAXFLOAT
+#define MAXFLOAT  2.1E+9
+#else
+#include <math.h>
+#endif
+#endif
+double SQR(double x)
+{
+    if (x < 0.0) {
+        fprintf(stderr, "\nIllegal function call in SQR");
+        exit(1);
+    }
+    return sqrt(x);
+}

@@ -1,0 +1,31 @@
+/* SIND(x): sine of x degrees, exact at the angles whose sine is 0, 1/2 or 1. */
+#ifndef NV_MATH_INCLUDED
+#define NV_MATH_INCLUDED
+/* X/Open's math.h defines MAXFLOAT too: keep the library's own value
+   without a redefinition warning. */
+#ifdef MAXFLOAT
+#undef MAXFLOAT
+#include <math.h>
+#undef MAXFLOAT
+#define MAXFLOAT  2.1E+9
+#else
+#include <math.h>
+#endif
+#endif
+double SIND(double x)
+{
+    double d = fmod(x, 360.0);
+    if (d < 0.0)
+        d += 360.0;
+    if (d == 0.0 || d == 180.0 || d == 360.0)
+        return 0.0;
+    if (d == 90.0)
+        return 1.0;
+    if (d == 270.0)
+        return -1.0;
+    if (d == 30.0 || d == 150.0)
+        return 0.5;
+    if (d == 210.0 || d == 330.0)
+        return -0.5;
+    return SIN(d * (DEGRAD));
+}

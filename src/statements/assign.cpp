@@ -1,0 +1,129 @@
+// Assignments (with or without LET) and SWAP, written to the body of main(),
+// and the two variable services every statement uses: strvarconv (the C
+// name of a BASIC name) and vardec (a scalar's declaration at first use).
+// asgn1 is called by the translation loop and the single-line IF.
+#include <cstring>
+#include <string>
+
+#include "novik.h"
+
+namespace {
+
+bool IsVariable(int tok) { return tok == TOK_NUMVAR || tok == TOK_STRVAR; }
+bool IsArray(int tok) { return tok == TOK_NUMARRAY || tok == TOK_STRARRAY; }
+bool IsStringClass(int tok) { return tok == TOK_STRVAR || tok == TOK_STRARRAY; }
+
+// Declaration of an assignment's new target, with its own blanks.
+void DeclareTarget(int cls, const char* cname) {
+  if (cls == TOK_STRVAR) emit(fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", cname);
+  if (cls == TOK_NUMVAR) emit(fout, "\ndouble %s = 0.0 ;", cname);
+}
+
+int Fail(int n) {
+  error(n);
+  return -1;
+}
+
+// One SWAP operand: a scalar is declared if new, an array element becomes
+// its C text; either way `word` then holds the operand's C text.
+int SwapOperand(int tok) {
+  if (IsVariable(tok)) vardec(word);
+  if (IsArray(tok)) return arr2var();
+  return 0;
+}
+
+void SwapCopyLines(int cls, const char* first) {
+  if (IsStringClass(cls)) {
+    emit(ftmp, "\n%schar tmp[MAXSTRLEN+1];", indent);
+    emit(ftmp, "\n%sstrcpy(tmp, %s);", indent, first);
+  } else {
+    emit(ftmp, "\n%sdouble tmp;", indent);
+    emit(ftmp, "\n%stmp=%s;", indent, first);
+  }
+}
+
+void SwapExchangeLines(int cls, const char* first, const char* second) {
+  if (IsStringClass(cls)) {
+    emit(ftmp, "\n%sstrcpy(%s,%s);", indent, first, second);
+    emit(ftmp, "\n%sstrcpy(%s,tmp);", indent, second);
+  } else {
+    emit(ftmp, "\n%s%s = %s;", indent, first, second);
+    emit(ftmp, "\n%s%s = tmp;", indent, second);
+  }
+}
+
+}  // namespace
+
+void strvarconv(char* s) {
+  size_t n = std::strlen(s);
+  if (n > 0 && s[n - 1] == '$') s[n - 1] = '_';
+}
+
+void vardec(char* name) {
+  int slot = lookup(name);
+  if (slot < 0) return;
+  strvarconv(name);
+  symbol& s = symtab[slot];
+  if (s.u.ival != 0) return;
+  if (s.type == TOK_STRVAR) emit(fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", name);
+  if (s.type == TOK_NUMVAR) emit(fout, "\ndouble %s = 0.0 ;", name);
+  s.u.ival = static_cast<int>(lincount);
+}
+
+// var = expr  |  array(sub [, sub]) = expr
+int asgn1() {
+  int slot = lookup(word);
+  int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
+  if (IsArray(cls) && arr2var() < 0) return -1;
+  strvarconv(word);
+  if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, word);
+  EmitSource();
+  std::string target = word;
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != '=') return Fail(243);
+  int kind = expr();
+  if (kind < 0) return Fail(252);
+  if ((kind == TOK_STRVAR) != IsStringClass(cls)) return Fail(13);
+  if (kind == TOK_STRVAR) {
+    emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, target.c_str());
+    emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  } else {
+    emit(ftmp, "\n%s%s = %s;", indent, target.c_str(), exprstr);
+  }
+  return EndAfterExpr();
+}
+
+// LET var = expr
+int letprc() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (IsVariable(tok) || IsArray(tok)) return asgn1();
+  return Fail(242);
+}
+
+// SWAP operand , operand   (both numeric or both string)
+int swaprc() {
+  int tok = lex();
+  if (tok < 0 || SwapOperand(tok) < 0) return -1;
+  int cls = tok;
+  std::string first = word;
+  EmitSource();
+  emit(ftmp, "\n%s{", indent);
+  SetIndent();
+  if (!IsVariable(cls) && !IsArray(cls)) return Fail(242);
+  SwapCopyLines(cls, first.c_str());
+  tok = lex();
+  if (tok < 0) return -1;
+  if (tok != ',') return Fail(236);
+  tok = lex();
+  if (tok < 0 || SwapOperand(tok) < 0) return -1;
+  if (!IsVariable(tok) && !IsArray(tok)) return Fail(242);
+  if (IsStringClass(tok) != IsStringClass(cls)) return Fail(13);
+  SwapExchangeLines(cls, first.c_str(), word);
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  tok = lex();
+  if (tok < 0) return -1;
+  return EndStatement(tok);
+}

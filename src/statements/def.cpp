@@ -1,0 +1,171 @@
+// DEF: one-line numeric user functions. Each becomes a forward declaration
+// in the declarations (fout), a C function among the functions (ffun), and a
+// record on FunList that the call side checks arguments against.
+// Other files call defstat and FunSearch.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "novik.h"
+
+namespace {
+
+int StringsIllegal() {
+  std::snprintf(word, sizeof word, "%s", "Strings illegal in User Defined Functions");
+  error(12);
+  return -1;
+}
+
+std::vector<bool> TakenSlots() {
+  std::vector<bool> taken(SYMTAB_SIZE);
+  for (int s = 0; s < SYMTAB_SIZE; ++s) taken[s] = symtab[s].name != nullptr;
+  return taken;
+}
+
+bool IsParameter(const Function* fn, int count, const char* name) {
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(fn->Arg[i], name) == 0) return true;
+  return false;
+}
+
+// parameter { , parameter } )
+// Stores the parameters in fn; `installed` receives the names that the list
+// itself brought into the symbol table. Returns their number, or -1.
+int ParamList(Function* fn, std::vector<std::string>& installed) {
+  for (int n = 0;;) {
+    int tok = lex();
+    if (tok < 0) return -1;
+    if (tok == TOK_STRVAR) return StringsIllegal();
+    if (tok != TOK_NUMVAR) {
+      error(242);
+      return -1;
+    }
+    if (IsParameter(fn, n, word)) {  // C rejects a repeated parameter name
+      error(215);
+      return -1;
+    }
+    if (!(fn->Arg[n] = estrdup(word))) return -1;
+    fn->ArgType[n] = TOK_NUMVAR;
+    if (AlreadyDefined == 0) installed.push_back(word);
+    ++n;
+    if ((tok = lex()) < 0) return -1;
+    if (tok == ')') return n;
+    if (tok != ',') {
+      error(207);
+      return -1;
+    }
+    if (n == MAX_FN_ARGS) {
+      error(214);
+      return -1;
+    }
+  }
+}
+
+// Takes the parameters that the list installed out of the symbol table.
+// A search stops at the first free slot of its probe sequence, so every
+// other entry installed since the definition began (later parameters, new
+// variables of the body) may now sit behind a hole: each one moves to the
+// first free slot of its own sequence until none has a free slot ahead of
+// it. Entries older than the definition lie on no freed slot's path.
+void RemoveParameters(const std::vector<std::string>& installed, const std::vector<bool>& before) {
+  for (const std::string& name : installed) {
+    int s = lookup(name.c_str());
+    if (s < 0) continue;
+    std::free(symtab[s].name);
+    symtab[s] = symbol{};
+  }
+  std::vector<int> recent;
+  for (int s = 0; s < SYMTAB_SIZE; ++s)
+    if (symtab[s].name && !before[s]) recent.push_back(s);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int& s : recent) {
+      int t = hash(symtab[s].name);
+      if (t < 0 || t == s) continue;
+      symtab[t] = symtab[s];
+      symtab[s] = symbol{};
+      s = t;
+      moved = true;
+    }
+  }
+}
+
+// = expression, up to the end of the statement
+int FunctionBody() {
+  int kind = expr();
+  if (kind == -100) {
+    std::snprintf(word, sizeof word, "%s", "=");
+    error(252);
+    return -1;
+  }
+  if (kind < 0) return -1;
+  if (kind == TOK_STRVAR) {
+    error(13);
+    return -1;
+  }
+  return EndAfterExpr();
+}
+
+void EmitFunction(const Function* fn) {
+  emit(fout, "\ndouble %s();", fn->name);
+  emit(ffun, "\ndouble %s(", fn->name);
+  for (int i = 0; i < fn->ArgCount; ++i) {
+    if (i > 0) emit(ffun, ",");
+    emit(ffun, "double %s", fn->Arg[i]);
+  }
+  emit(ffun, ")");
+  emit(ffun, "\n{");
+  emit(ffun, "\n  return(%s);", exprstr);
+  emit(ffun, "\n}");
+}
+
+}  // namespace
+
+// DEF name ( parameter { , parameter } ) = expression
+int defstat() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok == TOK_STRVAR) return StringsIllegal();
+  if (tok != TOK_NUMVAR) {
+    error(242);
+    return -1;
+  }
+  if (AlreadyDefined == 1) {
+    error(215);
+    return -1;
+  }
+  symbol& entry = symtab[lookup(word)];
+  entry.type = TOK_USERFN;
+  auto* fn = static_cast<Function*>(emalloc(sizeof(Function)));
+  if (!fn) return -1;
+  *fn = Function{};
+  fn->name = entry.name;
+  if ((tok = lex()) < 0) return -1;
+  if (tok != '(') {
+    error(2);
+    return -1;
+  }
+  std::vector<bool> before = TakenSlots();
+  std::vector<std::string> installed;
+  int count = ParamList(fn, installed);
+  if (count < 0) return -1;
+  fn->ArgCount = count;
+  fn->next = FunList;
+  FunList = fn;
+  if ((tok = lex()) < 0) return -1;
+  if (tok != '=') {
+    error(243);
+    return -1;
+  }
+  if (FunctionBody() < 0) return -1;
+  RemoveParameters(installed, before);
+  EmitFunction(fn);
+  return 0;
+}
+
+Function* FunSearch(const char* name) {
+  for (Function* f = FunList; f; f = f->next)
+    if (std::strcmp(f->name, name) == 0) return f;
+  return nullptr;
+}

@@ -1,0 +1,174 @@
+// FOR ... NEXT: one C for statement per loop in the body of main(), closed by
+// the matching NEXT. Open loops are kept three ways at once: LOOP_FOR on the
+// loop stack, the index on ndxlist and forcount. validndx() is also public.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "novik.h"
+
+// 1 when no open FOR uses `name` as its index, 0 when one does.
+int validndx(const char* name) {
+  for (const ndx* p = ndxlist; p != nullptr; p = p->next)
+    if (std::strcmp(p->name, name) == 0) return 0;
+  return 1;
+}
+
+namespace {
+
+// Translates one numeric bound of FOR into `text`; 252 or 13 on failure.
+int ForValue(std::string& text) {
+  int kind = expr();
+  if (kind < 0) {
+    error(252);
+    return -1;
+  }
+  if (kind == TOK_STRVAR) {
+    error(13);
+    return -1;
+  }
+  text = exprstr;
+  return 0;
+}
+
+// Puts the index `name` at the head of ndxlist; -1 after error 249.
+int PushIndex(const char* name) {
+  ndx* rec = static_cast<ndx*>(emalloc(sizeof(ndx)));
+  if (rec == nullptr) return -1;
+  std::strcpy(rec->name, name);
+  rec->next = ndxlist;
+  ndxlist = rec;
+  return 0;
+}
+
+// Reads the index variable of FOR, declares it and records it as open.
+int ForIndex(std::string& index) {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_NUMVAR) {
+    error(242);
+    return -1;
+  }
+  vardec(word);
+  if (validndx(word) == 0) {
+    error(233);
+    return -1;
+  }
+  index = word;
+  return PushIndex(word);
+}
+
+// The STEP form: the end is tested inside the loop, in the direction of the
+// step's sign at run time, so a negative step counts down.
+void StepLoop(const std::string& index, const std::string& end, const std::string& step) {
+  const char* i = index.c_str();
+  const char* e = end.c_str();
+  const char* s = step.c_str();
+  emit(ftmp, "/*Loop condition tested inside loop*/;");
+  emit(ftmp, "%s += (%s)){", i, s);
+  SetIndent();
+  emit(ftmp, "\n%s/* Loop condition */", indent);
+  emit(ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", indent, s, i, e);
+  emit(ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", indent, s, i, e);
+}
+
+}  // namespace
+
+// FOR numeric-variable = expr TO expr [STEP expr]
+int forprc() {
+  forcount++;
+  if (pushloop(LOOP_FOR) < 0) return -1;
+  std::string index, end, step;
+  if (ForIndex(index) < 0) return -1;
+  EmitSource();
+  emit(ftmp, "\n%sfor(%s = ", indent, index.c_str());
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != '=') {
+    error(243);
+    return -1;
+  }
+  std::string start;
+  if (ForValue(start) < 0) return -1;
+  emit(ftmp, "%s;", start.c_str());
+  if (std::strcmp(word, "TO") != 0) {
+    error(240);
+    return -1;
+  }
+  if (ForValue(end) < 0) return -1;
+  if (StatEnd(static_cast<unsigned char>(word[0]))) {
+    emit(ftmp, "%s <= %s;", index.c_str(), end.c_str());
+    emit(ftmp, "%s++){", index.c_str());
+    SetIndent();
+    return EndAfterExpr();
+  }
+  if (std::strcmp(word, "STEP") != 0) {
+    error(240);
+    return -1;
+  }
+  if (ForValue(step) < 0) return -1;
+  StepLoop(index, end, step);
+  return EndAfterExpr();
+}
+
+namespace {
+
+// Closes the innermost open FOR: its index record, its brace and its count.
+int CloseFor() {
+  ndx* head = ndxlist;
+  if (head == nullptr || forcount == 0) {
+    error(234);
+    return -1;
+  }
+  ndxlist = head->next;
+  std::free(head);
+  DeIndent();
+  emit(ftmp, "\n%s} /*End of FOR-%d */", indent, static_cast<int>(forcount));
+  forcount--;
+  return 0;
+}
+
+// NEXT's named form, from the first name in `word` (class `tok`); each name
+// closes one loop-stack entry, the first one removed by the caller already.
+int NextNames(int tok) {
+  for (bool first = true;; first = false) {
+    if (tok != TOK_NUMVAR && tok != TOK_STRVAR) {
+      error(242);
+      return -1;
+    }
+    if (!first && poploop() != LOOP_FOR) {
+      error(234);
+      return -1;
+    }
+    if (ndxlist == nullptr || std::strcmp(ndxlist->name, word) != 0) {
+      error(234);
+      return -1;
+    }
+    if (CloseFor() < 0) return -1;
+    tok = lex();
+    if (tok < 0) return -1;
+    if (StatEnd(tok)) return EndStatement(tok);
+    if (tok != ',') {
+      error(2);
+      return -1;
+    }
+    tok = lex();
+    if (tok < 0) return -1;
+  }
+}
+
+}  // namespace
+
+// NEXT [variable [, variable ...]]
+int nextprc() {
+  EmitSource();
+  if (poploop() != LOOP_FOR) {
+    error(234);
+    return -1;
+  }
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (!StatEnd(tok)) return NextNames(tok);
+  if (CloseFor() < 0) return -1;
+  return EndStatement(tok);
+}

@@ -1,0 +1,206 @@
+// IF, ELSEIF, ELSE and END IF as C if / else if / else blocks in main().
+// A block IF stays open on the loop stack (LOOP_IF) until END IF; a
+// single-line IF translates the rest of its line and closes its braces there.
+// endifprc() is also called by END for END IF.
+#include <cstdlib>
+#include <cstring>
+
+#include "novik.h"
+
+namespace {
+
+// The innermost open construct, left on the stack; -1 when none is open.
+int toploop() {
+  int top = poploop();
+  if (top >= 0) pushloop(top);
+  return top;
+}
+
+// Whether the statement's keyword stood first on its line. Inside the
+// statement list of a single-line IF it never does: a block keyword there
+// would pair its brace with the single-line IF's own.
+bool FirstInLine() { return prvlinestart != 0 && ifdepth == 0; }
+
+// Translates the condition of IF or ELSEIF up to THEN into exprstr.
+int Condition() {
+  int kind = expr();
+  if (kind < 0) {
+    error(252);
+    return -1;
+  }
+  if (std::strcmp(word, "THEN") != 0) {
+    error(240);
+    return -1;
+  }
+  EmitSource();
+  if (kind == TOK_STRVAR) {
+    error(13);
+    return -1;
+  }
+  return 0;
+}
+
+// IF cond THEN followed by the end of the line or a comment; `tok` is
+// pushed back for the line loop.
+int BlockIf(int tok) {
+  if (!FirstInLine()) {
+    std::strcpy(word, "IF");
+    error(205);
+    return -1;
+  }
+  if (pushloop(LOOP_IF) < 0) return -1;
+  ifcount--;  // the brace now belongs to the block
+  ungetch(tok);
+  return 0;
+}
+
+// The token after THEN is read again by the statement list. A scalar the
+// lexer has just installed for it is dropped first, so that the re-reading
+// installs it afresh and the statement that meets it declares it.
+void RereadToken(int tok) {
+  if (tok == TOK_NUMVAR || tok == TOK_STRVAR) {
+    int slot = lookup(word);
+    if (slot >= 0 && symtab[slot].u.ival == 0) {
+      std::free(symtab[slot].name);
+      symtab[slot].name = nullptr;
+    }
+  }
+  if (tok == TOK_STRING) ungetch('"');
+  ungetw(word);
+  if (tok == TOK_STRING) ungetch('"');
+}
+
+// One token of a single-line IF's statement list. Returns 1 when the list
+// goes on, 0 when it has ended, -1 after an error.
+int ListItem(int tok) {
+  switch (tok) {
+    case ':':
+      return 1;
+    case '\'':
+      return remstat() < 0 ? -1 : 1;
+    case TOK_NUMBER:  // THEN label: an implicit GOTO
+      ungetw(word);
+      multibranch = 0;
+      return gotoprc() < 0 ? -1 : 1;
+    case TOK_NUMVAR:
+    case TOK_STRVAR:
+    case TOK_NUMARRAY:
+    case TOK_STRARRAY:
+      asgn1();  // its errors do not end the list, as on the line loop
+      return 1;
+    case TOK_STATEMENT:
+      return statement() < 0 ? -1 : 1;
+    case '\n':
+      lincount++;
+      linestart = 1;
+      return 0;
+    case 0:
+      return 0;
+    default:
+      error(246);
+      return -1;
+  }
+}
+
+// The statements after THEN, up to the end of the line. A nested single-line
+// IF that reaches the end of the line closes every brace of it, which ends
+// this list too.
+int StatementList() {
+  for (;;) {
+    int tok = lex();
+    if (tok < 0) return -1;
+    int more = ListItem(tok);
+    if (more <= 0) return more;
+    if (ifcount == 0) return 0;
+  }
+}
+
+int SingleLineIf(int tok) {
+  // Each nested IF of the line costs a few C++ frames; bound the depth.
+  if (ifdepth >= MAX_SIL_IF_DEPTH) {
+    error(223);
+    return -1;
+  }
+  RereadToken(tok);
+  ifdepth++;
+  int result = StatementList();
+  ifdepth--;
+  if (result < 0) return -1;
+  while (ifcount > 0) {
+    DeIndent();
+    emit(ftmp, "\n%s}", indent);
+    ifcount--;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// IF cond THEN                      (block IF, up to END IF)
+// IF cond THEN statement [: ...]    (single-line IF)
+// IF cond THEN label                (implicit GOTO)
+int ifprc() {
+  if (Condition() < 0) return -1;
+  emit(ftmp, "\n%sif(%s) {", indent, exprstr);
+  SetIndent();
+  ifcount++;
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok == '\n' || tok == '\'') return BlockIf(tok);
+  return SingleLineIf(tok);
+}
+
+// ELSE (the rest of its line starts the ELSE branch)
+int elseprc() {
+  if (toploop() != LOOP_IF) {
+    error(206);
+    return -1;
+  }
+  if (!FirstInLine()) {
+    error(205);
+    return -1;
+  }
+  EmitSource();
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  emit(ftmp, "\n%selse {", indent);
+  SetIndent();
+  return 0;
+}
+
+// ELSEIF cond THEN (the rest of its line starts the new branch)
+int elseifprc() {
+  if (toploop() != LOOP_IF) {
+    error(206);
+    return -1;
+  }
+  if (!FirstInLine()) {
+    error(205);
+    return -1;
+  }
+  if (Condition() < 0) return -1;
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  emit(ftmp, "\n%selse if(%s) {", indent, exprstr);
+  SetIndent();
+  return 0;
+}
+
+// END IF | ENDIF
+int endifprc() {
+  if (!FirstInLine()) {
+    std::strcpy(word, "END IF");
+    error(205);
+    return -1;
+  }
+  if (poploop() != LOOP_IF) {
+    error(204);
+    return -1;
+  }
+  int tok = lex();
+  if (tok < 0 || EndStatement(tok) < 0) return -1;
+  EmitSource();
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  return 0;
+}

@@ -1,0 +1,188 @@
+// Line-number labels and the jumps to them: labels become C labels in main(),
+// GOTO a C goto, GOSUB/RETURN setjmp/longjmp on the generated return stack,
+// ON ... GOTO/GOSUB a range test and a switch. labelprc(), lblconv() and
+// gotoprc() are also called by the line loop and by the single-line IF.
+#include <cstring>
+
+#include "novik.h"
+
+// Every "." of a label's text becomes "_", giving the rest of its C name.
+void lblconv(char* s) {
+  for (; *s != '\0'; s++)
+    if (*s == '.') *s = '_';
+}
+
+// number (first on its line; the lexer has recorded the definition)
+int labelprc() {
+  lblconv(word);
+  emit(ftmp, "\n%s_%s:;", indent, word);
+  return 0;
+}
+
+namespace {
+
+// A label's u.ival: < 0 defined on line -n and not referred to yet, > 0
+// referred to first on line n and not defined yet, 0 defined and referred to.
+
+// Records a GOTO reference to the label in `word`.
+int GotoReference() {
+  int slot = lookup(word);
+  if (slot < 0) {
+    if (instal(word, TOK_LABEL, static_cast<int>(lincount)) < 0) {
+      error(248);
+      return -1;
+    }
+    return 0;
+  }
+  if (symtab[slot].u.ival < 0) symtab[slot].u.ival = 0;
+  return 0;
+}
+
+// Records a GOSUB reference; a label that a GOTO has referred to cannot
+// become a GOSUB target (231).
+int GosubReference() {
+  int slot = lookup(word);
+  if (slot < 0) {
+    if (instal(word, TOK_GOSUBLABEL, static_cast<int>(lincount)) < 0) {
+      error(248);
+      return -1;
+    }
+    return 0;
+  }
+  symbol& label = symtab[slot];
+  if (label.u.ival < 0) {
+    label.u.ival = 0;
+    label.type = TOK_GOSUBLABEL;
+  } else if (label.type != TOK_GOSUBLABEL) {
+    error(231);
+    return -1;
+  }
+  return 0;
+}
+
+// Reads the label operand of GOTO or GOSUB into `word`; 245 if there is none.
+int LabelOperand() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_NUMBER) {
+    error(245);
+    return -1;
+  }
+  return 0;
+}
+
+// The end of a GOTO, GOSUB or RETURN statement.
+int JumpEnd() {
+  if (multibranch) return 0;
+  int tok = lex();
+  if (tok < 0) return -1;
+  return EndStatement(tok);
+}
+
+}  // namespace
+
+// GOTO label
+// Also the implicit GOTO of IF ... THEN label and each target of ON ... GOTO.
+int gotoprc() {
+  if (LabelOperand() < 0 || GotoReference() < 0) return -1;
+  if (!multibranch) EmitSource();
+  lblconv(word);
+  // No leading newline: the jump goes on the line written last.
+  emit(ftmp, "%sgoto _%s;", indent, word);
+  return JumpEnd();
+}
+
+// GOSUB label
+int gosubprc() {
+  gosubcount++;
+  if (LabelOperand() < 0) return -1;
+  if (!multibranch) EmitSource();
+  if (GosubReference() < 0) return -1;
+  emit(ftmp, "\n%sif(setjmp(rtnstack[pushret()]) == 0)", indent);
+  SetIndent();
+  lblconv(word);
+  emit(ftmp, "\n%sgoto _%s;", indent, word);
+  DeIndent();
+  return JumpEnd();
+}
+
+// RETURN
+int returnprc() {
+  EmitSource();
+  retcount++;
+  emit(ftmp, "\n%slongjmp(rtnstack[popret()],1);", indent);
+  return JumpEnd();
+}
+
+namespace {
+
+// A negative selector stops the generated program with a message naming the
+// BASIC line; 0 or a value past the last target selects nothing.
+void OnRangeTest(bool gosub) {
+  emit(ftmp, "\n%sif((%s) < 0) {", indent, exprstr);
+  SetIndent();
+  if (gosub)
+    emit(ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOSUB statement in line-%d\");",
+         indent, static_cast<int>(lincount));
+  else
+    emit(ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOTO statement in line-%d\");",
+         indent, static_cast<int>(lincount));
+  emit(ftmp, "\n%sexit(1);", indent);
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+}
+
+// The case lines of the targets, numbered from 1; leaves the ending token
+// pushed back.
+int OnTargets(bool gosub) {
+  for (int n = 1;; n++) {
+    emit(ftmp, "\n%scase %d :", indent, n);
+    if ((gosub ? gosubprc() : gotoprc()) < 0) return -1;
+    if (gosub) emit(ftmp, "\n%s     break;", indent);
+    int tok = lex();
+    if (tok < 0) return -1;
+    if (StatEnd(tok)) return EndStatement(tok);
+    if (tok != ',') {
+      error(241);
+      return -1;
+    }
+  }
+}
+
+int OnStatement() {
+  EmitSource();
+  int kind = expr();
+  if (kind < 0) {
+    error(252);
+    return -1;
+  }
+  if (kind == TOK_STRVAR) {
+    error(13);
+    return -1;
+  }
+  bool gosub = std::strcmp(word, "GOSUB") == 0;
+  if (!gosub && std::strcmp(word, "GOTO") != 0) {
+    error(240);
+    return -1;
+  }
+  OnRangeTest(gosub);
+  emit(ftmp, "\n%sswitch((int) %s) {", indent, exprstr);
+  SetIndent();
+  if (OnTargets(gosub) < 0) return -1;
+  emit(ftmp, "\n%sdefault : break;", indent);
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  return 0;
+}
+
+}  // namespace
+
+// ON expr GOTO label [, label ...] | ON expr GOSUB label [, label ...]
+// While the targets are translated, multibranch keeps GOTO and GOSUB from
+// writing source comments and reading the end of the statement.
+int onprc() {
+  multibranch = 1;
+  int result = OnStatement();
+  multibranch = 0;
+  return result;
+}

@@ -1,0 +1,207 @@
+// WHILE ... WEND, the five DO ... LOOP forms and EXIT DO / EXIT FOR, written
+// as C while, do ... while and break statements to the body of main().
+// Also the loop stack of open block constructs: pushloop() and poploop() are
+// called by FOR/NEXT, block IF/END IF and the driver's end-of-input checks.
+#include <cstring>
+
+#include "novik.h"
+
+// Places the DO/LOOP condition translators are called from.
+constexpr int AT_DO = 1;    // condition on the DO line: loop head
+constexpr int AT_LOOP = 2;  // condition on the LOOP line: loop tail
+
+int pushloop(int marker) {
+  if (Looptr >= LOOP_DEPTH) {
+    error(223);
+    return -1;
+  }
+  LoopStack[Looptr++] = marker;
+  return 0;
+}
+
+int poploop() { return Looptr > 0 ? LoopStack[--Looptr] : -1; }
+
+namespace {
+
+// The innermost open construct, left on the stack; -1 when none is open.
+int toploop() {
+  int top = poploop();
+  if (top >= 0) pushloop(top);
+  return top;
+}
+
+bool IsWord(const char* keyword) { return std::strcmp(word, keyword) == 0; }
+
+// Translates a loop condition; reports 252 naming `keyword` when there is
+// none, 13 for a string. Returns 0 with the C text in exprstr, or -1.
+int LoopCondition(const char* keyword) {
+  int kind = expr();
+  if (kind < 0) {
+    std::strcpy(word, keyword);
+    error(252);
+    return -1;
+  }
+  if (kind == TOK_STRVAR) {
+    error(13);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// WHILE condition
+int whileprc() {
+  whilecount++;
+  if (pushloop(LOOP_WHILE) < 0) return -1;
+  EmitSource();
+  if (LoopCondition("WHILE") < 0) return -1;
+  emit(ftmp, "\n%swhile(%s) {", indent, exprstr);
+  SetIndent();
+  return EndAfterExpr();
+}
+
+// WEND
+int wendprc() {
+  if (poploop() != LOOP_WHILE) {
+    error(224);
+    return -1;
+  }
+  int tok = lex();
+  if (tok < 0 || EndStatement(tok) < 0) return -1;
+  EmitSource();
+  if (whilecount == 0) {
+    error(224);
+    return -1;
+  }
+  DeIndent();
+  emit(ftmp, "\n%s} /*End of WHILE-%d */", indent, static_cast<int>(whilecount));
+  whilecount--;
+  return 0;
+}
+
+// WHILE condition, on a DO line (where == AT_DO) or a LOOP line (AT_LOOP)
+int whilooprc(int where) {
+  if (LoopCondition("WHILE") < 0) return -1;
+  if (where == AT_DO) {
+    emit(ftmp, "\n%swhile(%s) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    SetIndent();
+  } else {
+    DeIndent();
+    emit(ftmp, "\n%s} while(%s);/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+  }
+  return 0;
+}
+
+// UNTIL condition, on a DO line (where == AT_DO) or a LOOP line (AT_LOOP)
+int untilooprc(int where) {
+  if (LoopCondition("UNTIL") < 0) return -1;
+  if (where == AT_DO) {
+    emit(ftmp, "\n%swhile(!(%s)) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    SetIndent();
+  } else {
+    DeIndent();
+    emit(ftmp, "\n%s} while(!(%s));/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+  }
+  return 0;
+}
+
+// DO | DO WHILE condition | DO UNTIL condition
+int doprc() {
+  docount++;
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (StatEnd(tok)) {
+    if (pushloop(LOOP_DO) < 0) return -1;
+    emit(ftmp, "\n%sdo{ /* DO - %d */", indent, static_cast<int>(docount));
+    SetIndent();
+    return EndStatement(tok);
+  }
+  if (pushloop(LOOP_DOCOND) < 0) return -1;
+  int result;
+  if (IsWord("WHILE")) {
+    result = whilooprc(AT_DO);
+  } else if (IsWord("UNTIL")) {
+    result = untilooprc(AT_DO);
+  } else {
+    std::strcpy(word, "DO");
+    error(240);
+    return -1;
+  }
+  return result < 0 ? -1 : EndAfterExpr();
+}
+
+namespace {
+
+// Bare LOOP closing the DO whose marker `opened` has just been removed.
+int CloseDo(int opened, int tok) {
+  if (opened != LOOP_DO && opened != LOOP_DOCOND) {
+    error(221);
+    return -1;
+  }
+  DeIndent();
+  emit(ftmp, "\n%s}", indent);
+  if (opened == LOOP_DO) emit(ftmp, "while(1 == 1);");
+  emit(ftmp, " /*End - DO-%d */", static_cast<int>(docount));
+  docount--;
+  return EndStatement(tok);
+}
+
+}  // namespace
+
+// LOOP | LOOP WHILE condition | LOOP UNTIL condition
+int looprc() {
+  int opened = poploop();
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (StatEnd(tok)) return CloseDo(opened, tok);
+  // A DO WHILE / DO UNTIL loop has its condition at the top already.
+  if (opened != LOOP_DO) {
+    error(221);
+    return -1;
+  }
+  int result;
+  if (IsWord("WHILE")) {
+    result = whilooprc(AT_LOOP);
+  } else if (IsWord("UNTIL")) {
+    result = untilooprc(AT_LOOP);
+  } else {
+    std::strcpy(word, "LOOP");
+    error(240);
+    return -1;
+  }
+  if (result < 0) return -1;
+  docount--;
+  return EndAfterExpr();
+}
+
+// EXIT DO | EXIT FOR
+// Accepted when a loop of that kind is innermost or open further out (an EXIT
+// inside a block IF inside the loop); the break leaves the innermost C loop.
+int exitprc() {
+  int top = toploop();
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (IsWord("DO")) {
+    if (top != LOOP_DO && top != LOOP_DOCOND && docount == 0) {
+      error(219);
+      return -1;
+    }
+  } else if (IsWord("FOR")) {
+    if (top != LOOP_FOR && forcount == 0) {
+      error(218);
+      return -1;
+    }
+  } else {
+    std::strcpy(word, "EXIT");
+    error(240);
+    return -1;
+  }
+  emit(ftmp, "\n%sbreak;", indent);
+  tok = lex();
+  if (tok < 0) return -1;
+  return EndStatement(tok);
+}

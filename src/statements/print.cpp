@@ -1,0 +1,242 @@
+// PRINT and PRINT USING: each item becomes one tested fprintf on stdout or on
+// fdList[n-1]; USING formats become printf conversions (FmtConv). Also the
+// helpers the other output and file statements share: the failure tail of a
+// tested write (PrintFailTail) and the hand-back of a token (PushToken).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "novik.h"
+
+namespace {
+
+constexpr int kNumeric = TOK_NUMVAR;  // expr(): numeric, C text in exprstr
+constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
+
+void SetWord(const char* s) { std::snprintf(word, WORD_SIZE, "%s", s); }
+
+int Fail(int n) {
+  error(n);
+  return -1;
+}
+
+// State of one PRINT statement.
+struct PrintState {
+  char OutStream[12] = "stdout";  // or "fdList[n-1]" in the file form
+  int track = 1;                  // 2: a file-number block is open
+  int prvdelim = ' ';             // last separator since the last item
+  bool Formatted = false;         // a USING clause was given
+  std::unique_ptr<char, void (*)(void*)> FmtStr_S{nullptr, std::free};  // the format
+  int ptr = 0;                    // position of the next field in FmtStr_S
+  std::string FmtStr_O;           // C format of the current item
+  int FmTyp = 0;                  // kind of the current field
+};
+
+// ---------------------------------------------------------------------------
+// USING formats.
+
+// A field starts at '#', '&', '!', ".#", and at a backslash that reaches
+// another backslash over blanks only.
+bool FieldStart(const char* s, size_t i) {
+  switch (s[i]) {
+    case '#':
+    case '&':
+    case '!':
+      return true;
+    case '.':
+      return s[i + 1] == '#';
+    case '\\': {
+      size_t j = i + 1;
+      while (s[j] == ' ') ++j;
+      return s[j] == '\\';
+    }
+    default:
+      return false;
+  }
+}
+
+// Literal text from s[i] up to the next field or the end, appended to t as the
+// inside of a C string that prints it as written: '_' takes the next character
+// literally, and a '%' is doubled so that printf prints it.
+size_t CopyLiteral(const char* s, size_t i, std::string& t) {
+  std::string text;
+  while (s[i] != '\0' && !FieldStart(s, i)) {
+    if (s[i] == '_' && s[i + 1] != '\0') ++i;
+    text += s[i++];
+  }
+  for (char c : CLiteral(text.c_str())) {
+    t += c;
+    if (c == '%') t += '%';
+  }
+  return i;
+}
+
+// The field at s[i] as a conversion appended to t; returns the position after it.
+size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
+  *FmTyp = kString;
+  if (s[i] == '&') {
+    t += "%s";
+    return i + 1;
+  }
+  if (s[i] == '!') {
+    t += "%.1s";
+    return i + 1;
+  }
+  if (s[i] == '\\') {  // backslash, n blanks, backslash: n+2 characters
+    size_t j = i + 1;
+    while (s[j] == ' ') ++j;
+    t += "%." + std::to_string(j - i + 1) + "s";
+    return j + 1;
+  }
+  int width = 0, prec = 0;
+  for (; s[i] == '#'; ++i) ++width;
+  if (s[i] == '.')
+    for (++width, ++i; s[i] == '#'; ++i) ++width, ++prec;
+  t += "%" + std::to_string(width) + "." + std::to_string(prec) + "f";
+  *FmTyp = kNumeric;
+  return i;
+}
+
+// ---------------------------------------------------------------------------
+// Emitted text.
+
+void EmitNumItem(const PrintState& p) {
+  if (p.Formatted)
+    emit(ftmp, "\n%sif(fprintf(%s,\"%s\",", indent, p.OutStream, p.FmtStr_O.c_str());
+  else
+    emit(ftmp, "\n%sif(fprintf(%s,\" %%f \",", indent, p.OutStream);
+  emit(ftmp, "(double)(%s))==EOF){", exprstr);
+  PrintFailTail("PRINT");
+}
+
+void EmitStrItem(const PrintState& p) {
+  if (p.Formatted)
+    emit(ftmp, "\n%sif(fprintf(%s,\"%s\",", indent, p.OutStream, p.FmtStr_O.c_str());
+  else
+    emit(ftmp, "\n%sif(fprintf(%s,\" %%s\",", indent, p.OutStream);
+  emit(ftmp, "_tmp_)==EOF){");
+  PrintFailTail("PRINT");
+  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+}
+
+void EmitTab(const PrintState& p) {
+  emit(ftmp, "\n%sif(fprintf(%s,\"\\t\")==EOF){", indent, p.OutStream);
+  PrintFailTail("PRINT");
+}
+
+void EmitLineFeed(const PrintState& p) {
+  emit(ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", indent, p.OutStream);
+  PrintFailTail("PRINT");
+}
+
+// ---------------------------------------------------------------------------
+// Translation.
+
+// USING format-string-literal ;
+int UsingClause(PrintState& p) {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_STRING) {
+    SetWord("USING clause-Format String(a Constant) required");
+    return Fail(12);
+  }
+  p.FmtStr_S.reset(estrdup(word));  // reports 249 when there is no room
+  if (!p.FmtStr_S) return -1;
+  p.Formatted = true;
+  if ((tok = lex()) < 0) return -1;
+  if (tok != ';') {
+    SetWord("USING clause - ; missing");
+    return Fail(12);
+  }
+  return 0;
+}
+
+// One item; an expression that failed or is empty prints nothing.
+int PrintItem(PrintState& p) {
+  int exptype = expr();
+  if (p.Formatted && FmtConv(p.FmtStr_S.get() + p.ptr, p.FmtStr_O, &p.FmTyp, &p.ptr) < 0) return -1;
+  if (exptype != kNumeric && exptype != kString) return 0;
+  p.prvdelim = ' ';
+  if (p.Formatted && p.FmTyp != exptype) return Fail(13);
+  if (exptype == kNumeric)
+    EmitNumItem(p);
+  else
+    EmitStrItem(p);
+  return 0;
+}
+
+// [item] { ( , | ; ) [item] } up to the end of the statement.
+int PrintItems(PrintState& p) {
+  for (;;) {
+    if (PrintItem(p) < 0) return -1;
+    int c = static_cast<unsigned char>(word[0]);
+    if (c == ',') {
+      if (!p.Formatted) EmitTab(p);
+      p.prvdelim = ',';
+    } else if (c == ';') {
+      p.prvdelim = ';';
+    } else if (!StatEnd(c)) {
+      return Fail(251);
+    } else {
+      if (c != 0 && p.prvdelim == ' ') EmitLineFeed(p);
+      ungetch(c);
+      if (p.track == 2) emit(ftmp, "\n%s  }", indent);
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
+void PrintFailTail(const char* stmt) {
+  emit(ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");", indent, stmt, lincount);
+  emit(ftmp, "\n%s     exit(1);}", indent);
+}
+
+void PushToken(int tok) {
+  if (tok == 0) {
+    ungetch(0);  // the end of input reads as 0 again
+  } else if (tok == TOK_STRING) {
+    ungetch('"');
+    ungetw(word);
+    ungetch('"');
+  } else {
+    ungetw(word);
+  }
+}
+
+// s is the format at the current field, whose position in the whole format is
+// *ptr; t receives the C format of one item: the literal text before the
+// field, its conversion and the literal text after it. *ptr becomes the
+// position of the next field, or 0 when the format is used up.
+int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr) {
+  t.clear();
+  size_t i = CopyLiteral(s, 0, t);
+  if (s[i] == '\0') return Fail(213);
+  i = ConvertField(s, i, t, FmTyp);
+  i = CopyLiteral(s, i, t);
+  *ptr = s[i] == '\0' ? 0 : *ptr + static_cast<int>(i);
+  return 0;
+}
+
+// PRINT [# file-number ,] [USING format$ ;] [item] { ( , | ; ) [item] }
+int printprc() {
+  PrintState p;
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok == '#') {
+    p.track = 2;
+    if (FilePrologue(p.OutStream) < 0) return -1;
+    if ((tok = lex()) < 0) return -1;
+  }
+  if (tok == TOK_KEYWORD && std::strcmp(word, "USING") == 0) {
+    if (UsingClause(p) < 0) return -1;
+  } else {
+    PushToken(tok);
+    // Read again, a new variable would count as met and never be declared.
+    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(word);
+  }
+  return PrintItems(p);
+}

@@ -1,0 +1,164 @@
+// Translation tables for REM and comments, END, STOP, CLS, BEEP, RANDOMIZE,
+// ENVIRON and SLEEP: the exact body of main() each case becomes (with -x),
+// and the diagnostic that stops each faulty case.
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "novik.h"
+
+namespace {
+
+struct BodyCase {
+  std::string basic;
+  std::string body;  // every line of main()'s body after its fixed head
+};
+
+void ExpectBodies(const std::vector<BodyCase>& cases, const std::vector<std::string>& args = {"-x"}) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("BASIC:\n" + c.basic);
+    Translation t = Translate(c.basic, args);
+    EXPECT_EQ(t.run.status, 0) << t.run.err;
+    ASSERT_TRUE(t.c_exists) << t.run.err;
+    EXPECT_EQ(MainBody(t.c), c.body);
+  }
+}
+
+struct ErrorCase {
+  const char* basic;
+  int number;
+  int line;
+  const char* shown;  // what fills the message's %s, if it has one
+};
+
+std::string Diagnostic(const ErrorCase& e) {
+  std::string msg = ErrorText(e.number);
+  size_t at = msg.find("%s");
+  if (at != std::string::npos) msg.replace(at, 2, e.shown);
+  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
+}
+
+// The error is the first report, the run fails and no C file is left.
+void ExpectErrors(const std::vector<ErrorCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
+    Translation t = Translate(c.basic, {"-x"});
+    EXPECT_EQ(t.run.status, 1);
+    EXPECT_FALSE(t.c_exists);
+    auto diags = Diagnostics(t.run.err);
+    ASSERT_FALSE(diags.empty());
+    EXPECT_EQ(diags.front(), Diagnostic(c)) << t.run.err;
+  }
+}
+
+const char* const kCls =
+    "  {int  i;\n"
+    "   for(i = 25; i > 0; i--)\n"
+    "  \tputchar('\\n');\n"
+    "  }\n";
+
+TEST(SimpleStatements, CommentsAndStops) {
+  ExpectBodies({
+      {"REM hello, world: STOP\n", ""},
+      {"REMARK anything\nSTOP\n", "  exit(0);\n"},
+      {"rem lower case\n", ""},
+      {"' apostrophe\n", ""},
+      {"STOP ' the rest is a comment\n", "  exit(0);\n"},
+      {"STOP: REM STOP\nEND\n", "  exit(0);\n  exit(0);\n"},
+      {"STOP\nREM last line without newline", "  exit(0);\n"},
+      {"STOP\n'", "  exit(0);\n"},
+      // A NUL byte ends the input, also inside a comment.
+      {std::string("REM a") + '\0' + "b\nSTOP\n", ""},
+      {"END\n", "  exit(0);\n"},
+      {"END: STOP\n", "  exit(0);\n  exit(0);\n"},
+      {"END ' done\n", "  exit(0);\n"},
+      {"END", "  exit(0);\n"},
+      {"CLS\n", kCls},
+      {"CLS: CLS\n", std::string(kCls) + kCls},
+      {"BEEP\n", "  printf(\"\\007\");\n\n"},
+      {"BEEP ' with a comment\n", "  printf(\"\\007\");\n\n"},
+  });
+}
+
+TEST(SimpleStatements, SourceComments) {
+  ExpectBodies({{"REM\nSTOP\n", "/************** Line = 2 ************/\n  exit(0);\n"},
+                {"STOP: END\n",
+                 "/************** Line = 1 ************/\n  exit(0);\n"
+                 "/************** Line = 1 ************/\n  exit(0);\n"},
+                {"REM only a comment\n", ""}},
+               {});
+}
+
+TEST(SimpleStatements, EndIfClosesTheBlock) {
+  ExpectBodies({{"IF X THEN\nEND IF\n", "  if(X) {\n  }\n"}});
+}
+
+TEST(SimpleStatements, Randomize) {
+  ExpectBodies({
+      {"RANDOMIZE 5\n", "  srand((unsigned int)(ABS(5)));\n"},
+      {"RANDOMIZE X\n", "  srand((unsigned int)(ABS(X)));\n"},
+  });
+  Translation t = Translate("RANDOMIZE 5\n", {"-x"});
+  size_t end_of_main = t.c.find("} /*End of main*/");
+  ASSERT_NE(end_of_main, std::string::npos) << t.run.err;
+  EXPECT_NE(t.c.find("ABS(", end_of_main), std::string::npos) << "ABS is copied from the library";
+}
+
+TEST(SimpleStatements, EnvironHandsPutenvACopyAndEmptiesTmp) {
+  Translation t = Translate("ENVIRON \"TEMP=C:\\WORK\"\nSTOP\n", {"-x"});
+  ASSERT_TRUE(t.c_exists) << t.run.err;
+  std::string body = MainBody(t.c);
+  EXPECT_TRUE(HasBlock(body, {"  if(putenv(strdup(_tmp_)) < 0)",
+                              "     fprintf(stderr,\"\\nENVIRON failed in line-1\");",
+                              "  strcpy(_tmp_,\"\");", "  exit(0);"}));
+  Translation later = Translate("REM\n\nENVIRON \"A=1\"\n", {"-x"});
+  EXPECT_TRUE(HasLinesInOrder(MainBody(later.c), {"     fprintf(stderr,\"\\nENVIRON failed in line-3\");"}));
+}
+
+TEST(SimpleStatements, Sleep) {
+  ExpectBodies({
+      {"SLEEP\n", "  while(!getch()) ;\n"},
+      {"SLEEP ' until a key\n", "  while(!getch()) ;\n"},
+      {"SLEEP: STOP\n", "  while(!getch()) ;\n  exit(0);\n"},
+      {"SLEEP 2\n",
+       "  {\n"
+       "    double zero = 0.0;\n"
+       "    if((2) <= zero){\n"
+       "       while(!getch()) ;\n"
+       "    }\n"
+       "    else\n"
+       "    {\n"
+       "       double t1;\n"
+       "       t1 = TIMER(1);\n"
+       "       while(!kbhit() && (TIMER(1) - t1) < (double) (2))  ;\n"
+       "      }\n"
+       "  }\n"},
+  });
+  for (const char* basic : {"SLEEP\n", "SLEEP 2\n"}) {
+    Translation t = Translate(basic, {"-x"});
+    EXPECT_TRUE(HasLinesInOrder(t.c, {"#include <conio.h>", "main(int  argc, char  **argv)"})) << basic;
+  }
+}
+
+TEST(SimpleStatements, Errors) {
+  ExpectErrors({
+      {"END 5\n", 2, 1, "5"},
+      {"END PRINT\n", 2, 1, "PRINT"},
+      {"END \"IF\"\n", 2, 1, "IF"},
+      {"STOP 5\n", 246, 1, "5"},
+      {"CLS 1\n", 251, 1, "1"},
+      {"BEEP X\n", 251, 1, "X"},
+      {"RANDOMIZE\n", 252, 1, "RANDOMIZE"},
+      {"RANDOMIZE: STOP\n", 252, 1, "RANDOMIZE"},
+      {"RANDOMIZE \"A\"\n", 13, 1, "RANDOMIZE"},
+      {"RANDOMIZE 1 THEN\n", 251, 1, "THEN"},
+      {"ENVIRON\n", 252, 1, "ENVIRON"},
+      {"ENVIRON 5\n", 13, 1, "ENVIRON"},
+      {"ENVIRON \"A=1\" THEN\n", 251, 1, "THEN"},
+      {"SLEEP \"A\"\n", 13, 1, "SLEEP"},
+      {"SLEEP 1 THEN\n", 251, 1, "THEN"},
+      {"SLEEP THEN\n", 252, 1, "SLEEP"},
+  });
+}
+
+}  // namespace
