@@ -99,7 +99,9 @@ TEST(BadInput, EveryRow) {
       t = TranslateIn(dir, c.source);
     }
     EXPECT_EQ(t.run.status, c.status) << c.name << "\n" << t.run.err;
-    if (!c.diagnostic.empty()) EXPECT_NE(t.run.err.find(c.diagnostic), std::string::npos) << c.name << "\n" << t.run.err;
+    if (!c.diagnostic.empty()) {
+      EXPECT_NE(t.run.err.find(c.diagnostic), std::string::npos) << c.name << "\n" << t.run.err;
+    }
     if (c.status != 0) {
       EXPECT_FALSE(t.c_exists) << c.name;
       for (const auto& f : t.files) EXPECT_FALSE(IsWorkFile(f)) << c.name << ": left " << f;
@@ -127,7 +129,7 @@ TEST(BadInput, ValidOddSourcesRunCorrectly) {
 }
 
 TEST(BadInput, LongAndOddFileNames) {
-  for (const std::string name : {std::string(200, 'n') + ".bas", std::string("my prog's file.bas"),
+  for (const std::string& name : {std::string(200, 'n') + ".bas", std::string("my prog's file.bas"),
                                  std::string("-x.bas")}) {
     TempDir dir;
     Translation t = TranslateIn(dir, "PRINT 1\n", {}, name);

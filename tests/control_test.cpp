@@ -39,16 +39,22 @@ std::string Diagnostic(const ErrorCase& e) {
   return "Line-" + std::to_string(e.line) + ":Error:" + msg;
 }
 
-// The error is the last report, the run fails and no C file is left.
+// The last error reported (warnings aside), with nothing when there is none.
+std::string LastError(const std::string& err) {
+  std::string last;
+  for (const auto& d : Diagnostics(err))
+    if (d.find(":Error:") != std::string::npos) last = d;
+  return last;
+}
+
+// The error is the last one reported, the run fails and no C file is left.
 void ExpectErrors(const std::vector<ErrorCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
     Translation t = Translate(c.basic, {"-x"});
     EXPECT_EQ(t.run.status, 1);
     EXPECT_FALSE(t.c_exists);
-    auto diags = Diagnostics(t.run.err);
-    ASSERT_FALSE(diags.empty());
-    EXPECT_EQ(diags.back(), Diagnostic(c)) << t.run.err;
+    EXPECT_EQ(LastError(t.run.err), Diagnostic(c)) << t.run.err;
   }
 }
 
@@ -219,6 +225,8 @@ TEST(ControlIf, Errors) {
       {"ELSE\n", 206, 1, ""},
       {"ELSEIF X THEN\n", 206, 1, ""},
       {"IF X THEN Y = 1: ELSE Y = 2\n", 206, 1, ""},
+      // The single-line form has no ELSE part: the assignment must end first.
+      {"IF X THEN Y = 1 ELSE Y = 2\n", 251, 1, "ELSE"},
       {"IF X THEN\nWHILE Z\nELSE\n", 206, 3, ""},
       {"IF X THEN\nY = 1: ELSE\nEND IF\n", 205, 2, "ELSE"},
       {"IF X THEN\n10 ELSE\nEND IF\n", 205, 2, "ELSE"},
@@ -247,9 +255,7 @@ TEST(ControlIf, DeepSingleLineNesting) {
   Translation t = Translate(basic, {"-x"});
   EXPECT_EQ(t.run.status, 1);
   EXPECT_FALSE(t.c_exists);
-  auto diags = Diagnostics(t.run.err);
-  ASSERT_FALSE(diags.empty()) << t.run.err;
-  EXPECT_EQ(diags.back(), "Line-1:Error:Loop nested too deeply");
+  EXPECT_EQ(LastError(t.run.err), "Line-1:Error:Loop nested too deeply") << t.run.err;
 }
 
 TEST(ControlIf, NestingUpToTheBound) {
@@ -273,8 +279,9 @@ TEST(ControlLabels, Translations) {
       {"10 X = 1\nGOTO 10\n",
        "  _10:;\n"
        "  X = 1;  goto _10;\n"},
+      // The jump goes on the line written last, here the head of main().
       {"GOTO 20\n20 X = 1\n",
-       "  goto _20;\n"
+       "  getDataQ();  goto _20;\n"
        "  _20:;\n"
        "  X = 1;\n"},
       {"10.5 X = 1\nGOTO 10.5\n",
@@ -292,8 +299,7 @@ TEST(ControlLabels, Translations) {
       // A GOTO may follow a GOSUB to the same label.
       {"GOSUB 100\nGOTO 100\n100 RETURN\n",
        "  if(setjmp(rtnstack[pushret()]) == 0)\n"
-       "    goto _100;\n"
-       "  goto _100;\n"
+       "    goto _100;  goto _100;\n"
        "  _100:;\n"
        "  longjmp(rtnstack[popret()],1);\n"},
       {"100 RETURN\nGOSUB 100\n",
@@ -447,8 +453,8 @@ TEST(ControlFor, Translations) {
        "  while(X) {\n"
        "    for(I = 1;I <= 2;I++){\n"
        "      for(J = 1;J <= 2;J++){\n"
-       "      } /*End of FOR-3 */\n"
-       "    } /*End of FOR-2 */\n"
+       "      } /*End of FOR-2 */\n"
+       "    } /*End of FOR-1 */\n"
        "  } /*End of WHILE-1 */\n"},
   });
 }

@@ -80,13 +80,15 @@ TEST(DataItems, Table) {
       {"DATA 1\nDATA 2, 3\n", {"1", "2", "3"}},
       // Items reach the program with exactly their text.
       {"DATA a\"b\n", {"a\\\"b"}},
-      {"DATA C:\\WORK, \"\\\"\n", {"C:\\\\WORK", "\\\\"}},
+      {"DATA \\WORK\\, \"C:\\\"\n", {"\\\\WORK\\\\", "C:\\\\"}},
       {"DATA what?" "?!\n", {"what?\\?!"}},
       // A carriage return before the line feed belongs to the line end.
       {"DATA 1, 2\r\nSTOP\r\n", {"1", "2"}},
       {"DATA \"x\" \r\n", {"x"}},
       {"DATA \"open\r\n", {"open"}},
       {"DATA " + longest + "\n", {longest}},
+      // A NUL byte is the end of the input here too.
+      {std::string("DATA a") + '\0' + ", b\n", {"a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("BASIC:\n" + c.basic);

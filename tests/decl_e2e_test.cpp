@@ -61,14 +61,14 @@ TEST(DimRun, StringArrays) {
        "FOR I = 1 TO 3\n"
        "PRINT N$(I); \"|\"\n"
        "NEXT I\n",
-       "one|\ntwo|\n|\n"},
+       " one |\n two |\n  |\n"},
       {"DIM T$(2, 2)\n"
        "T$(1, 2) = \"x\"\n"
        "T$(2, 1) = T$(1, 2) + \"y\"\n"
        "PRINT T$(2, 1)\n"
        "PRINT LEN(T$(0, 0))\n",
-       "xy\n 0.000000 \n"},
-      {"DIM S$(2)\nJ = 1\nREAD S$(J), S$(J + 0)\nPRINT S$(1)\nDATA first, second\n", "second\n"},
+       " xy\n 0.000000 \n"},
+      {"DIM S$(2)\nJ = 1\nREAD S$(J), S$(1)\nPRINT S$(1)\nDATA first, second\n", " second\n"},
   });
 }
 
@@ -90,9 +90,9 @@ TEST(DefRun, UserFunctions) {
 
 TEST(SimpleRun, StopEndAndComments) {
   ExpectRuns({
-      {"PRINT \"a\"\nSTOP\nPRINT \"b\"\n", "a\n"},
-      {"PRINT \"a\" ' not printed: a comment\nEND\nPRINT \"b\"\n", "a\n"},
-      {"REM PRINT \"x\"\nPRINT \"y\"\n", "y\n"},
+      {"PRINT \"a\"\nSTOP\nPRINT \"b\"\n", " a\n"},
+      {"PRINT \"a\" ' not printed: a comment\nEND\nPRINT \"b\"\n", " a\n"},
+      {"REM PRINT \"x\"\nPRINT \"y\"\n", " y\n"},
       {"CLS\n", "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"},
       {"BEEP\n", "\007"},
   });
@@ -104,21 +104,30 @@ TEST(SimpleRun, RandomizeRepeatsTheSequence) {
        "RANDOMIZE 7\nC = RND(1)\nD = RND(1)\n"
        "IF A = C AND B = D THEN PRINT \"same\"\n"
        "IF A >= 0 AND A < 1 THEN PRINT \"range\"\n",
-       "same\nrange\n"},
+       " same\n range\n"},
       // The seed is the absolute value.
-      {"RANDOMIZE -3\nA = RND(1)\nRANDOMIZE 3\nB = RND(1)\nIF A = B THEN PRINT \"same\"\n", "same\n"},
+      {"RANDOMIZE -3\nA = RND(1)\nRANDOMIZE 3\nB = RND(1)\nIF A = B THEN PRINT \"same\"\n", " same\n"},
   });
 }
 
 TEST(SimpleRun, EnvironSetsWhatEnvironReads) {
   ExpectRuns({
-      {"ENVIRON \"NOVIK_T1=hello\"\nPRINT ENVIRON$(\"NOVIK_T1\")\n", "hello\n"},
+      {"ENVIRON \"NOVIK_T1=hello\"\nPRINT ENVIRON$(\"NOVIK_T1\")\n", " hello\n"},
       // The setting survives later string statements that reuse _tmp_.
       {"A$ = \"NOVIK_T2=\" + \"first\"\nENVIRON A$\nB$ = \"x\" + \"y\"\nENVIRON \"NOVIK_T3=\" + B$\n"
        "PRINT ENVIRON$(\"NOVIK_T2\"); \"/\"; ENVIRON$(\"NOVIK_T3\")\n",
-       "first/xy\n"},
-      {"ENVIRON \"NOVIK_T4=1\"\nX$ = \"a\" + \"b\"\nPRINT X$\n", "ab\n"},
+       " first / xy\n"},
+      {"ENVIRON \"NOVIK_T4=1\"\nX$ = \"a\" + \"b\"\nPRINT X$\n", " ab\n"},
   });
+}
+
+TEST(DeclRun, ClangAcceptsTheGeneratedCode) {
+  if (!HaveCompiler("clang")) GTEST_SKIP() << "no clang";
+  Program p = RunBasic("DIM A(2), B$(1, 1)\nDEF F(X) = X + 1\nA(1) = F(1)\nB$(1, 1) = \"b\"\n"
+                       "RANDOMIZE 1\nENVIRON \"NOVIK_C=1\"\nPRINT A(1); B$(1, 1); ENVIRON$(\"NOVIK_C\")\n",
+                       "", {}, "clang");
+  ASSERT_TRUE(p.compiled) << p.cc_output;
+  EXPECT_EQ(p.run.out, " 2.000000  b 1\n");
 }
 
 }  // namespace

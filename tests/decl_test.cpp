@@ -158,14 +158,14 @@ TEST(DimIsInteger, WholeValuesWithoutOverflow) {
 
 TEST(DimTargets, ElementTexts) {
   ExpectLines({
-      {"DIM A(5)\nREAD A(2)\nDATA 1\n", {" A[(int)(0.5+2)] = str2num(dbptr->datastr);"}},
-      {"DIM A(5)\nREAD A(010)\nDATA 1\n", {" A[(int)(0.5+10)] = str2num(dbptr->datastr);"}},
-      {"DIM A(5)\nREAD A(2.6)\nDATA 1\n", {" A[(int)(0.5+2.6)] = str2num(dbptr->datastr);"}},
+      {"DIM A(5)\nREAD A(2)\nDATA 1\n", {"   A[(int)(0.5+2)] = str2num(dbptr->datastr);"}},
+      {"DIM A(5)\nREAD A(010)\nDATA 1\n", {"   A[(int)(0.5+10)] = str2num(dbptr->datastr);"}},
+      {"DIM A(5)\nREAD A(2.6)\nDATA 1\n", {"   A[(int)(0.5+2.6)] = str2num(dbptr->datastr);"}},
       {"DIM B$(3, 4)\nJ = 1\nREAD B$(J, 2)\nDATA x\n",
-       {"char B_[4][5][MAXSTRLEN+1];", " strcpy(B_[(int)(0.5+J)][(int)(0.5+2)],dbptr->datastr);"}},
+       {"char B_[4][5][MAXSTRLEN+1];", "   strcpy(B_[(int)(0.5+J)][(int)(0.5+2)],dbptr->datastr);"}},
       // A subscript variable met here first is declared here, once.
       {"DIM A(5)\nREAD A(K)\nREAD A(K)\nDATA 1, 2\n",
-       {"double A[6];", "double K = 0.0 ;", " A[(int)(0.5+K)] = str2num(dbptr->datastr);"}},
+       {"double A[6];", "double K = 0.0 ;", "   A[(int)(0.5+K)] = str2num(dbptr->datastr);"}},
   });
 }
 
@@ -328,7 +328,8 @@ TEST(DefSymbolTable, ParametersAreRemovedAndEveryOtherNameFound) {
   TempDir dir;
   // Q1 and Q2 are new variables of the body, installed after the parameter P
   // on P's probe sequence.
-  std::string basic = "DEF F(P) = P + " + q1 + " + " + q2 + "\n" + q1 + " = 1\n" + q2 + " = 2\n";
+  std::string basic =
+      "DEF F(P) = P + " + q1 + " + " + q2 + "\n" + q1 + " = 1\n" + q2 + " = 2\nPRINT F(10)\n";
   ASSERT_EQ(TranslateHere(dir, basic), 0) << basic;
   EXPECT_LT(lookup("P"), 0);
   EXPECT_GE(lookup("F"), 0);
@@ -338,6 +339,8 @@ TEST(DefSymbolTable, ParametersAreRemovedAndEveryOtherNameFound) {
   std::string c = dir.read("prog.c");
   EXPECT_EQ(Count(c, "double " + q1 + " "), 1u) << c;
   EXPECT_EQ(Count(c, "double " + q2 + " "), 1u) << c;
+  RunResult run = RunIn(dir.path(), CompileCommand("cc") + " && ./prog");
+  EXPECT_EQ(run.out, " 13.000000 \n") << run.err;
 }
 
 TEST(DefSymbolTable, LaterParametersOnTheSameSequence) {

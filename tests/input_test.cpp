@@ -138,7 +138,7 @@ TEST(InputFile, Translations) {
   ExpectBlocks({
       {"INPUT #1, A, B$\n",
        {"         A = getnum(fdList[n-1]);", "         getstr(fdList[n-1],B_);", "    }"},
-       {"ok", "Invalid entry", "printf("}},
+       {"ok", "Invalid entry", " printf("}},
       {"DIM A(2)\nINPUT #F, A(1)\n", {"         A[(int)(0.5+1)] = getnum(fdList[n-1]);", "    }"}, {"ok"}},
       {"INPUT #1, A: STOP\n", {"         A = getnum(fdList[n-1]);", "    }", "  exit(0);"}},
   });

@@ -54,7 +54,9 @@ TEST_P(LexTable, Tokens) {
   ASSERT_EQ(got.size(), c.tokens.size()) << "input: [" << c.input << "]";
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].cls, c.tokens[i].cls) << "input: [" << c.input << "] token " << i;
-    if (c.tokens[i].cls > 0) EXPECT_EQ(got[i].text, c.tokens[i].text) << "input: [" << c.input << "] token " << i;
+    if (c.tokens[i].cls > 0) {
+      EXPECT_EQ(got[i].text, c.tokens[i].text) << "input: [" << c.input << "] token " << i;
+    }
   }
 }
 
@@ -366,8 +368,8 @@ TEST(Emission, IndentStopsAt255) {
 TEST(Emission, LiteralsKeepTheirValue) {
   EXPECT_EQ(CLiteral("C:\\WORK"), "C:\\\\WORK");
   EXPECT_EQ(CLiteral("say \"hi\""), "say \\\"hi\\\"");
-  EXPECT_EQ(CLiteral("what??/"), "what?\\?/");
-  EXPECT_EQ(CLiteral("???="), "?\\?\\?=");
+  EXPECT_EQ(CLiteral("what?\?/"), "what?\\?/");
+  EXPECT_EQ(CLiteral("?\?\?="), "?\\?\\?=");
   EXPECT_EQ(CLiteral("a\tb\rc"), "a\\011b\\015c");
   EXPECT_EQ(CLiteral("%d 100%"), "%d 100%");
 }

@@ -56,6 +56,13 @@ TEST(OsRun, ShellRunsACommand) {
   EXPECT_EQ(dir.read("s.txt"), "hi\n");
 }
 
+TEST(OsRun, ShellOutputFollowsWhatWasPrintedBefore) {
+  TempDir dir;
+  Program p = RunHere(dir, "PRINT \"a\"\nSHELL \"echo b\"\nPRINT \"c\"\n");
+  EXPECT_EQ(p.run.status, 0) << p.run.err;
+  EXPECT_EQ(p.run.out, " a\nb\n c\n");
+}
+
 TEST(OsRun, FailingShellSetsErr2) {
   TempDir dir;
   Program p = RunHere(dir, "SHELL \"exit 3\"\nPRINT ERR\n");
@@ -103,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"CHDIR \"missing\"\nPRINT \"not here\"\n", "", "\nUnable to chdir in Line-1"},
                       StopCase{"PRINT \"a\"\nRMDIR \"missing\"\n", " a\n", "\nUnable to rmdir in Line-2"},
                       StopCase{"RMDIR \"full\"\n", "", "\nUnable to rmdir in Line-1"},
-                      StopCase{"CHAIN \"./missing\"\n", "", "\nCHAIN failed in Line-1"}));
+                      StopCase{"CHAIN \"./missing\"\n", "", "\nCHAIN failed in Line-1"},
+                      // The longest name and argument fit the program's buffers.
+                      StopCase{"CHAIN \"" + std::string(254, 'n') + "\", \"" + std::string(254, 'a') + "\"\n", "",
+                               "\nCHAIN failed in Line-1"}));
 
 // CHAIN replaces the program by another one, which gets the argument (an
 // empty one when none is given); what was printed before is kept.
@@ -134,6 +144,22 @@ TEST_F(OsChain, RunsASecondCompiledProgram) {
   Program p = RunHere(dir_, "CHAIN \"./second\", \"xyz\"\n");
   EXPECT_EQ(p.run.status, 0) << p.run.err;
   EXPECT_EQ(p.run.out, " second got xyz \n");
+}
+
+TEST(OsClang, EveryStatement) {
+  if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
+  TempDir dir;
+  RunIn(dir.path(), "mkdir d && touch k");
+  Program p = RunBasicIn(dir,
+                         "KILL \"k\"\nNAME \"none\" AS \"x\"\nSHELL \"exit 1\"\nCHDIR \"d\"\nCHDIR \"..\"\n"
+                         "RMDIR \"d\"\nPRINT ERR\nCHAIN \"./none\", \"a\"\n",
+                         "", {}, "clang");
+  ASSERT_TRUE(p.compiled) << p.cc_output;
+  EXPECT_EQ(p.run.status, 1);
+  EXPECT_EQ(p.run.out, " 2.000000 \n");
+  EXPECT_EQ(p.run.err, "\nCHAIN failed in Line-8");
+  EXPECT_FALSE(dir.exists("k"));
+  EXPECT_FALSE(dir.exists("d"));
 }
 
 }  // namespace

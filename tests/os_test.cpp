@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"  strcpy(_tmp_,F_);", "  if(remove(_tmp_) != 0)", "      ERR = 1;", "  strcpy(_tmp_,\"\");",
                   "  if(fprintf(stdout,\" %f \",(double)(1))==EOF){"}},
         CodeCase{"SHELL \"ls\" ' list\n",
-                 {"  strcpy(_tmp_,\"ls\");", "  if(system(_tmp_) != 0)", "      ERR = 2;", "  strcpy(_tmp_,\"\");"}},
+                 {"  strcpy(_tmp_,\"ls\");", "  fflush(NULL);", "  if(system(_tmp_) != 0)", "      ERR = 2;", "  strcpy(_tmp_,\"\");"}},
         CodeCase{"NAME A$ AS B$\n",
                  {"  strcpy(_tmp_,A_);", "  {", "      char oldname[MAXSTRLEN+1];", "      strcpy(oldname,_tmp_);",
                   "      strcpy(_tmp_,\"\");", "  strcpy(_tmp_,B_);", "    if(rename(oldname,_tmp_) != 0)",
@@ -56,14 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "     fprintf(stderr, \"\\nUnable to rmdir in Line-1\");", "     exit(1);}",
                   "  strcpy(_tmp_,\"\");"}},
         CodeCase{"CHAIN \"p\"\n",
-                 {"  strcpy(_tmp_,\"p\");", "  {", "    char *arg[3];", "    strcpy(_tmp1_, _tmp_);",
-                  "    strcpy(_tmp_,\"\");", "    fflush(NULL);", "    arg[0] = _tmp1_;", "    arg[1] = strdup(_tmp_);",
+                 {"  strcpy(_tmp_,\"p\");", "  {", "    char *arg[3];", "    char progname[MAXSTRLEN+1];",
+                  "    strcpy(_tmp1_, _tmp_);", "    strcpy(_tmp_,\"\");", "    strcpy(progname, _tmp1_);",
+                  "    strcpy(_tmp1_, progname);", "    fflush(NULL);", "    arg[0] = _tmp1_;", "    arg[1] = strdup(_tmp_);",
                   "    arg[2] = 0;", "    if(execv(_tmp1_, arg) < 0){",
                   "      fprintf(stderr,\"\\nCHAIN failed in Line-1\");", "      exit(1);}", "    strcpy(_tmp_,\"\");",
                   "    strcpy(_tmp1_,\"\");", "  }"}},
         CodeCase{"CHAIN \"p\", \"x\"\n",
-                 {"    strcpy(_tmp1_, _tmp_);", "    strcpy(_tmp_,\"\");", "  strcpy(_tmp_,\"x\");", "    fflush(NULL);",
-                  "    arg[0] = _tmp1_;", "    arg[1] = strdup(_tmp_);"}}));
+                 {"    strcpy(progname, _tmp1_);", "  strcpy(_tmp_,\"x\");", "    strcpy(_tmp1_, progname);",
+                  "    fflush(NULL);", "    arg[0] = _tmp1_;", "    arg[1] = strdup(_tmp_);"}}));
 
 // Headers: CHDIR and RMDIR ask for dir.h, CHAIN for process.h, KILL, SHELL
 // and NAME for nothing extra.

@@ -99,9 +99,10 @@ TEST(SimpleStatements, Randomize) {
       {"RANDOMIZE X\n", "  srand((unsigned int)(ABS(X)));\n"},
   });
   Translation t = Translate("RANDOMIZE 5\n", {"-x"});
-  size_t end_of_main = t.c.find("} /*End of main*/");
-  ASSERT_NE(end_of_main, std::string::npos) << t.run.err;
-  EXPECT_NE(t.c.find("ABS(", end_of_main), std::string::npos) << "ABS is copied from the library";
+  size_t main_at = t.c.find("main(int  argc, char  **argv)");
+  ASSERT_NE(main_at, std::string::npos) << t.run.err;
+  size_t abs_at = t.c.find("ABS(");
+  EXPECT_LT(abs_at, main_at) << "ABS comes from the library, ahead of main()";
 }
 
 TEST(SimpleStatements, EnvironHandsPutenvACopyAndEmptiesTmp) {

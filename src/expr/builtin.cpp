@@ -22,11 +22,6 @@ double IntResultBound(const std::string& name) {
   return 0.0;
 }
 
-std::string CName(std::string name) {
-  if (!name.empty() && name.back() == '$') name.back() = '_';
-  return name;
-}
-
 TextAttr ResultAttr(const std::string& name, const std::vector<Operand>& args) {
   TextAttr a;
   for (const Operand& x : args) a.bufs |= x.attr.bufs;

@@ -5,11 +5,6 @@
 
 namespace {
 
-std::string CName(std::string name) {
-  if (!name.empty() && name.back() == '$') name.back() = '_';
-  return name;
-}
-
 unsigned KindOfName(const std::string& name) {
   return !name.empty() && name.back() == '$' ? TOK_STRVAR : TOK_NUMVAR;
 }
@@ -30,10 +25,7 @@ int BadList() {
 // Each name carries the number of its own arguments, so the ',' entries of
 // an enclosing call beneath them are never taken for this one's.
 int TakeArgs(int nargs, std::vector<Operand>& args) {
-  if (nargs < 1) {  // a name without its argument list, as in (ABS)
-    error(250);
-    return -1;
-  }
+  if (nargs < 1) return BadList();  // a name without its argument list, as in (ABS)
   args.assign(static_cast<size_t>(nargs), Operand());
   Operand sep;
   for (int k = nargs - 1; k >= 0; --k) {

@@ -278,6 +278,11 @@ std::string QForm(const Operand& x) {
   return x.text;
 }
 
+std::string CName(std::string name) {
+  if (!name.empty() && name.back() == '$') name.back() = '_';
+  return name;
+}
+
 void ShowInWord(const std::string& s) { std::snprintf(word, sizeof word, "%s", s.c_str()); }
 
 int VTest1(unsigned typeA, unsigned typeB) {

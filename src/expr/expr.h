@@ -1,6 +1,7 @@
 // Private state and helpers of the expression translator: the token list
 // that expr() scans, the postfix list, the shared operand/operator stack and
-// the emitters. Only src/expr/*.cpp include this; other files call expr().
+// the emitters. Included by src/expr/*.cpp (and the expression tests);
+// the rest of the translator calls expr() only.
 #ifndef NOVIK_EXPR_H
 #define NOVIK_EXPR_H
 
@@ -99,6 +100,7 @@ bool IsNumeric(unsigned kind);
 std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised for non-literals
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
 void ShowInWord(const std::string& s);  // copy a text into `word` for a message
+std::string CName(std::string name);    // a trailing "$" becomes "_"
 
 // Calls and element references.
 // Pops the `nargs` arguments of one call, first argument first in `args`.

@@ -1,8 +1,6 @@
 // Conversion of the scanned token list to postfix order (operator
 // precedence with one stack), and the stack itself, which the evaluation
 // reuses for operands. Called by expr(); push/pop also by the emitters.
-#include <climits>
-
 #include "expr.h"
 
 std::string postexp[TOKLIST_SIZE];

@@ -12,7 +12,7 @@ bool innew[TOKLIST_SIZE];
 unsigned lenin;
 const char Zero[2] = "0";
 bool concatdone;
-int tmpbufs;
+int tmpbufs = 1;
 
 namespace {
 

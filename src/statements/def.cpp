@@ -62,25 +62,12 @@ int ParamList(Function* fn, std::vector<std::string>& installed) {
   }
 }
 
-// Takes the parameters that the list installed out of the symbol table.
-// A search stops at the first free slot of its probe sequence, so every
-// other entry installed since the definition began (later parameters, new
-// variables of the body) may now sit behind a hole: each one moves to the
-// first free slot of its own sequence until none has a free slot ahead of
-// it. Entries older than the definition lie on no freed slot's path.
-void RemoveParameters(const std::vector<std::string>& installed, const std::vector<bool>& before) {
-  for (const std::string& name : installed) {
-    int s = lookup(name.c_str());
-    if (s < 0) continue;
-    std::free(symtab[s].name);
-    symtab[s] = symbol{};
-  }
-  std::vector<int> recent;
-  for (int s = 0; s < SYMTAB_SIZE; ++s)
-    if (symtab[s].name && !before[s]) recent.push_back(s);
+// Moves each of the given entries to the first free slot of its own probe
+// sequence, until none has a free slot ahead of it (a search stops there).
+void CloseHoles(std::vector<int> slots) {
   for (bool moved = true; moved;) {
     moved = false;
-    for (int& s : recent) {
+    for (int& s : slots) {
       int t = hash(symtab[s].name);
       if (t < 0 || t == s) continue;
       symtab[t] = symtab[s];
@@ -89,6 +76,24 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
       moved = true;
     }
   }
+}
+
+// Takes the parameters that the list installed out of the symbol table.
+// Every other entry installed since the definition began (later parameters,
+// new variables of the body) may have a freed slot on its probe sequence and
+// is moved up; older entries lie on no freed slot's path.
+void RemoveParameters(const std::vector<std::string>& installed, const std::vector<bool>& before) {
+  std::vector<int> slots;  // all found before the first one is freed
+  for (const std::string& name : installed) slots.push_back(lookup(name.c_str()));
+  for (int s : slots) {
+    if (s < 0) continue;
+    std::free(symtab[s].name);
+    symtab[s] = symbol{};
+  }
+  std::vector<int> recent;
+  for (int s = 0; s < SYMTAB_SIZE; ++s)
+    if (symtab[s].name && !before[s]) recent.push_back(s);
+  CloseHoles(recent);
 }
 
 // = expression, up to the end of the statement
@@ -120,10 +125,9 @@ void EmitFunction(const Function* fn) {
   emit(ffun, "\n}");
 }
 
-}  // namespace
-
-// DEF name ( parameter { , parameter } ) = expression
-int defstat() {
+// The function's name: a numeric variable not seen before. Returns its
+// slot, or -1.
+int FunctionName() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_STRVAR) return StringsIllegal();
@@ -135,22 +139,29 @@ int defstat() {
     error(215);
     return -1;
   }
-  symbol& entry = symtab[lookup(word)];
-  entry.type = TOK_USERFN;
+  return lookup(word);
+}
+
+}  // namespace
+
+// DEF name ( parameter { , parameter } ) = expression
+int defstat() {
+  int slot = FunctionName();
+  if (slot < 0) return -1;
+  symtab[slot].type = TOK_USERFN;
   auto* fn = static_cast<Function*>(emalloc(sizeof(Function)));
   if (!fn) return -1;
   *fn = Function{};
-  fn->name = entry.name;
-  if ((tok = lex()) < 0) return -1;
+  fn->name = symtab[slot].name;
+  int tok = lex();
+  if (tok < 0) return -1;
   if (tok != '(') {
     error(2);
     return -1;
   }
   std::vector<bool> before = TakenSlots();
   std::vector<std::string> installed;
-  int count = ParamList(fn, installed);
-  if (count < 0) return -1;
-  fn->ArgCount = count;
+  if ((fn->ArgCount = ParamList(fn, installed)) < 0) return -1;
   fn->next = FunList;
   FunList = fn;
   if ((tok = lex()) < 0) return -1;

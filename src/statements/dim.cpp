@@ -37,8 +37,9 @@ std::string BoundDigits(const char* literal) {
 // which AlreadyDefined tells whether the name has been seen before.
 bool IsName(int tok) { return tok != TOK_STRING && std::isalpha(static_cast<unsigned char>(word[0])); }
 
-// array ( bound [ , bound ] )
-int dimarray() {
+// The array's name: a variable not seen before. Writes the start of its
+// declaration and returns its slot, or -1.
+int ArrayName() {
   int tok = lex();
   if (tok < 0) return -1;
   if (IsName(tok) && AlreadyDefined == 1) {
@@ -49,26 +50,23 @@ int dimarray() {
     error(242);
     return -1;
   }
-  bool isstr = tok == TOK_STRVAR;
-  symbol& entry = symtab[lookup(word)];
+  int slot = lookup(word);
   strvarconv(word);
-  emit(fout, isstr ? "\nchar %s" : "\ndouble %s", word);
-  auto* arr = static_cast<Array*>(emalloc(sizeof(Array)));
-  if (!arr) return -1;
-  arr->name = entry.name;
-  tok = lex();
+  emit(fout, tok == TOK_STRVAR ? "\nchar %s" : "\ndouble %s", word);
+  return slot;
+}
+
+// ( bound [ , bound ] )      returns the number of bounds, or -1
+int Bounds() {
+  int tok = lex();
   if (tok < 0) return -1;
   if (tok != '(') {
     error(2);
     return -1;
   }
-  int dims = 0;
-  for (;;) {
-    if (getsubscript() < 0) return -1;
-    ++dims;
-    tok = lex();
-    if (tok < 0) return -1;
-    if (tok == ')') break;
+  for (int dims = 1;; ++dims) {
+    if (getsubscript() < 0 || (tok = lex()) < 0) return -1;
+    if (tok == ')') return dims;
     if (tok != ',') {
       error(207);
       return -1;
@@ -78,6 +76,19 @@ int dimarray() {
       return -1;
     }
   }
+}
+
+// array ( bound [ , bound ] )
+int dimarray() {
+  int slot = ArrayName();
+  if (slot < 0) return -1;
+  symbol& entry = symtab[slot];
+  bool isstr = entry.type == TOK_STRVAR;
+  auto* arr = static_cast<Array*>(emalloc(sizeof(Array)));
+  if (!arr) return -1;
+  arr->name = entry.name;
+  int dims = Bounds();
+  if (dims < 0) return -1;
   if (isstr) emit(fout, "[MAXSTRLEN+1]");
   emit(fout, ";");
   entry.type = isstr ? TOK_STRARRAY : TOK_NUMARRAY;

@@ -72,16 +72,8 @@ void StepLoop(const std::string& index, const std::string& end, const std::strin
   emit(ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", indent, s, i, e);
 }
 
-}  // namespace
-
-// FOR numeric-variable = expr TO expr [STEP expr]
-int forprc() {
-  forcount++;
-  if (pushloop(LOOP_FOR) < 0) return -1;
-  std::string index, end, step;
-  if (ForIndex(index) < 0) return -1;
-  EmitSource();
-  emit(ftmp, "\n%sfor(%s = ", indent, index.c_str());
+// "= start TO" after the index: writes the start value into the for head.
+int ForStart() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '=') {
@@ -95,7 +87,11 @@ int forprc() {
     error(240);
     return -1;
   }
-  if (ForValue(end) < 0) return -1;
+  return 0;
+}
+
+// The rest of the head after the end value: counting up by one, or STEP.
+int ForStep(const std::string& index, const std::string& end) {
   if (StatEnd(static_cast<unsigned char>(word[0]))) {
     emit(ftmp, "%s <= %s;", index.c_str(), end.c_str());
     emit(ftmp, "%s++){", index.c_str());
@@ -106,9 +102,24 @@ int forprc() {
     error(240);
     return -1;
   }
+  std::string step;
   if (ForValue(step) < 0) return -1;
   StepLoop(index, end, step);
   return EndAfterExpr();
+}
+
+}  // namespace
+
+// FOR numeric-variable = expr TO expr [STEP expr]
+int forprc() {
+  forcount++;
+  if (pushloop(LOOP_FOR) < 0) return -1;
+  std::string index, end;
+  if (ForIndex(index) < 0) return -1;
+  EmitSource();
+  emit(ftmp, "\n%sfor(%s = ", indent, index.c_str());
+  if (ForStart() < 0 || ForValue(end) < 0) return -1;
+  return ForStep(index, end);
 }
 
 namespace {

@@ -117,6 +117,24 @@ int LineTarget(int tok) {
   return 0;
 }
 
+// [ ; ] [ "prompt" ( ; | , ) ] before LINE INPUT's console target.
+// Returns the target's token, or -1.
+int LinePrompt(int tok, bool& lfreqd) {
+  if (tok == ';') {
+    lfreqd = false;
+    if ((tok = lex()) < 0) return -1;
+  }
+  if (tok != TOK_STRING) return tok;
+  emit(ftmp, "\n%sprintf(\"%%s\",", indent);
+  emit(ftmp, "\"%s\");", CLiteral(word).c_str());
+  if ((tok = lex()) < 0) return -1;
+  if (tok != ';' && tok != ',') {
+    error(241);
+    return -1;
+  }
+  return lex();
+}
+
 }  // namespace
 
 // INPUT [ "prompt" ( ; | , ) ] variable { , variable }
@@ -156,21 +174,8 @@ int lineinprc() {
   if (tok == '#') {
     track = kFile;
     if (FilePrologue(stream) < 0 || (tok = lex()) < 0) return -1;
-  } else {
-    if (tok == ';') {
-      lfreqd = false;
-      if ((tok = lex()) < 0) return -1;
-    }
-    if (tok == TOK_STRING) {
-      emit(ftmp, "\n%sprintf(\"%%s\",", indent);
-      emit(ftmp, "\"%s\");", CLiteral(word).c_str());
-      if ((tok = lex()) < 0) return -1;
-      if (tok != ';' && tok != ',') {
-        error(241);
-        return -1;
-      }
-      if ((tok = lex()) < 0) return -1;
-    }
+  } else if ((tok = LinePrompt(tok, lfreqd)) < 0) {
+    return -1;
   }
   if (LineTarget(tok) < 0) return -1;
   if (libcode("getline") < 0) return -1;

@@ -3,6 +3,7 @@
 // or execv. KILL, SHELL and NAME set ERR on failure; the others stop the
 // program. Called by the statement dispatcher.
 #include <cstdio>
+#include <cstring>
 
 #include "novik.h"
 
@@ -37,9 +38,11 @@ int PathOperand(const char* what, bool showOnMismatch) {
   return Fail(r == kEmpty ? 252 : 13);
 }
 
-// The program to run is in _tmp1_ and its argument in _tmp_; written
-// output is flushed first, as the new program takes over the process.
+// The argument is in _tmp_. Its own code may have used _tmp1_ for a
+// concatenation, so the program name comes back from progname. Output is
+// flushed first, as the new program takes over the process.
 void EmitExec() {
+  emit(ftmp, "\n%s  strcpy(_tmp1_, progname);", indent);
   emit(ftmp, "\n%s  fflush(NULL);", indent);
   emit(ftmp, "\n%s  arg[0] = _tmp1_;", indent);
   emit(ftmp, "\n%s  arg[1] = strdup(_tmp_);", indent);
@@ -50,6 +53,16 @@ void EmitExec() {
   emit(ftmp, "\n%s  strcpy(_tmp_,\"\");", indent);
   emit(ftmp, "\n%s  strcpy(_tmp1_,\"\");", indent);
   emit(ftmp, "\n%s}", indent);
+}
+
+// , argument$ of CHAIN; *c becomes the first character of the token after it.
+int ChainArgument(int* c) {
+  int r = expr();
+  if (r == kEmpty) return Fail(252);
+  if (r < 0) return -1;
+  if (r != kString) return Fail(13);
+  *c = static_cast<unsigned char>(word[0]);
+  return 0;
 }
 
 }  // namespace
@@ -65,9 +78,12 @@ int killprc() {
 }
 
 // SHELL command$
+// What the program printed so far is flushed first, so that the command's
+// output follows it instead of overtaking it on a pipe.
 int shellprc() {
   EmitSource();
   if (StringOperand() < 0) return -1;
+  emit(ftmp, "\n%sfflush(NULL);", indent);
   emit(ftmp, "\n%sif(system(_tmp_) != 0)", indent);
   emit(ftmp, "\n%s    ERR = 2;", indent);
   emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
@@ -82,7 +98,7 @@ int nameprc() {
   emit(ftmp, "\n%s    char oldname[MAXSTRLEN+1];", indent);
   emit(ftmp, "\n%s    strcpy(oldname,_tmp_);", indent);
   emit(ftmp, "\n%s    strcpy(_tmp_,\"\");", indent);
-  if (std::string(word) != "AS") return Fail(240);
+  if (std::strcmp(word, "AS") != 0) return Fail(240);
   if (StringOperand() < 0) return -1;
   emit(ftmp, "\n%s  if(rename(oldname,_tmp_) != 0)", indent);
   emit(ftmp, "\n%s    ERR = 3;", indent);
@@ -114,15 +130,11 @@ int chainprc() {
   EmitSource();
   emit(ftmp, "\n%s{", indent);
   emit(ftmp, "\n%s  char *arg[3];", indent);
+  emit(ftmp, "\n%s  char progname[MAXSTRLEN+1];", indent);
   emit(ftmp, "\n%s  strcpy(_tmp1_, _tmp_);", indent);
   emit(ftmp, "\n%s  strcpy(_tmp_,\"\");", indent);
-  if (c == ',') {
-    int r = expr();
-    if (r == kEmpty) return Fail(252);
-    if (r < 0) return -1;
-    if (r != kString) return Fail(13);
-    c = static_cast<unsigned char>(word[0]);
-  }
+  emit(ftmp, "\n%s  strcpy(progname, _tmp1_);", indent);
+  if (c == ',' && ChainArgument(&c) < 0) return -1;
   if (!StatEnd(c)) return Fail(251);
   EmitExec();
   ungetch(c);

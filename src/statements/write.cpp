@@ -58,6 +58,19 @@ int WriteItem(WriteState& w) {
   return 0;
 }
 
+// The end of the statement: the line feed (none at the end of input) and the
+// close of the file-number block.
+int EndWrite(const WriteState& w, int c) {
+  if (!StatEnd(c)) {
+    error(251);
+    return -1;
+  }
+  if (c != 0) EmitLineFeed(w);
+  ungetch(c);
+  if (w.track == 2) emit(ftmp, "\n%s  }", indent);
+  return 0;
+}
+
 }  // namespace
 
 // WRITE [# file-number ,] [item { ( , | ; ) item }]
@@ -77,16 +90,7 @@ int writeprc() {
   for (;;) {
     if (WriteItem(w) < 0) return -1;
     int c = static_cast<unsigned char>(word[0]);
-    if (c != ',' && c != ';') {
-      if (!StatEnd(c)) {
-        error(251);
-        return -1;
-      }
-      if (c != 0) EmitLineFeed(w);
-      ungetch(c);
-      if (w.track == 2) emit(ftmp, "\n%s  }", indent);
-      return 0;
-    }
+    if (c != ',' && c != ';') return EndWrite(w, c);
     EmitSeparator(w);
     w.prvdelim = c;
   }

@@ -1,0 +1,205 @@
+// End to end over the sample programs and the one-step runner: every
+// examples/<name>.bas is translated, compiled (cc, and clang where present)
+// and run with examples/<name>.in on its standard input, and what it prints
+// must equal examples/<name>.out exactly. tools/novik-run is tested on the
+// same programs and on its own duties (diagnostics, exit status, arguments).
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The example programs, by name without ".bas", sorted.
+std::vector<std::string> ExampleNames() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(NOVIK_EXAMPLES))
+    if (e.path().extension() == ".bas") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Example {
+  std::string basic;     // the program
+  std::string input;     // its standard input (empty without a .in file)
+  std::string expected;  // what it must print
+};
+
+Example LoadExample(const std::string& name) {
+  fs::path base = fs::path(NOVIK_EXAMPLES) / name;
+  Example ex;
+  ex.basic = ReadText(base.string() + ".bas");
+  if (fs::exists(base.string() + ".in")) ex.input = ReadText(base.string() + ".in");
+  ex.expected = ReadText(base.string() + ".out");
+  return ex;
+}
+
+// gtest parameter names allow letters, digits and '_' only.
+std::string ParamName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string s = info.param;
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+void ExpectExampleRuns(const std::string& name, const std::string& cc) {
+  Example ex = LoadExample(name);
+  Program p = RunBasic(ex.basic, ex.input, {}, cc);
+  SCOPED_TRACE("example " + name + ".bas compiled with " + cc);
+  ASSERT_EQ(p.tr.run.status, 0) << p.tr.run.err;
+  ASSERT_TRUE(p.compiled) << p.cc_output;
+  EXPECT_EQ(p.run.status, 0) << p.run.err;
+  EXPECT_EQ(p.run.out, ex.expected);
+  EXPECT_EQ(p.run.err, "");
+}
+
+// tools/novik-run from the source tree, pointed at the translator under test.
+std::string RunnerCommand(const std::string& args) {
+  std::string tool = std::string(NOVIK_SOURCE_DIR) + "/tools/novik-run";
+  return "NOVIK=" + ShellQuote(NOVIK_BIN) + " timeout 60 " + ShellQuote(tool) + " " + args;
+}
+
+class ExampleProgram : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExampleProgram, PrintsItsExpectedOutputWithCc) { ExpectExampleRuns(GetParam(), "cc"); }
+
+TEST_P(ExampleProgram, PrintsItsExpectedOutputWithClang) {
+  if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
+  ExpectExampleRuns(GetParam(), "clang");
+}
+
+// The runner gives the same output as the recipe, and nothing of its own.
+TEST_P(ExampleProgram, PrintsItsExpectedOutputThroughNovikRun) {
+  Example ex = LoadExample(GetParam());
+  TempDir dir;
+  std::string bas = (fs::path(NOVIK_EXAMPLES) / (GetParam() + ".bas")).string();
+  RunResult r = RunIn(dir.path(), RunnerCommand(ShellQuote(bas)), ex.input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, ex.expected);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(dir.list().empty()) << "files left in the folder the program ran in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleProgram, ::testing::ValuesIn(ExampleNames()), ParamName);
+
+TEST(Examples, EveryProgramHasItsExpectedOutput) {
+  std::vector<std::string> names = ExampleNames();
+  EXPECT_GE(names.size(), 10u);
+  EXPECT_NE(std::find(names.begin(), names.end(), "hello"), names.end()) << "the README runs hello.bas";
+  for (const auto& n : names)
+    EXPECT_TRUE(fs::exists(fs::path(NOVIK_EXAMPLES) / (n + ".out"))) << n << ".bas has no " << n << ".out";
+}
+
+// ---------------------------------------------------------------------------
+// novik-run's own behaviour.
+
+struct RunnerCase {
+  const char* basic;
+  const char* input;
+  std::vector<std::string> args;
+  int status;           // expected exit status of novik-run
+  const char* out;      // expected standard output, exactly
+  const char* err_has;  // a text that standard error must contain ("" for none)
+};
+
+TEST(NovikRun, PassesArgumentsInputAndStatus) {
+  const RunnerCase cases[] = {
+      // arguments reach COMMAND$, each followed by a blank
+      {"PRINT USING \"[&]\"; COMMAND$\n", "", {"one", "two words"}, 0, "[one two words ]\n", ""},
+      // standard input reaches INPUT and LINE INPUT
+      {"INPUT A\nLINE INPUT ; L$\nPRINT USING \"# &\"; A; L$\n", "7\nsome text\n", {}, 0,
+       "\n? 7 some text\n", ""},
+      // the program's own failure status and message come through
+      {"READ A\nDATA x\n", "", {}, 1, "", "Type mismatch near line-1"},
+      // a warning is shown, and the program still runs
+      {"10 PRINT USING \"&\"; \"ran\"\n", "", {}, 0, "ran\n", "Line-1:Warning : Label Not Used -> 10"},
+      // a translation error: diagnostics unchanged, no output, status 1
+      {"PRINT 1\nX = \n", "", {}, 1, "", "\nLine-2:Error:Expression Expected near <END-OF-LINE>"},
+      // C that does not compile: the compiler's messages, status 1
+      {"FILE = 1\n", "", {}, 1, "", "compilation of the C translated from prog.bas failed"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("prog.bas", c.basic);
+    std::string args = "prog.bas";
+    for (const auto& a : c.args) args += " " + ShellQuote(a);
+    RunResult r = RunIn(dir.path(), RunnerCommand(args), c.input);
+    SCOPED_TRACE(std::string("program:\n") + c.basic);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("prog.bas"), c.basic) << "the source was changed";
+  }
+}
+
+TEST(NovikRun, ProgramRunsInTheCallersFolder) {
+  TempDir dir;
+  dir.write("prog.bas", "OPEN \"O\", #1, \"made.txt\"\nPRINT #1, \"x\"\nCLOSE\n");
+  RunResult r = RunIn(dir.path(), RunnerCommand("prog.bas"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.list(), (std::vector<std::string>{"made.txt", "prog.bas"}));
+}
+
+TEST(NovikRun, NameWithoutExtensionMeansBas) {
+  TempDir dir;
+  dir.write("greet.bas", "PRINT USING \"&\"; \"hi\"\n");
+  RunResult r = RunIn(dir.path(), RunnerCommand("greet"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "hi\n");
+}
+
+// A name with several points would give the translator a C file name cut at
+// the first one; the runner works on its own copy, so it does not matter.
+TEST(NovikRun, SourceNameWithPointsAndBlanks) {
+  TempDir dir;
+  dir.write("my prog.v2.bas", "PRINT USING \"&\"; \"ok\"\n");
+  RunResult r = RunIn(dir.path(), RunnerCommand(ShellQuote("my prog.v2.bas")));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_EQ(dir.list(), (std::vector<std::string>{"my prog.v2.bas"}));
+}
+
+TEST(NovikRun, LeavesNoTemporaryFolderBehind) {
+  TempDir dir, tmp;
+  dir.write("prog.bas", "PRINT 1\n");
+  RunResult r = RunIn(dir.path(), "TMPDIR=" + ShellQuote(tmp.path()) + " " + RunnerCommand("prog.bas"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  dir.write("bad.bas", "X = \n");
+  r = RunIn(dir.path(), "TMPDIR=" + ShellQuote(tmp.path()) + " " + RunnerCommand("bad.bas"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(tmp.list().empty());
+}
+
+TEST(NovikRun, UsageAndMissingSource) {
+  TempDir dir;
+  RunResult r = RunIn(dir.path(), RunnerCommand(""));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Usage: novik-run prog.bas"), std::string::npos) << r.err;
+  r = RunIn(dir.path(), RunnerCommand("nothere.bas"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot open nothere.bas"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(NovikRun, CompilerChosenByCC) {
+  if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
+  TempDir dir;
+  dir.write("prog.bas", "PRINT USING \"&\"; \"clang\"\n");
+  RunResult r = RunIn(dir.path(), "CC=clang " + RunnerCommand("prog.bas"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "clang\n");
+}
+
+}  // namespace
