@@ -1,8 +1,7 @@
-// End to end over the sample programs and the one-step runner: every
-// examples/<name>.bas is translated, compiled (cc, and clang where present)
-// and run with examples/<name>.in on its standard input, and what it prints
-// must equal examples/<name>.out exactly. tools/novik-run is tested on the
-// same programs and on its own duties (diagnostics, exit status, arguments).
+// The sample programs and the one-step runner: every examples/<name>.bas,
+// compiled with cc (and clang where present) and run on <name>.in, must print
+// exactly <name>.out, also through tools/novik-run, whose own duties
+// (diagnostics, exit status, arguments, clean-up) are tested here too.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -100,6 +99,14 @@ TEST(Examples, EveryProgramHasItsExpectedOutput) {
   EXPECT_NE(std::find(names.begin(), names.end(), "hello"), names.end()) << "the README runs hello.bas";
   for (const auto& n : names)
     EXPECT_TRUE(fs::exists(fs::path(NOVIK_EXAMPLES) / (n + ".out"))) << n << ".bas has no " << n << ".out";
+}
+
+// The README's tour shows examples/week.bas and its output word for word.
+TEST(Examples, ReadmeTourShowsTheTestedExample) {
+  std::string readme = ReadText(fs::path(NOVIK_SOURCE_DIR) / "README.md");
+  Example week = LoadExample("week");
+  EXPECT_NE(readme.find("```basic\n" + week.basic + "```"), std::string::npos) << "README differs from week.bas";
+  EXPECT_NE(readme.find("```\n" + week.expected + "```"), std::string::npos) << "README differs from week.out";
 }
 
 // ---------------------------------------------------------------------------
