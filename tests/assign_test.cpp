@@ -154,3 +154,26 @@ TEST(AssignFailures, ExpressionErrorThenExpressionExpected) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a failed assignment the translation goes on; the line end the
+// assignment consumed still counts, so later reports name their own line
+// (also when the assignment stood in a single-line IF).
+TEST(AssignFailures, LaterReportsKeepTheirLineNumbers) {
+  struct Case {
+    std::string basic;
+    std::vector<std::string> diagnostics;
+  } cases[] = {
+      {"X = 1 +\nPRINT 1\nGOTO\n", {Diag(1, 232), Diag(1, 252, kEol), Diag(3, 245)}},
+      {"X = \"A\"\nGOTO\n", {Diag(1, 13, kEol), Diag(2, 245)}},
+      {"X\n\nGOTO\n", {Diag(1, 243, kEol), Diag(3, 245)}},
+      {"IF 1 THEN X = \"A\"\nGOTO\n", {Diag(1, 13, kEol), Diag(2, 245)}},
+  };
+  for (const auto& c : cases) {
+    Translation t = Translate(c.basic, {"-x"});
+    EXPECT_EQ(Diagnostics(t.run.err), c.diagnostics) << "input: " << c.basic;
+  }
+}
+
+}  // namespace

@@ -24,6 +24,16 @@ int Fail(int n) {
   return -1;
 }
 
+// The translation loop goes on after a failed assignment. A line end that
+// the assignment consumed is handed back, so that the line is still counted
+// and later reports name the right line.
+int FailAtLineEnd(int n) {
+  bool line_end = word[0] == '\n' || std::strcmp(word, "<END-OF-LINE>") == 0;
+  error(n);
+  if (line_end) ungetch('\n');
+  return -1;
+}
+
 // One SWAP operand: a scalar is declared if new, an array element becomes
 // its C text; either way `word` then holds the operand's C text.
 int SwapOperand(int tok) {
@@ -81,10 +91,10 @@ int asgn1() {
   std::string target = word;
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '=') return Fail(243);
+  if (tok != '=') return FailAtLineEnd(243);
   int kind = expr();
-  if (kind < 0) return Fail(252);
-  if ((kind == TOK_STRVAR) != IsStringClass(cls)) return Fail(13);
+  if (kind < 0) return FailAtLineEnd(252);
+  if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13);
   if (kind == TOK_STRVAR) {
     emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, target.c_str());
     emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
