@@ -1,6 +1,8 @@
 // Conversion of the scanned token list to postfix order (operator
 // precedence with one stack), and the stack itself, which the evaluation
 // reuses for operands. Called by expr(); push/pop also by the emitters.
+#include <string_view>
+
 #include "expr.h"
 
 std::string postexp[TOKLIST_SIZE];
@@ -18,7 +20,7 @@ int emptystack = 1;
 namespace {
 
 struct Precedence {
-  const char* text;
+  std::string_view text;
   int level;  // higher binds tighter
 };
 constexpr Precedence kPrecedence[] = {
@@ -119,8 +121,9 @@ int ConvertEntry(unsigned i, int nargs) {
 }  // namespace
 
 int precedence(const std::string& s) {
+  std::string_view v(s);
   for (const Precedence& p : kPrecedence)
-    if (s == p.text) return p.level;
+    if (v == p.text) return p.level;
   int slot = lookup(s.c_str());
   if (slot >= 0 && IsCallable(symtab[slot].type)) return kNameLevel;
   error(226);
