@@ -94,6 +94,7 @@ TEST(ControlE2E, IfForms) {
       {"FOR I = 1 TO 4\nIF I > 1 THEN IF I < 4 THEN PRINT I\nNEXT I\n", Nums({2, 3})},
       {"FOR I = 1 TO 3\nIF I = 2 THEN PRINT I: PRINT I * 10\nNEXT I\n", Nums({2, 20})},
       {"I = 0\n10 I = I + 1\nIF I < 3 THEN 10\nPRINT I\n", Nums({3})},
+      {"X = 1\nIF X THEN FOR I = 1 TO 2: PRINT I: NEXT I\nPRINT 9\n", Nums({1, 2, 9})},
   });
 }
 

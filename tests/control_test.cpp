@@ -213,6 +213,13 @@ TEST(ControlIf, LineCountAfterSingleLineIf) {
 
 TEST(ControlIf, Errors) {
   ExpectErrors({
+      // Loops must open and close within the statements of a single-line IF.
+      {"IF X THEN FOR I = 1 TO 3\nNEXT I\n", 235, 1, ""},
+      {"IF X THEN WHILE Y\nWEND\n", 225, 1, ""},
+      {"IF X THEN DO\nLOOP\n", 220, 1, ""},
+      {"FOR I = 1 TO 3\nIF I = 2 THEN NEXT I\n", 234, 2, ""},
+      {"WHILE Y\nIF X THEN WEND\n", 224, 2, ""},
+      {"DO\nIF X THEN LOOP\n", 221, 2, ""},
       {"IF THEN Y = 1\n", 252, 1, "THEN"},
       {"IF X\nY = 1\n", 240, 1, "<END-OF-LINE>"},
       {"IF X GOTO 10\n10 Y = 1\n", 240, 1, "GOTO"},
@@ -490,6 +497,10 @@ TEST(ControlFor, Errors) {
       {"FOR I = 1 TO 10 STEP\n", 252, 1, "<END-OF-LINE>"},
       {"FOR I = 1 TO 10 STEP A$\n", 13, 1, "<END-OF-LINE>"},
       {"FOR I = 1 TO 10 STEP 2 THEN\n", 251, 1, "THEN"},
+      // A bound that needs statements of its own cannot sit in the for head.
+      {"FOR I = 1 TO LEN(A$ + B$)\n", 230, 1, ""},
+      {"FOR I = LEN(A$ + B$) TO 3\n", 230, 1, ""},
+      {"FOR I = 1 TO 3 STEP LEN(A$ + B$)\n", 230, 1, ""},
       {"NEXT\n", 234, 1, ""},
       {"NEXT I\n", 234, 1, ""},
       {"FOR I = 1 TO 2\nWHILE X\nNEXT I\n", 234, 3, ""},

@@ -17,7 +17,11 @@ int validndx(const char* name) {
 namespace {
 
 // Translates one numeric bound of FOR into `text`; 252 or 13 on failure.
+// A bound whose value needs statements of its own (a concatenation inside
+// it) cannot stand in the for head: its lines would land inside the head and
+// the C would not compile, so it is refused as too complex.
 int ForValue(std::string& text) {
+  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     error(252);
@@ -25,6 +29,10 @@ int ForValue(std::string& text) {
   }
   if (kind == TOK_STRVAR) {
     error(13);
+    return -1;
+  }
+  if (before >= 0 && std::ftell(ftmp) != before) {
+    error(230);
     return -1;
   }
   text = exprstr;

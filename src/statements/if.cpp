@@ -115,6 +115,26 @@ int StatementList() {
   }
 }
 
+// A loop opened in the statements after THEN must also close there, and a
+// loop opened before the IF cannot close there: the braces of the single-line
+// IF would pair with the loop's and the C would mean something else.
+int LoopsBalanced(int open, int outer_top, unsigned line) {
+  if (Looptr == open) return 0;
+  int n;
+  if (Looptr > open) {
+    int top = LoopStack[Looptr - 1];
+    n = top == LOOP_FOR ? 235 : top == LOOP_WHILE ? 225 : 220;
+  } else {
+    n = outer_top == LOOP_FOR ? 234 : outer_top == LOOP_WHILE ? 224 : 221;
+  }
+  unsigned saved = lincount;
+  lincount = line;
+  word[0] = '\0';
+  error(n);
+  lincount = saved;
+  return -1;
+}
+
 int SingleLineIf(int tok) {
   // Each nested IF of the line costs a few C++ frames; bound the depth.
   if (ifdepth >= MAX_SIL_IF_DEPTH) {
@@ -122,10 +142,14 @@ int SingleLineIf(int tok) {
     return -1;
   }
   RereadToken(tok);
+  int open = Looptr;
+  int outer_top = Looptr > 0 ? LoopStack[Looptr - 1] : 0;
+  unsigned line = lincount;
   ifdepth++;
   int result = StatementList();
   ifdepth--;
   if (result < 0) return -1;
+  if (LoopsBalanced(open, outer_top, line) < 0) return -1;
   while (ifcount > 0) {
     DeIndent();
     emit(ftmp, "\n%s}", indent);
