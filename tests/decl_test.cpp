@@ -255,6 +255,8 @@ TEST(DefFunctions, Errors) {
       {"DEF F(X) =\n", 252, 1, "="},
       {"DEF F(X) = \"A\"\n", 13, 1, "<END-OF-LINE>"},
       {"DEF F(X) = X THEN\n", 251, 1, "THEN"},
+      // Statements a concatenation needs would run in main(), not in F.
+      {"DEF F(X) = LEN(A$ + B$) + X\n", 230, 1, "<END-OF-LINE>"},
   });
 }
 

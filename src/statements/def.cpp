@@ -96,8 +96,11 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
   CloseHoles(recent);
 }
 
-// = expression, up to the end of the statement
+// = expression, up to the end of the statement. A body whose value needs
+// statements of its own (a concatenation) is refused as too complex: those
+// statements would run once, in main(), not at each call.
 int FunctionBody() {
+  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind == -100) {
     std::snprintf(word, sizeof word, "%s", "=");
@@ -107,6 +110,10 @@ int FunctionBody() {
   if (kind < 0) return -1;
   if (kind == TOK_STRVAR) {
     error(13);
+    return -1;
+  }
+  if (before >= 0 && std::ftell(ftmp) != before) {
+    error(230);
     return -1;
   }
   return EndAfterExpr();
