@@ -77,11 +77,29 @@ TEST(AssignDeclarations, EachTargetOnce) {
   EXPECT_TRUE(LacksLine(d, "double ERR = 0.0 ;"));
 }
 
+TEST(AssignDeclarations, ArrayElementTargetDeclaresNothing) {
+  Translation t = Translate("DIM A(5), B$(2)\nA(2) = 1\nB$(1) = \"x\"\n", {"-x"});
+  ASSERT_EQ(t.run.status, 0) << t.run.err;
+  std::string d = Declarations(t.c);
+  EXPECT_TRUE(LacksLine(d, "double A = 0.0 ;")) << d;
+  EXPECT_TRUE(LacksLine(d, "double A[(int)(0.5+2)] = 0.0 ;")) << d;
+  EXPECT_TRUE(LacksLine(d, "char B_[(int)(0.5+1)][MAXSTRLEN + 1] = \"\";")) << d;
+  EXPECT_TRUE(LacksLine(d, "char B_[MAXSTRLEN + 1] = \"\";")) << d;
+}
+
 TEST(AssignSource, CommentBeforeEachAssignment) {
   Translation t = Translate("\n\nX = 1: Y = 2\n");
   ASSERT_EQ(t.run.status, 0) << t.run.err;
   EXPECT_TRUE(HasBlock(MainBody(t.c), {"/************** Line = 3 ************/", "  X = 1;",
                                        "/************** Line = 3 ************/", "  Y = 2;"}));
+}
+
+// The comment stands ahead of the lines the expression writes.
+TEST(AssignSource, CommentBeforeTheExpressionLines) {
+  Translation t = Translate("A$ = B$ + \"x\"\n");
+  ASSERT_EQ(t.run.status, 0) << t.run.err;
+  EXPECT_TRUE(HasBlock(MainBody(t.c), {"/************** Line = 1 ************/", "  if((LEN(B_)+LEN(\"x\")) > MAXSTRLEN){"}));
+  EXPECT_TRUE(HasBlock(MainBody(t.c), {"  strcpy(_tmp_,_tmp1_);", "  strcpy(A_,_tmp_);", "  strcpy(_tmp_,\"\");"}));
 }
 
 // SWAP: a block with the copy through tmp.
@@ -165,10 +183,18 @@ TEST(AssignFailures, LaterReportsKeepTheirLineNumbers) {
     std::string basic;
     std::vector<std::string> diagnostics;
   } cases[] = {
+      {"X = 1 + \"q\nGOTO\n", {Diag(1, 253), Diag(1, 252, "q"), Diag(2, 245)}},
       {"X = 1 +\nPRINT 1\nGOTO\n", {Diag(1, 232), Diag(1, 252, kEol), Diag(3, 245)}},
       {"X = \"A\"\nGOTO\n", {Diag(1, 13, kEol), Diag(2, 245)}},
       {"X\n\nGOTO\n", {Diag(1, 243, kEol), Diag(3, 245)}},
       {"IF 1 THEN X = \"A\"\nGOTO\n", {Diag(1, 13, kEol), Diag(2, 245)}},
+      // the expression's message has put a name into word; the line end is still handed back
+      {"X = ABS(1, 2)\nGOTO\n", {Diag(1, 217, "ABS"), Diag(1, 252, "ABS"), Diag(2, 245)}},
+      {"DIM A(3)\nX = A(1, 2)\nGOTO\n", {Diag(2, 209, "A"), Diag(2, 252, "A"), Diag(3, 245)}},
+      {"X = INSTR(1, A$)\nGOTO\n", {Diag(1, 13, "1"), Diag(1, 252, "1"), Diag(2, 245)}},
+      {"IF 1 THEN X = ABS(1, 2)\nGOTO\n", {Diag(1, 217, "ABS"), Diag(1, 252, "ABS"), Diag(2, 245)}},
+      // a message naming a text while the expression ended at ':' hands nothing back
+      {"X = ABS(1, 2): GOTO\n", {Diag(1, 217, "ABS"), Diag(1, 252, "ABS"), Diag(1, 245)}},
   };
   for (const auto& c : cases) {
     Translation t = Translate(c.basic, {"-x"});

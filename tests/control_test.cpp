@@ -163,6 +163,10 @@ TEST(ControlIf, SingleLineForms) {
        "  _10:;\n"
        "  if(X) {    goto _10;\n"
        "  }\n"},
+      // THEN at the very end of the input: nothing follows, the if is empty.
+      {"IF X THEN",
+       "  if(X) {\n"
+       "  }\n"},
       {"IF X THEN Y = 1",  // last line without its newline
        "  if(X) {\n"
        "    Y = 1;\n"
@@ -237,6 +241,9 @@ TEST(ControlIf, Errors) {
       {"IF X THEN\nWHILE Z\nELSE\n", 206, 3, ""},
       {"IF X THEN\nY = 1: ELSE\nEND IF\n", 205, 2, "ELSE"},
       {"IF X THEN\n10 ELSE\nEND IF\n", 205, 2, "ELSE"},
+      {"IF X THEN\n10 ELSEIF Z THEN\nEND IF\n", 205, 2, "ELSEIF"},
+      {"IF X THEN\n10 END IF\n", 205, 2, "END IF"},
+      {"IF X THEN\n10 ENDIF\n", 205, 2, "END IF"},
       {"IF X THEN\nY = 1: ELSEIF Z THEN\nEND IF\n", 205, 2, "ELSEIF"},
       {"IF X THEN\nY = 1: ENDIF\n", 205, 2, "END IF"},
       {"IF X THEN\nELSEIF THEN\nEND IF\n", 252, 2, "THEN"},
@@ -356,6 +363,13 @@ TEST(ControlLabels, SourceComments) {
   ExpectBodies({{"10 GOTO 10\n",
                  "  _10:;\n"
                  "/************** Line = 1 ************/  goto _10;\n"},
+                {"X = 1: GOTO 10\n10 X = 2\n",
+                 "/************** Line = 1 ************/\n"
+                 "  X = 1;\n"
+                 "/************** Line = 1 ************/  goto _10;\n"
+                 "  _10:;\n"
+                 "/************** Line = 2 ************/\n"
+                 "  X = 2;\n"},
                 {"ON X GOTO 10\n10 RETURN\n",
                  "/************** Line = 1 ************/\n"
                  "  if((X) < 0) {\n"
@@ -463,6 +477,20 @@ TEST(ControlFor, Translations) {
        "      } /*End of FOR-2 */\n"
        "    } /*End of FOR-1 */\n"
        "  } /*End of WHILE-1 */\n"},
+      {"DO\nFOR I = 1 TO 2\nFOR J = 1 TO 2\nNEXT J, I\nLOOP\n",
+       "  do{ /* DO - 1 */\n"
+       "    for(I = 1;I <= 2;I++){\n"
+       "      for(J = 1;J <= 2;J++){\n"
+       "      } /*End of FOR-2 */\n"
+       "    } /*End of FOR-1 */\n"
+       "  }while(1 == 1); /*End - DO-1 */\n"},
+      {"IF X THEN\nFOR I = 1 TO 2\nFOR J = 1 TO 2\nNEXT J, I\nEND IF\n",
+       "  if(X) {\n"
+       "    for(I = 1;I <= 2;I++){\n"
+       "      for(J = 1;J <= 2;J++){\n"
+       "      } /*End of FOR-2 */\n"
+       "    } /*End of FOR-1 */\n"
+       "  }\n"},
   });
 }
 
@@ -486,6 +514,7 @@ TEST(ControlFor, Errors) {
   ExpectErrors({
       {"FOR A$ = 1 TO 2\n", 242, 1, "A$"},
       {"FOR 1 = 1 TO 2\n", 242, 1, "1"},
+      {"DIM A(2)\nFOR A(1) = 1 TO 2\n", 242, 2, "A"},
       {"FOR I = 1 TO 2\nFOR I = 1 TO 3\n", 233, 2, ""},
       {"FOR I 1 TO 2\n", 243, 1, "1"},
       {"FOR I = TO 2\n", 252, 1, "TO"},

@@ -73,6 +73,7 @@ TEST(DataItems, Table) {
       {"DATA 1,,2\n", {"1", "", "2"}},
       {"DATA \"abc\n", {"abc"}},
       {"DATA x: STOP\n", {"x"}},
+      {"DATA x: PRINT x\n", {"x"}},
       {"DATA \t  lead\n", {"lead"}},
       {"DATA it's\n", {"it's"}},
       {"DATA \"a:b\", \"\"\n", {"a:b", ""}},
@@ -193,6 +194,18 @@ TEST(DataRead, Translations) {
       {"RESTORE\nDATA 1\n", "   dbptr = dbFront;\n"},
       {"RESTORE: STOP\nDATA 1\n", "   dbptr = dbFront;\n  exit(0);\n"},
       {"DATA 1\nRESTORE ' again", "   dbptr = dbFront;\n"},
+      // An array element as the target: the element text that arr2var gives.
+      {"DIM A(3)\nREAD A(I)\nDATA 1\n",
+       "   _err = 0;\n"
+       "   if(dbptr == 0) {\n"
+       "     fprintf(stderr,\"\\nOut of Data near line-%d\",2);\n"
+       "     exit(1);}\n"
+       "   A[(int)(0.5+I)] = str2num(dbptr->datastr);\n"
+       "   if(_err != 0) {\n"
+       "      fprintf(stderr, \"\\nType mismatch near line-%d\",2);\n"
+       "      exit(1);\n"
+       "   }\n"
+       "   dbptr = dbptr->next;\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("BASIC:\n") + c.basic);

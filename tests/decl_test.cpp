@@ -163,6 +163,7 @@ TEST(DimTargets, ElementTexts) {
       {"DIM A(5)\nREAD A(2.6)\nDATA 1\n", {"   A[(int)(0.5+2.6)] = str2num(dbptr->datastr);"}},
       {"DIM B$(3, 4)\nJ = 1\nREAD B$(J, 2)\nDATA x\n",
        {"char B_[4][5][MAXSTRLEN+1];", "   strcpy(B_[(int)(0.5+J)][(int)(0.5+2)],dbptr->datastr);"}},
+      {"DIM A$(5)\nA$(3) = \"X\"\n", {"char A_[6][MAXSTRLEN+1];", "  strcpy(A_[(int)(0.5+3)],_tmp_);"}},
       // A subscript variable met here first is declared here, once.
       {"DIM A(5)\nREAD A(K)\nREAD A(K)\nDATA 1, 2\n",
        {"double A[6];", "double K = 0.0 ;", "   A[(int)(0.5+K)] = str2num(dbptr->datastr);"}},
@@ -189,6 +190,10 @@ TEST(DimTargets, Errors) {
       {"DIM A(5)\nREAD A(X$)\nDATA 1\n", 13, 2, "X$"},
       {"DIM A(5)\nREAD A(-1)\nDATA 1\n", 242, 2, "-"},
       {"DIM A(5)\nREAD A()\nDATA 1\n", 242, 2, ")"},
+      // The same target rules for an assignment.
+      {"DIM X(5)\nX = 1\n", 208, 2, "="},
+      {"DIM A(5)\nA(I + 1) = 5\n", 207, 2, "+"},
+      {"DIM A(5, 5)\nA(1) = 5\n", 209, 2, "A"},
   });
 }
 

@@ -1,6 +1,7 @@
 // The translator as a command: arguments, file names, the prologue and frame
 // of the generated file, the summary, exit status and the files left behind,
 // the end-of-input checks, and the support routines.
+#include <algorithm>
 #include <cstring>
 
 #include "harness.h"
@@ -77,6 +78,34 @@ TEST(Driver, EmptyProgramGivesTheWholeFrame) {
                             }));
   EXPECT_TRUE(HasBlock(t.c, {"}", "int getDataQ()", "{", "  return 0;", "}"}));
   EXPECT_EQ(Lines(t.c).back(), "}");
+  // The file opens with the prologue, byte for byte, and ends with getDataQ().
+  EXPECT_EQ(t.c.substr(0, t.c.find("\n/*Generated C")),
+            "\n/*Original Basic Language Source File Name :prog.bas*****/"
+            "\n/*Translated file produced by NOVIK program Ver1.0*******/");
+  const std::string after_credits =
+      "*/\n"
+      "\n/************************************************/"
+      "\n/*       MANIFEST CONSTANTS                     */"
+      "\n/************************************************/"
+      "\n#define  MAXSTRLEN   255"
+      "\n#define DEGRAD  3.141592653589793227020265931059839203954/180.0"
+      "\n#define ERRLIMIT  1.0E-15"
+      "\n/************************************************/"
+      "\n/*   GLOBAL VARIABLES/DECLARATIONS/HEADERS      */"
+      "\n/************************************************/"
+      "\nchar  _tmp_[MAXSTRLEN+1] = \"\";"
+      "\nchar  _tmp1_[MAXSTRLEN+1] = \"\";"
+      "\nchar  COMMAND_[MAXSTRLEN+1] = \"\";"
+      "\nint   _err = 0;"
+      "\ndouble prand = -1.0;"
+      "\nint   ERR  = 0;"
+      "\nvoid command();"
+      "\n#include <stdio.h>";
+  EXPECT_NE(t.c.find(after_credits), std::string::npos);
+  std::string head = t.c.substr(0, t.c.find(after_credits) + 3);
+  EXPECT_EQ(std::count(head.begin(), head.end(), '\n'), 5);  // two credit lines, then an empty one
+  const std::string tail = "\n}\nint getDataQ()\n{\n  return 0;\n}";
+  EXPECT_EQ(t.c.substr(t.c.size() - tail.size()), tail);
   EXPECT_EQ(t.files, (std::vector<std::string>{"LIB.DAT", "prog.bas", "prog.c"}));
   EXPECT_EQ(t.run.out.substr(t.run.out.find("\n1 line")),
             "\n1 line(s) processed\n0  error(s) found\n0 warning(s) issued\n");
@@ -107,14 +136,18 @@ TEST(Driver, FileNamesAreCutAtTheFirstPoint) {
   };
   for (const auto& c : cases) {
     TempDir dir;
-    RunIn(dir.path(), "mkdir -p old.dir 'sub*'");
-    dir.write(c.source, "\n");
+    RunIn(dir.path(), "mkdir -p old.dir 'sub*' && cp " + ShellQuote(NOVIK_LIBDAT) + " .");
+    dir.write(c.source, "DATA 7\n");  // DATA goes through the .fdt work file
     RunResult r = RunIn(dir.path(), Novik({c.arg}));
     EXPECT_EQ(r.status, 0) << c.arg << r.err;
     EXPECT_TRUE(dir.exists(c.cfile)) << c.arg;
     std::string stem = c.cfile.substr(0, c.cfile.size() - 1);
     for (const char* ext : {"tmp", "fun", "fdt"}) EXPECT_FALSE(dir.exists(stem + ext)) << c.arg << ext;
-    EXPECT_NE(dir.read(c.cfile).find("Source File Name :"), std::string::npos);
+    std::string text = dir.read(c.cfile);
+    std::string shown = c.source;
+    for (size_t at = shown.find("*/"); at != std::string::npos; at = shown.find("*/", at + 3)) shown.insert(at + 1, " ");
+    EXPECT_NE(text.find("Source File Name :" + shown + "*****/"), std::string::npos) << c.arg;
+    EXPECT_TRUE(HasLinesInOrder(text, {"int getDataQ()", "  strcpy(dat->datastr, \"7\");", "  return 0;"})) << c.arg;
   }
 }
 
@@ -197,6 +230,8 @@ TEST(Driver, TokensThatCannotBeginAStatementStop) {
       {"LEFT$\n", "Line-1:Error:Statement Expected near LEFT$"},
       {"+\n", "Line-1:Error:Statement Expected near +"},
       {"\n\nABCDEFGHIJKL\n", "Line-3:Error:Token/Identifier Too Large"},
+      // after an error the end-of-input checks are skipped: no warning for 10
+      {"10\nTHEN\n", "Line-2:Error:Statement Expected near THEN"},
   };
   for (const auto& c : cases) {
     Translation t = Translate(c.source);
@@ -206,6 +241,43 @@ TEST(Driver, TokensThatCannotBeginAStatementStop) {
     EXPECT_EQ(t.files, (std::vector<std::string>{"LIB.DAT", "prog.bas"})) << c.source;
     EXPECT_NE(t.run.out.find("\n1  error(s) found"), std::string::npos);
   }
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  bool comments;
+};
+
+// Only a second argument that is exactly "-x" drops the source comments, from
+// main(), from the DIM declarations and from getDataQ() alike.
+TEST(Driver, OnlyAnExactDashXDropsSourceComments) {
+  const OptionCase cases[] = {
+      {{}, true}, {{"-X"}, true}, {{"-y", "-x"}, true}, {{"-x"}, false}, {{"-x", "-y"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string args;
+    for (const auto& a : c.args) args += a + " ";
+    Translation t = Translate("DIM A(2)\nDATA 1\nX = 1\n", c.args);
+    ASSERT_EQ(t.run.status, 0) << args << t.run.err;
+    if (c.comments) {
+      EXPECT_TRUE(HasLinesInOrder(t.c, {"/************** Line = 1 ************/", "double A[3];", "main(int  argc, char  **argv)",
+                                        "/************** Line = 3 ************/", "  X = 1;", "int getDataQ()",
+                                        "/************** Line = 2 ************/"}))
+          << args;
+    } else {
+      EXPECT_EQ(t.c.find("Line = "), std::string::npos) << args;
+      EXPECT_TRUE(HasLinesInOrder(t.c, {"double A[3];", "  X = 1;", "int getDataQ()"})) << args;
+    }
+  }
+}
+
+// Lines that are empty, hold only ":" or only a comment give no C text, but
+// each one is counted.
+TEST(Driver, EmptyAndCommentLinesAreCountedOnly) {
+  Translation t = Translate("\n:\n' note\nREM more\n \t\n: :\nX = 1\n");
+  ASSERT_EQ(t.run.status, 0) << t.run.err;
+  EXPECT_EQ(MainBody(t.c), "/************** Line = 7 ************/\n  X = 1;\n");
+  EXPECT_NE(t.run.out.find("\n8 line(s) processed"), std::string::npos);
 }
 
 TEST(Driver, UnusedLabelIsAWarning) {

@@ -194,13 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StrCase{"STRING$(2, \"\t\")", "STRING_((double)2,(double)'\\011')"},
                       StrCase{"LEFT$(B$, LEN(B$) - 1)", "LEFT_(B_,(double)((LEN(B_))-1))"},
                       StrCase{"MID$(X$, INSTR(X$, \"A\"), 1)", "MID_(X_,(double)(INSTR((double) 1,X_,\"A\")),(double)1)"},
+                      StrCase{"MID$(B$, 2, 3)", "MID_(B_,(double)2,(double)3)"}, StrCase{"\"A\" + B$", "_tmp1_"},
                       StrCase{"DATE$", "DATE_((double)1)"}, StrCase{"TIME$", "TIME_((double)1)"},
                       StrCase{"COMMAND$", "COMMAND_"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ExprBuiltins, ExprNumeric,
     ::testing::Values(NumCase{"SIN(X)", "SIN((double)X)"}, NumCase{"ABS(X - 1)", "ABS((double)(X-1))"},
-                      NumCase{"RND", "RND((double)1)"}, NumCase{"RND(5)", "RND((double)5)"},
+                      NumCase{"RND", "RND((double)1)"}, NumCase{"RND(1)", "RND((double)1)"}, NumCase{"RND(5)", "RND((double)5)"},
                       NumCase{"TIMER", "TIMER((double)1)"}, NumCase{"FREEFILE", "FREEFILE((double)1)"},
                       NumCase{"RND + TIMER", "(RND((double)1))+(TIMER((double)1))"},
                       NumCase{"EOF(1)", "eof((double)1)"}, NumCase{"LOF(1)", "LOF((double)1)"},
@@ -268,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Join("LEN(S_[(int)(0.5+1)])+LEN(\"X\")", "S_[(int)(0.5+1)]", "\"X\"")},
         BlockCase{"X = A$ + B$ = C$ + D$\n",
                   Cat({Join("LEN(A_)+LEN(B_)", "A_", "B_"), Join("LEN(C_)+LEN(D_)", "C_", "D_", "_tmp2_"),
-                       {"  X = strcmp(_tmp1_,_tmp2_)==0;"}})}));
+                       {"  X = strcmp(_tmp1_,_tmp2_)==0;"}})},
+        // THEN ends the condition, whose C text the IF uses
+        BlockCase{"IF A + 1 THEN X = 1\n", {"  if(A+1) {", "    X = 1;"}}));
 
 // ---------------------------------------------------------------------------
 // Declarations: each new variable exactly once, ahead of main().
@@ -364,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
     ExprSyntax, ExprErrors,
     ::testing::Values(ErrCase{"X = A ) + ( B\n", 238, 1, ""}, ErrCase{"X = (A\n", 238, 1, ""},
                       ErrCase{"X = ((A)\n", 238, 1, ""}, ErrCase{"\nX = A +\n", 232, 2, ""},
-                      ErrCase{"X = A B\n", 250, 1, ""}, ErrCase{"X = , 1\n", 250, 1, ""},
+                      ErrCase{"X = A B\n", 250, 1, ""}, ErrCase{"X = , 1\n", 250, 1, ""}, ErrCase{"X = A +, 1\n", 250, 1, ""},
                       ErrCase{"X = A * -X\n", 250, 1, ""}, ErrCase{"X = A = -1\n", 250, 1, ""},
                       ErrCase{"X = TIMER()\n", 250, 1, ""}, ErrCase{"X = ()\n", 250, 1, ""},
                       ErrCase{"X = 1 - B$\n", 250, 1, ""}, ErrCase{"X = NOT A$\n", 250, 1, ""},

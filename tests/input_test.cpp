@@ -134,6 +134,16 @@ TEST(InputConsole, DeclaresNewVariablesOnce) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "char B_[MAXSTRLEN + 1] = \"\";"), 1);
 }
 
+// The reading routines are copied into the program at their first use only.
+TEST(InputConsole, ReadingRoutinesCopiedOnce) {
+  Translation t = Translate("INPUT A\nINPUT \"x\"; B, C$\nINPUT #1, D, E$\nINPUT F$\n", {"-x"});
+  ASSERT_TRUE(t.c_exists) << t.run.err;
+  auto lines = Lines(t.c);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "double getnum(FILE *f)"), 1) << t.c;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "int getstr(FILE *f, char *s)"), 1) << t.c;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "double getnum();"), 1) << t.c;
+}
+
 TEST(InputFile, Translations) {
   ExpectBlocks({
       {"INPUT #1, A, B$\n",

@@ -126,6 +126,15 @@ TEST_F(Lexing, LimitErrorsNameTheirNumber) {
   }
 }
 
+TEST_F(Lexing, UnterminatedStringLeavesTheLineEnd) {
+  Source("\"abc\nX");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(lex(), -1);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lex(), '\n');
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+}
+
 TEST_F(Lexing, NumberFirstOnLineDefinesLabel) {
   Source("100 100", 1);
   lincount = 4;
@@ -135,6 +144,14 @@ TEST_F(Lexing, NumberFirstOnLineDefinesLabel) {
   EXPECT_EQ(symtab[slot].u.ival, -4);
   linestart = 0;
   EXPECT_EQ(lex(), TOK_NUMBER);
+}
+
+TEST_F(Lexing, BlanksBeforeALabelDoNotMatter) {
+  for (const char* text : {" 100", "\t100", " \t \r100"}) {
+    Source(text, 1);
+    EXPECT_EQ(lex(), TOK_LABEL) << "input: [" << text << "]";
+    EXPECT_STREQ(word, "100") << "input: [" << text << "]";
+  }
 }
 
 TEST_F(Lexing, LabelDefinedTwiceIsError247) {

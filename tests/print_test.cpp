@@ -110,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Cat({FileBlock("1"), Tested("fprintf(fdList[n-1],\"%2.0f\",(double)(X))"), {"    }"}})},
         CodeCase{"PRINT #1,\n", Cat({FileBlock("1"), Tested("fprintf(fdList[n-1],\"\\n\")"), {"    }"}})}));
 
+// PRINT alone writes the line feed and nothing else.
+TEST(PrintAlone, OnlyTheLineFeed) {
+  Translation t = Translate("PRINT\n", {"-x"});
+  ASSERT_EQ(t.run.status, 0) << t.run.err;
+  std::string expect;
+  for (const auto& l : kLineFeed) expect += l + "\n";
+  EXPECT_EQ(MainBody(t.c), expect);
+}
+
 // PRINT A; and PRINT A, leave the line open; a lone ';' prints nothing.
 struct NoLineFeedCase {
   std::string basic;

@@ -77,6 +77,10 @@ TEST(SimpleStatements, CommentsAndStops) {
       {"CLS: CLS\n", std::string(kCls) + kCls},
       {"BEEP\n", "  printf(\"\\007\");\n\n"},
       {"BEEP ' with a comment\n", "  printf(\"\\007\");\n\n"},
+      // A comment ends the statement list of a single-line IF.
+      {"IF X THEN STOP: REM : STOP\nSTOP\n", "  if(X) {\n    exit(0);\n  }\n  exit(0);\n"},
+      {"IF X THEN STOP: REMARK: STOP\nSTOP\n", "  if(X) {\n    exit(0);\n  }\n  exit(0);\n"},
+      {"IF X THEN STOP ' : STOP\nSTOP\n", "  if(X) {\n    exit(0);\n  }\n  exit(0);\n"},
   });
 }
 
@@ -85,18 +89,24 @@ TEST(SimpleStatements, SourceComments) {
                 {"STOP: END\n",
                  "/************** Line = 1 ************/\n  exit(0);\n"
                  "/************** Line = 1 ************/\n  exit(0);\n"},
-                {"REM only a comment\n", ""}},
+                {"REM only a comment\n", ""},
+                // Empty lines, a lone ":" and a lone comment write nothing
+                // but are counted.
+                {"\n:\n' only a comment\n\nSTOP\n", "/************** Line = 5 ************/\n  exit(0);\n"}},
                {});
 }
 
 TEST(SimpleStatements, EndIfClosesTheBlock) {
-  ExpectBodies({{"IF X THEN\nEND IF\n", "  if(X) {\n  }\n"}});
+  ExpectBodies({{"IF X THEN\nEND IF\n", "  if(X) {\n  }\n"},
+                // END IF is told by the text after END.
+                {"IF X THEN\nEND \"IF\"\n", "  if(X) {\n  }\n"}});
 }
 
 TEST(SimpleStatements, Randomize) {
   ExpectBodies({
       {"RANDOMIZE 5\n", "  srand((unsigned int)(ABS(5)));\n"},
       {"RANDOMIZE X\n", "  srand((unsigned int)(ABS(X)));\n"},
+      {"RANDOMIZE TIMER\n", "  srand((unsigned int)(ABS(TIMER((double)1))));\n"},
   });
   Translation t = Translate("RANDOMIZE 5\n", {"-x"});
   size_t main_at = t.c.find("main(int  argc, char  **argv)");
@@ -145,7 +155,6 @@ TEST(SimpleStatements, Errors) {
   ExpectErrors({
       {"END 5\n", 2, 1, "5"},
       {"END PRINT\n", 2, 1, "PRINT"},
-      {"END \"IF\"\n", 2, 1, "IF"},
       {"STOP 5\n", 246, 1, "5"},
       {"CLS 1\n", 251, 1, "1"},
       {"BEEP X\n", 251, 1, "X"},

@@ -1,7 +1,7 @@
 // Private state and helpers of the expression translator: the token list
 // that expr() scans, the postfix list, the shared operand/operator stack and
 // the emitters. Included by src/expr/*.cpp (and the expression tests);
-// the rest of the translator calls expr() only.
+// the rest of the translator calls expr() only, and asgn1 ExprEndedLine().
 #ifndef NOVIK_EXPR_H
 #define NOVIK_EXPR_H
 
@@ -53,6 +53,11 @@ extern int emptystack;
 extern const char Zero[2];
 extern bool concatdone;  // a concatenation (and so a call of LEN) was emitted
 extern int tmpbufs;      // highest extra buffer _tmpn_ declared in this run
+extern int scanend;      // class of the last token the scan read
+
+// Whether the last expr() consumed a line end, also when it failed and a
+// message has put another text into `word`.
+bool ExprEndedLine();
 
 // One operand taken off the stack.
 struct Operand {

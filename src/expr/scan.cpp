@@ -13,6 +13,7 @@ unsigned lenin;
 const char Zero[2] = "0";
 bool concatdone;
 int tmpbufs = 1;
+int scanend;
 
 namespace {
 
@@ -52,6 +53,7 @@ int Scan() {
   unsigned count = 0;
   for (;;) {
     int tok = lex();
+    scanend = tok;
     if (tok == '(') ++brackount;
     if (tok == ')') --brackount;
     if (count == TOKLIST_SIZE) {
@@ -264,6 +266,8 @@ int expr() {
   return kind == TOK_STRVAR ? TOK_STRVAR : TOK_NUMVAR;
 }
 
+bool ExprEndedLine() { return scanend == '\n'; }
+
 void ResetExpr() {
   for (int i = 0; i < ptr; ++i) stack[i].clear();
   ptr = 0;
@@ -271,4 +275,5 @@ void ResetExpr() {
   lenin = lenpost = 0;
   concatdone = false;
   tmpbufs = 1;
+  scanend = 0;
 }

@@ -25,6 +25,9 @@ int StringLiteral() {
     int c = fin.get();
     if (c == '"') break;
     if (c == '\n' || c == EOF || c == 0) {
+      // The line end stays in the input: whoever goes on after the error
+      // still counts the line.
+      fin.unget(c);
       word[n] = '\0';
       error(253);
       return -1;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "expr/expr.h"
 #include "novik.h"
 
 namespace {
@@ -24,11 +25,12 @@ int Fail(int n) {
   return -1;
 }
 
+bool AtLineEnd() { return word[0] == '\n' || std::strcmp(word, "<END-OF-LINE>") == 0; }
+
 // The translation loop goes on after a failed assignment. A line end that
 // the assignment consumed is handed back, so that the line is still counted
 // and later reports name the right line.
-int FailAtLineEnd(int n) {
-  bool line_end = word[0] == '\n' || std::strcmp(word, "<END-OF-LINE>") == 0;
+int FailAtLineEnd(int n, bool line_end) {
   error(n);
   if (line_end) ungetch('\n');
   return -1;
@@ -91,10 +93,10 @@ int asgn1() {
   std::string target = word;
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '=') return FailAtLineEnd(243);
+  if (tok != '=') return FailAtLineEnd(243, AtLineEnd());
   int kind = expr();
-  if (kind < 0) return FailAtLineEnd(252);
-  if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13);
+  if (kind < 0) return FailAtLineEnd(252, ExprEndedLine());  // word may show a name now
+  if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13, AtLineEnd());
   if (kind == TOK_STRVAR) {
     emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, target.c_str());
     emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);

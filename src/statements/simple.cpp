@@ -57,7 +57,7 @@ int remstat() {
 int endprc() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok == TOK_STATEMENT && std::strcmp(word, "IF") == 0) return endifprc();
+  if (std::strcmp(word, "IF") == 0) return endifprc();  // told by the token's text
   if (!StatEnd(tok)) {
     error(2);
     return -1;
