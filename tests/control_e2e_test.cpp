@@ -69,6 +69,8 @@ const std::vector<RunCase>& LoopCases() {
       // A condition at the top can skip the body; one at the end cannot.
       {"I = 5\nDO WHILE I < 3\nPRINT I\nLOOP\nDO UNTIL I = 5\nPRINT I\nLOOP\nPRINT 0\n", Nums({0})},
       {"I = 5\nDO\nPRINT I\nLOOP WHILE I < 3\nDO\nPRINT I\nLOOP UNTIL I = 5\n", Nums({5, 5})},
+      // A concatenation in a tail condition is joined again before each test.
+      {"DO\nA$ = A$ + \"c\"\nPRINT LEN(A$)\nLOOP UNTIL A$ + A$ = \"cccc\"\n", Nums({1, 2})},
   };
   return cases;
 }
@@ -91,6 +93,7 @@ TEST(ControlE2E, IfForms) {
       {"FOR I = 1 TO 3\nIF I = 1 THEN\nPRINT 10\nELSEIF I = 2 THEN\nPRINT 20\nELSE\nPRINT 30\nEND IF\nNEXT I\n",
        Nums({10, 20, 30})},
       {"FOR I = 1 TO 3\nIF I = 2 THEN\nPRINT 20\nENDIF\nNEXT I\n", Nums({20})},
+      {"FOR I = 1 TO 3\nA$ = MID$(\"xyz\", I, 1)\nIF A$ + \"1\" = \"y1\" THEN\nPRINT I\nEND IF\nNEXT I\n", Nums({2})},
       {"FOR I = 1 TO 4\nIF I > 1 THEN IF I < 4 THEN PRINT I\nNEXT I\n", Nums({2, 3})},
       {"FOR I = 1 TO 3\nIF I = 2 THEN PRINT I: PRINT I * 10\nNEXT I\n", Nums({2, 20})},
       {"I = 0\n10 I = I + 1\nIF I < 3 THEN 10\nPRINT I\n", Nums({3})},

@@ -249,6 +249,9 @@ TEST(ControlIf, Errors) {
       {"IF X THEN\nELSEIF THEN\nEND IF\n", 252, 2, "THEN"},
       {"IF X THEN\nELSEIF Z\nEND IF\n", 240, 2, "<END-OF-LINE>"},
       {"IF X THEN\nELSEIF A$ THEN\nEND IF\n", 13, 2, "THEN"},
+      // An ELSEIF condition that needs statements of its own would have them
+      // written at the end of the branch before it.
+      {"IF X THEN\nELSEIF A$ + B$ = C$ THEN\nEND IF\n", 230, 2, ""},
       {"ENDIF\n", 204, 1, ""},
       {"WHILE X\nENDIF\n", 204, 2, ""},
       {"IF X THEN\nENDIF 5\n", 251, 2, "5"},
@@ -657,6 +660,11 @@ TEST(ControlLoops, Errors) {
       {"DO UNTIL\n", 252, 1, "UNTIL"},
       {"DO WHILE A$\n", 13, 1, "<END-OF-LINE>"},
       {"DO UNTIL X THEN\n", 251, 1, "THEN"},
+      // A head condition that needs statements of its own would have them run
+      // once, before the loop, not before each test.
+      {"WHILE A$ + B$ <> C$\n", 230, 1, ""},
+      {"DO WHILE LEN(A$ + B$) < 3\n", 230, 1, ""},
+      {"DO UNTIL A$ + B$ = C$\n", 230, 1, ""},
       {"DO\n", 220, 2, ""},
       {"LOOP\n", 221, 1, ""},
       {"WHILE X\nLOOP\n", 221, 2, ""},

@@ -2,6 +2,7 @@
 // A block IF stays open on the loop stack (LOOP_IF) until END IF; a
 // single-line IF translates the rest of its line and closes its braces there.
 // endifprc() is also called by END for END IF.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,7 +23,11 @@ int toploop() {
 bool FirstInLine() { return prvlinestart != 0 && ifdepth == 0; }
 
 // Translates the condition of IF or ELSEIF up to THEN into exprstr.
-int Condition() {
+// With `inline_only` (ELSEIF) a condition whose value needs statements of
+// its own (a concatenation) is refused as too complex (230): those would be
+// written at the end of the previous branch and not run before the test.
+int Condition(bool inline_only) {
+  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     error(252);
@@ -32,9 +37,14 @@ int Condition() {
     error(240);
     return -1;
   }
+  bool wrote = before >= 0 && std::ftell(ftmp) != before;
   EmitSource();
   if (kind == TOK_STRVAR) {
     error(13);
+    return -1;
+  }
+  if (inline_only && wrote) {
+    error(230);
     return -1;
   }
   return 0;
@@ -164,7 +174,7 @@ int SingleLineIf(int tok) {
 // IF cond THEN statement [: ...]    (single-line IF)
 // IF cond THEN label                (implicit GOTO)
 int ifprc() {
-  if (Condition() < 0) return -1;
+  if (Condition(false) < 0) return -1;
   emit(ftmp, "\n%sif(%s) {", indent, exprstr);
   SetIndent();
   ifcount++;
@@ -202,7 +212,7 @@ int elseifprc() {
     error(205);
     return -1;
   }
-  if (Condition() < 0) return -1;
+  if (Condition(true) < 0) return -1;
   DeIndent();
   emit(ftmp, "\n%s}", indent);
   emit(ftmp, "\n%selse if(%s) {", indent, exprstr);

@@ -2,6 +2,7 @@
 // as C while, do ... while and break statements to the body of main().
 // Also the loop stack of open block constructs: pushloop() and poploop() are
 // called by FOR/NEXT, block IF/END IF and the driver's end-of-input checks.
+#include <cstdio>
 #include <cstring>
 
 #include "novik.h"
@@ -34,7 +35,11 @@ bool IsWord(const char* keyword) { return std::strcmp(word, keyword) == 0; }
 
 // Translates a loop condition; reports 252 naming `keyword` when there is
 // none, 13 for a string. Returns 0 with the C text in exprstr, or -1.
-int LoopCondition(const char* keyword) {
+// A condition in a loop head (`head`) is refused as too complex (230) when
+// its value needs statements of its own (a concatenation): those would run
+// once before the loop, not before each test.
+int LoopCondition(const char* keyword, bool head) {
+  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     std::strcpy(word, keyword);
@@ -43,6 +48,10 @@ int LoopCondition(const char* keyword) {
   }
   if (kind == TOK_STRVAR) {
     error(13);
+    return -1;
+  }
+  if (head && before >= 0 && std::ftell(ftmp) != before) {
+    error(230);
     return -1;
   }
   return 0;
@@ -55,7 +64,7 @@ int whileprc() {
   whilecount++;
   if (pushloop(LOOP_WHILE) < 0) return -1;
   EmitSource();
-  if (LoopCondition("WHILE") < 0) return -1;
+  if (LoopCondition("WHILE", true) < 0) return -1;
   emit(ftmp, "\n%swhile(%s) {", indent, exprstr);
   SetIndent();
   return EndAfterExpr();
@@ -82,7 +91,7 @@ int wendprc() {
 
 // WHILE condition, on a DO line (where == AT_DO) or a LOOP line (AT_LOOP)
 int whilooprc(int where) {
-  if (LoopCondition("WHILE") < 0) return -1;
+  if (LoopCondition("WHILE", where == AT_DO) < 0) return -1;
   if (where == AT_DO) {
     emit(ftmp, "\n%swhile(%s) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
     SetIndent();
@@ -95,7 +104,7 @@ int whilooprc(int where) {
 
 // UNTIL condition, on a DO line (where == AT_DO) or a LOOP line (AT_LOOP)
 int untilooprc(int where) {
-  if (LoopCondition("UNTIL") < 0) return -1;
+  if (LoopCondition("UNTIL", where == AT_DO) < 0) return -1;
   if (where == AT_DO) {
     emit(ftmp, "\n%swhile(!(%s)) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
     SetIndent();
