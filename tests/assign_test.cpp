@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string Diag(unsigned line, int n, const std::string& shown = "") {
-  std::string text = ErrorText(n);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, shown);
-  return "Line-" + std::to_string(line) + ":Error:" + text;
-}
-
 std::string Declarations(const std::string& c) { return c.substr(0, c.find("\nmain(")); }
 
 int CountLines(const std::string& text, const std::string& line) {

@@ -16,12 +16,6 @@ struct BadCase {
   std::string libdat = "";  // replaces LIB.DAT when not empty; "-" removes it
 };
 
-std::string Repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
-
 std::string ManyLines(const std::string& fmt_prefix, int n, const std::string& suffix) {
   std::string r;
   for (int i = 1; i <= n; ++i) r += fmt_prefix + std::to_string(i) + suffix + "\n";

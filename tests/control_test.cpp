@@ -10,66 +10,6 @@
 
 namespace {
 
-struct BodyCase {
-  const char* basic;
-  const char* body;  // every line of main()'s body after its fixed head
-};
-
-void ExpectBodies(const std::vector<BodyCase>& cases, const std::vector<std::string>& args = {"-x"}) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, args);
-    EXPECT_EQ(t.run.status, 0) << t.run.err;
-    ASSERT_TRUE(t.c_exists) << t.run.err;
-    EXPECT_EQ(MainBody(t.c), c.body);
-  }
-}
-
-struct ErrorCase {
-  const char* basic;
-  int number;
-  int line;
-  const char* shown;  // what fills the message's %s, if it has one
-};
-
-std::string Diagnostic(const ErrorCase& e) {
-  std::string msg = ErrorText(e.number);
-  size_t at = msg.find("%s");
-  if (at != std::string::npos) msg.replace(at, 2, e.shown);
-  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
-}
-
-// The last error reported (warnings aside), with nothing when there is none.
-std::string LastError(const std::string& err) {
-  std::string last;
-  for (const auto& d : Diagnostics(err))
-    if (d.find(":Error:") != std::string::npos) last = d;
-  return last;
-}
-
-// The error is the last one reported, the run fails and no C file is left.
-void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 1);
-    EXPECT_FALSE(t.c_exists);
-    EXPECT_EQ(LastError(t.run.err), Diagnostic(c)) << t.run.err;
-  }
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
-  return n;
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; i++) out += s;
-  return out;
-}
-
 // ---------------------------------------------------------------------------
 // IF, ELSEIF, ELSE, END IF
 
@@ -216,7 +156,7 @@ TEST(ControlIf, LineCountAfterSingleLineIf) {
 }
 
 TEST(ControlIf, Errors) {
-  ExpectErrors({
+  ExpectLastErrors({
       // Loops must open and close within the statements of a single-line IF.
       {"IF X THEN FOR I = 1 TO 3\nNEXT I\n", 235, 1, ""},
       {"IF X THEN WHILE Y\nWEND\n", 225, 1, ""},
@@ -413,7 +353,7 @@ TEST(ControlLabels, UnusedLabelWarns) {
 }
 
 TEST(ControlLabels, Errors) {
-  ExpectErrors({
+  ExpectLastErrors({
       {"GOTO\n", 245, 1, ""},
       {"GOTO X\n", 245, 1, ""},
       {"10 GOTO 10 20\n", 251, 1, "20"},
@@ -514,7 +454,7 @@ TEST(ControlFor, IndexIsDeclaredBeforeTheLoop) {
 }
 
 TEST(ControlFor, Errors) {
-  ExpectErrors({
+  ExpectLastErrors({
       {"FOR A$ = 1 TO 2\n", 242, 1, "A$"},
       {"FOR 1 = 1 TO 2\n", 242, 1, "1"},
       {"DIM A(2)\nFOR A(1) = 1 TO 2\n", 242, 2, "A"},
@@ -639,7 +579,7 @@ TEST(ControlLoops, StackDepth) {
   EXPECT_EQ(t.run.status, 0) << t.run.err;
   EXPECT_TRUE(t.c_exists);
 
-  ExpectErrors({
+  ExpectLastErrors({
       {(Repeat("WHILE X\n", 40) + "DO\n").c_str(), 223, 41, ""},
       {(Repeat("IF X THEN\n", 40) + "FOR I = 1 TO 2\n").c_str(), 223, 41, ""},
       {(Repeat("DO\n", 40) + "IF X THEN\n").c_str(), 223, 41, ""},
@@ -647,7 +587,7 @@ TEST(ControlLoops, StackDepth) {
 }
 
 TEST(ControlLoops, Errors) {
-  ExpectErrors({
+  ExpectLastErrors({
       {"WHILE\n", 252, 1, "WHILE"},
       {"WHILE A$\n", 13, 1, "<END-OF-LINE>"},
       {"WHILE X THEN\n", 251, 1, "THEN"},

@@ -9,39 +9,6 @@
 
 namespace {
 
-struct ErrorCase {
-  const char* basic;
-  int number;
-  int line;
-  const char* shown;  // what fills the message's %s, if it has one
-};
-
-std::string Diagnostic(const ErrorCase& e) {
-  std::string msg = ErrorText(e.number);
-  size_t at = msg.find("%s");
-  if (at != std::string::npos) msg.replace(at, 2, e.shown);
-  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
-}
-
-// The error is the first report, the run fails and no C file is left.
-void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 1);
-    EXPECT_FALSE(t.c_exists);
-    auto diags = Diagnostics(t.run.err);
-    ASSERT_FALSE(diags.empty());
-    EXPECT_EQ(diags.front(), Diagnostic(c)) << t.run.err;
-  }
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
-  return n;
-}
-
 // The lines of getDataQ(), from its opening brace to its end.
 std::string DataQueue(const std::string& c) {
   size_t at = c.find("\nint getDataQ()\n{");
@@ -229,7 +196,7 @@ TEST(DataRead, DeclaresTargetsAndNamesTheLine) {
 TEST(DataStatements, Errors) {
   std::string too_long = "DATA " + std::string(255, 'x') + "\n";
   std::string quoted_too_long = "DATA \"" + std::string(255, 'x') + "\"\n";
-  ExpectErrors({
+  ExpectFirstErrors({
       {"DATA \"a\" b\n", 241, 1, ""},
       {"DATA a\rb\n", 241, 1, ""},
       {too_long.c_str(), 254, 1, ""},

@@ -31,39 +31,6 @@ void ExpectLines(const std::vector<LinesCase>& cases, const std::vector<std::str
   }
 }
 
-struct ErrorCase {
-  const char* basic;
-  int number;
-  int line;
-  const char* shown;  // what fills the message's %s, if it has one
-};
-
-std::string Diagnostic(const ErrorCase& e) {
-  std::string msg = ErrorText(e.number);
-  size_t at = msg.find("%s");
-  if (at != std::string::npos) msg.replace(at, 2, e.shown);
-  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
-}
-
-// The error is the first report, the run fails and no C file is left.
-void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 1);
-    EXPECT_FALSE(t.c_exists);
-    auto diags = Diagnostics(t.run.err);
-    ASSERT_FALSE(diags.empty());
-    EXPECT_EQ(diags.front(), Diagnostic(c)) << t.run.err;
-  }
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
-  return n;
-}
-
 // ---------------------------------------------------------------------------
 // DIM
 
@@ -113,7 +80,7 @@ TEST(DimDeclarations, SourceCommentsGoToTheDeclarations) {
 }
 
 TEST(DimDeclarations, Errors) {
-  ExpectErrors({
+  ExpectFirstErrors({
       {"X = 1\nDIM X(5)\n", 215, 2, "X"},
       {"DIM A(5)\nDIM A(3)\n", 215, 2, "A"},
       {"DIM PRINT(5)\n", 215, 1, "PRINT"},
@@ -177,7 +144,7 @@ TEST(DimTargets, NewSubscriptVariableIsDeclaredOnce) {
 }
 
 TEST(DimTargets, Errors) {
-  ExpectErrors({
+  ExpectFirstErrors({
       {"DIM A(5)\nREAD A\nDATA 1\n", 208, 2, "<END-OF-LINE>"},
       {"DIM A(5)\nREAD A 1\nDATA 1\n", 208, 2, "1"},
       {"DIM A(5)\nREAD A(1, 2)\nDATA 1\n", 209, 2, "A"},
@@ -239,7 +206,7 @@ TEST(DefFunctions, ParameterHidesAGlobal) {
 
 TEST(DefFunctions, Errors) {
   const char* strings = "Strings illegal in User Defined Functions";
-  ExpectErrors({
+  ExpectFirstErrors({
       {"DEF FNA$(X) = 1\n", 12, 1, strings},
       {"DEF FNA(X$) = 1\n", 12, 1, strings},
       {"DEF FNA(X, Y$) = 1\n", 12, 1, strings},

@@ -14,13 +14,6 @@
 namespace {
 
 // "Line-<line>:Error:<message>" with the message's %s filled in.
-std::string Diag(unsigned line, int n, const std::string& shown = "") {
-  std::string text = ErrorText(n);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, shown);
-  return "Line-" + std::to_string(line) + ":Error:" + text;
-}
-
 // A LIB.DAT whose entries are one-line markers: builtins translate without
 // the real runtime library, and each copied entry can be seen in the C file.
 std::string StubLib() {
@@ -43,12 +36,6 @@ int CountLines(const std::string& text, const std::string& line) {
   int n = 0;
   for (const auto& l : Lines(text)) n += l == line;
   return n;
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -243,12 +230,6 @@ std::vector<std::string> Join(const std::string& test, const std::string& l, con
           "  strcat(_tmp_," + r + ");",
           "  strcpy(" + buf + ",_tmp_);",
           "  strcpy(_tmp_,\"\");"};
-}
-
-std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,19 +9,6 @@
 
 namespace {
 
-std::string Diag(unsigned line, int n, const std::string& shown = "") {
-  std::string text = ErrorText(n);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, shown);
-  return "Line-" + std::to_string(line) + ":Error:" + text;
-}
-
-std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 const std::vector<std::string> kOpenHead = {
     "  {", "     char c;", "     int  f;", "     char altmode[2];", "     altmode[1] = '\\0';"};
 

@@ -2,6 +2,8 @@
 // translator and the generated programs, and line matchers for C text.
 #include "harness.h"
 
+#include "novik.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,4 +220,78 @@ Program RunBasic(const std::string& basic, const std::string& input, const std::
                  const std::string& cc) {
   TempDir dir;
   return RunBasicIn(dir, basic, input, args, cc);
+}
+
+std::string Diag(unsigned line, int n, const std::string& shown) {
+  std::string text = ErrorText(n) ? ErrorText(n) : "";
+  size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, shown);
+  return "Line-" + std::to_string(line) + ":Error:" + text;
+}
+
+namespace {
+
+std::string Expected(const ErrorCase& e) { return Diag(static_cast<unsigned>(e.line), e.number, e.shown); }
+
+// Translates one row; the run must fail and leave no C file.
+Translation FailingRun(const ErrorCase& c) {
+  Translation t = Translate(c.basic, {"-x"});
+  EXPECT_EQ(t.run.status, 1);
+  EXPECT_FALSE(t.c_exists);
+  return t;
+}
+
+}  // namespace
+
+void ExpectFirstErrors(const std::vector<ErrorCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
+    Translation t = FailingRun(c);
+    auto diags = Diagnostics(t.run.err);
+    ASSERT_FALSE(diags.empty());
+    EXPECT_EQ(diags.front(), Expected(c)) << t.run.err;
+  }
+}
+
+void ExpectLastErrors(const std::vector<ErrorCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
+    Translation t = FailingRun(c);
+    EXPECT_EQ(LastError(t.run.err), Expected(c)) << t.run.err;
+  }
+}
+
+std::string LastError(const std::string& err) {
+  std::string last;
+  for (const auto& d : Diagnostics(err))
+    if (d.find(":Error:") != std::string::npos) last = d;
+  return last;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+  return n;
+}
+
+std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+void ExpectBodies(const std::vector<BodyCase>& cases, const std::vector<std::string>& args) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("BASIC:\n" + c.basic);
+    Translation t = Translate(c.basic, args);
+    EXPECT_EQ(t.run.status, 0) << t.run.err;
+    ASSERT_TRUE(t.c_exists) << t.run.err;
+    EXPECT_EQ(MainBody(t.c), c.body);
+  }
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
 }

@@ -89,6 +89,50 @@ Program RunBasic(const std::string& basic, const std::string& input = "",
 Program RunBasicIn(const TempDir& dir, const std::string& basic, const std::string& input = "",
                    const std::vector<std::string>& args = {}, const std::string& cc = "cc");
 
+// ---------------------------------------------------------------------------
+// Table helpers shared by the statement suites.
+
+// A diagnostic line as the translator prints it: "Line-3:Error:" and the
+// message of n with `shown` in its %s.
+std::string Diag(unsigned line, int n, const std::string& shown = "");
+
+// One row of a table of translations: the whole body of main() after its
+// fixed head (see MainBody).
+struct BodyCase {
+  std::string basic;
+  std::string body;
+};
+
+// Each row translates (with `args`) and its main() body is exactly `body`.
+void ExpectBodies(const std::vector<BodyCase>& cases, const std::vector<std::string>& args = {"-x"});
+
+// One row of an error table.
+struct ErrorCase {
+  const char* basic;
+  int number;
+  int line;
+  const char* shown;  // what fills the message's %s, if it has one
+};
+
+// For each row the run fails, leaves no C file, and the row's error is the
+// first report (ExpectFirstErrors) or the last error reported, warnings aside
+// (ExpectLastErrors).
+void ExpectFirstErrors(const std::vector<ErrorCase>& cases);
+void ExpectLastErrors(const std::vector<ErrorCase>& cases);
+
+// The last error line of a translator's standard error, warnings aside; empty
+// when there is none.
+std::string LastError(const std::string& err);
+
+// How often `what` occurs in `text`.
+size_t Count(const std::string& text, const std::string& what);
+
+// `s` written n times.
+std::string Repeat(const std::string& s, int n);
+
+// The vectors joined in order.
+std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts);
+
 // Whether a compiler can be run on this machine (clang may be absent).
 bool HaveCompiler(const std::string& cc);
 

@@ -10,21 +10,6 @@
 
 namespace {
 
-struct BodyCase {
-  const char* basic;
-  std::string body;  // every line of main()'s body after its fixed head
-};
-
-void ExpectBodies(const std::vector<BodyCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 0) << t.run.err;
-    ASSERT_TRUE(t.c_exists) << t.run.err;
-    EXPECT_EQ(MainBody(t.c), c.body);
-  }
-}
-
 struct BlockCase {
   const char* basic;
   std::vector<std::string> block;  // consecutive lines of main()'s body
@@ -40,33 +25,6 @@ void ExpectBlocks(const std::vector<BlockCase>& cases) {
     std::string body = MainBody(t.c);
     EXPECT_TRUE(HasBlock(body, c.block));
     for (const auto& l : c.absent) EXPECT_EQ(body.find(l), std::string::npos) << l << " in\n" << body;
-  }
-}
-
-struct ErrorCase {
-  const char* basic;
-  int number;
-  int line;
-  const char* shown;  // what fills the message's %s, if it has one
-};
-
-std::string Diagnostic(const ErrorCase& e) {
-  std::string msg = ErrorText(e.number);
-  size_t at = msg.find("%s");
-  if (at != std::string::npos) msg.replace(at, 2, e.shown);
-  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
-}
-
-// The error is the first report, the run fails and no C file is left.
-void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 1);
-    EXPECT_FALSE(t.c_exists);
-    auto diags = Diagnostics(t.run.err);
-    ASSERT_FALSE(diags.empty());
-    EXPECT_EQ(diags.front(), Diagnostic(c)) << t.run.err;
   }
 }
 
@@ -189,7 +147,7 @@ TEST(LineInput, DeclaresTheTarget) {
 }
 
 TEST(InputStatements, Errors) {
-  ExpectErrors({
+  ExpectFirstErrors({
       {"INPUT\n", 250, 1, ""},
       {"INPUT 5\n", 250, 1, ""},
       {"INPUT ; A\n", 250, 1, ""},

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string Diag(unsigned line, int n, const std::string& shown = "") {
-  std::string text = ErrorText(n);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, shown);
-  return "Line-" + std::to_string(line) + ":Error:" + text;
-}
-
 struct CodeCase {
   std::string basic;
   std::vector<std::string> block;  // consecutive lines of main()

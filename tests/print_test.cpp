@@ -10,19 +10,6 @@
 namespace {
 
 // "Line-<line>:Error:<message>" with the message's %s filled in.
-std::string Diag(unsigned line, int n, const std::string& shown = "") {
-  std::string text = ErrorText(n);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, shown);
-  return "Line-" + std::to_string(line) + ":Error:" + text;
-}
-
-std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 // One tested write of `stmt` on line 1 at the indent `in`: the call, then the tail.
 std::vector<std::string> Tested(const std::string& call, const std::string& stmt = "PRINT",
                                 const std::string& in = "  ") {

@@ -9,48 +9,6 @@
 
 namespace {
 
-struct BodyCase {
-  std::string basic;
-  std::string body;  // every line of main()'s body after its fixed head
-};
-
-void ExpectBodies(const std::vector<BodyCase>& cases, const std::vector<std::string>& args = {"-x"}) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE("BASIC:\n" + c.basic);
-    Translation t = Translate(c.basic, args);
-    EXPECT_EQ(t.run.status, 0) << t.run.err;
-    ASSERT_TRUE(t.c_exists) << t.run.err;
-    EXPECT_EQ(MainBody(t.c), c.body);
-  }
-}
-
-struct ErrorCase {
-  const char* basic;
-  int number;
-  int line;
-  const char* shown;  // what fills the message's %s, if it has one
-};
-
-std::string Diagnostic(const ErrorCase& e) {
-  std::string msg = ErrorText(e.number);
-  size_t at = msg.find("%s");
-  if (at != std::string::npos) msg.replace(at, 2, e.shown);
-  return "Line-" + std::to_string(e.line) + ":Error:" + msg;
-}
-
-// The error is the first report, the run fails and no C file is left.
-void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Translation t = Translate(c.basic, {"-x"});
-    EXPECT_EQ(t.run.status, 1);
-    EXPECT_FALSE(t.c_exists);
-    auto diags = Diagnostics(t.run.err);
-    ASSERT_FALSE(diags.empty());
-    EXPECT_EQ(diags.front(), Diagnostic(c)) << t.run.err;
-  }
-}
-
 const char* const kCls =
     "  {int  i;\n"
     "   for(i = 25; i > 0; i--)\n"
@@ -152,7 +110,7 @@ TEST(SimpleStatements, Sleep) {
 }
 
 TEST(SimpleStatements, Errors) {
-  ExpectErrors({
+  ExpectFirstErrors({
       {"END 5\n", 2, 1, "5"},
       {"END PRINT\n", 2, 1, "PRINT"},
       {"STOP 5\n", 246, 1, "5"},
