@@ -230,6 +230,10 @@ extern char exprstr[EXPRSTR_SIZE + 1];
 int expr();
 double str2num(const char* s);
 void ResetExpr();
+// Whether the last expr() wrote statements of its own to ftmp (the lines of a
+// concatenation). A value that must be computed where its text stands (a
+// loop head, a for head, a function body) cannot have them.
+bool ExprJoined();
 
 // ---------------------------------------------------------------------------
 // Statement translators (one per statement id, dispatched by statement()).

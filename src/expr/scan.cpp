@@ -268,6 +268,8 @@ int expr() {
 
 bool ExprEndedLine() { return scanend == '\n'; }
 
+bool ExprJoined() { return concatdone; }
+
 void ResetExpr() {
   for (int i = 0; i < ptr; ++i) stack[i].clear();
   ptr = 0;

@@ -100,7 +100,6 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
 // statements of its own (a concatenation) is refused as too complex: those
 // statements would run once, in main(), not at each call.
 int FunctionBody() {
-  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind == -100) {
     std::snprintf(word, sizeof word, "%s", "=");
@@ -112,7 +111,7 @@ int FunctionBody() {
     error(13);
     return -1;
   }
-  if (before >= 0 && std::ftell(ftmp) != before) {
+  if (ExprJoined()) {
     error(230);
     return -1;
   }

@@ -21,7 +21,6 @@ namespace {
 // it) cannot stand in the for head: its lines would land inside the head and
 // the C would not compile, so it is refused as too complex.
 int ForValue(std::string& text) {
-  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     error(252);
@@ -31,7 +30,7 @@ int ForValue(std::string& text) {
     error(13);
     return -1;
   }
-  if (before >= 0 && std::ftell(ftmp) != before) {
+  if (ExprJoined()) {
     error(230);
     return -1;
   }

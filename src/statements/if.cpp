@@ -2,7 +2,6 @@
 // A block IF stays open on the loop stack (LOOP_IF) until END IF; a
 // single-line IF translates the rest of its line and closes its braces there.
 // endifprc() is also called by END for END IF.
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +26,6 @@ bool FirstInLine() { return prvlinestart != 0 && ifdepth == 0; }
 // its own (a concatenation) is refused as too complex (230): those would be
 // written at the end of the previous branch and not run before the test.
 int Condition(bool inline_only) {
-  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     error(252);
@@ -37,7 +35,7 @@ int Condition(bool inline_only) {
     error(240);
     return -1;
   }
-  bool wrote = before >= 0 && std::ftell(ftmp) != before;
+  bool wrote = ExprJoined();
   EmitSource();
   if (kind == TOK_STRVAR) {
     error(13);

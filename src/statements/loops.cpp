@@ -2,7 +2,6 @@
 // as C while, do ... while and break statements to the body of main().
 // Also the loop stack of open block constructs: pushloop() and poploop() are
 // called by FOR/NEXT, block IF/END IF and the driver's end-of-input checks.
-#include <cstdio>
 #include <cstring>
 
 #include "novik.h"
@@ -39,7 +38,6 @@ bool IsWord(const char* keyword) { return std::strcmp(word, keyword) == 0; }
 // its value needs statements of its own (a concatenation): those would run
 // once before the loop, not before each test.
 int LoopCondition(const char* keyword, bool head) {
-  long before = std::ftell(ftmp);
   int kind = expr();
   if (kind < 0) {
     std::strcpy(word, keyword);
@@ -50,7 +48,7 @@ int LoopCondition(const char* keyword, bool head) {
     error(13);
     return -1;
   }
-  if (head && before >= 0 && std::ftell(ftmp) != before) {
+  if (head && ExprJoined()) {
     error(230);
     return -1;
   }
