@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "novik.h"
+#include "driver/driver.h"
 
 namespace {
 

@@ -8,7 +8,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 int IsInteger(double d);  // defined with DIM
 
@@ -238,13 +246,13 @@ TEST(DefFunctions, FunSearchFindsTheRecord) {
   Function f{};
   f.name = const_cast<char*>("F");
   f.next = &g;
-  Function* saved = FunList;
-  FunList = &f;
+  Function* saved = names.FunList;
+  names.FunList = &f;
   EXPECT_EQ(FunSearch("F"), &f);
   EXPECT_EQ(FunSearch("G"), &g);
   EXPECT_EQ(FunSearch("H"), nullptr);
   EXPECT_EQ(FunSearch("f"), nullptr);
-  FunList = saved;
+  names.FunList = saved;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,15 @@
 #include <cstring>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -296,12 +304,12 @@ class EndOfRun : public ::testing::Test {
   void SetUp() override {
     ResetState();
     init();
-    fout = std::fopen(dir_.file("out").c_str(), "w");
-    ffun = std::fopen(dir_.file("fun").c_str(), "w");
-    ftmp = std::fopen(dir_.file("tmp").c_str(), "w");
+    out.fout = std::fopen(dir_.file("out").c_str(), "w");
+    out.ffun = std::fopen(dir_.file("fun").c_str(), "w");
+    out.ftmp = std::fopen(dir_.file("tmp").c_str(), "w");
   }
   std::string Close(const char* which) {
-    for (FILE** f : {&fout, &ffun, &ftmp}) {
+    for (FILE** f : {&out.fout, &out.ffun, &out.ftmp}) {
       if (*f) std::fclose(*f);
       *f = nullptr;
     }
@@ -314,11 +322,11 @@ TEST_F(EndOfRun, LabelsAreReportedInSlotOrderThenOpenConstructs) {
   instal("300", TOK_LABEL, 12);       // referred to at line 12, never defined
   instal("20", TOK_GOSUBLABEL, -4);   // defined at line 4, never referred to
   instal("7", TOK_LABEL, 0);          // defined and used
-  forcount = whilecount = docount = 1;
+  loops.forcount = loops.whilecount = loops.docount = 1;
   pushloop(LOOP_IF);
-  datablkount = 1;
-  datfil = dir_.file("none.fdt");
-  lincount = 30;
+  dataq.datablkount = 1;
+  out.datfil = dir_.file("none.fdt");
+  lexer.lincount = 30;
   ::testing::internal::CaptureStderr();
   cleanup();
   std::string err = ::testing::internal::GetCapturedStderr();
@@ -334,15 +342,15 @@ TEST_F(EndOfRun, LabelsAreReportedInSlotOrderThenOpenConstructs) {
                                   "Line-30:Error:Block IF without END IF",
                                   "Line-30:Error:READ/RESTORE without DATA",
                               }));
-  EXPECT_EQ(lincount, 30u);
-  EXPECT_EQ(errcount, 6u);
-  EXPECT_EQ(wrncount, 1u);
+  EXPECT_EQ(lexer.lincount, 30u);
+  EXPECT_EQ(diag.errcount, 6u);
+  EXPECT_EQ(diag.wrncount, 1u);
 }
 
 TEST_F(EndOfRun, HeadersInOrderAndOnlyWhenNeeded) {
-  gosubcount = 0;
-  retcount = 1;
-  timehcount = coniocount = processcount = dircount = 1;
+  headers.gosubcount = 0;
+  headers.retcount = 1;
+  headers.timehcount = headers.coniocount = headers.processcount = headers.dircount = 1;
   AddHeaders();
   std::string out = Close("out");
   EXPECT_TRUE(HasBlock(out, {"", "#include  <setjmp.h>", "#define   MAXSTACK   100", "jmp_buf   rtnstack[MAXSTACK];",

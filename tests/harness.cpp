@@ -2,7 +2,15 @@
 // translator and the generated programs, and line matchers for C text.
 #include "harness.h"
 
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

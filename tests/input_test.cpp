@@ -6,7 +6,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 

@@ -5,7 +5,15 @@
 #include <cstring>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -16,10 +24,10 @@ class Lexing : public ::testing::Test {
     ResetState();
     init();
     dir_.write("src.bas", text);
-    ASSERT_TRUE(fin.open(dir_.file("src.bas").c_str()));
-    linestart = at_line_start;
+    ASSERT_TRUE(lexer.fin.open(dir_.file("src.bas").c_str()));
+    lexer.linestart = at_line_start;
   }
-  void TearDown() override { fin.close(); }
+  void TearDown() override { lexer.fin.close(); }
   TempDir dir_;
 };
 
@@ -32,7 +40,7 @@ std::vector<Tok> AllTokens() {
   std::vector<Tok> out;
   for (int i = 0; i < 50; ++i) {
     int t = lex();
-    out.push_back({t, word});
+    out.push_back({t, lexer.word});
     if (t <= 0) break;
   }
   return out;
@@ -137,12 +145,12 @@ TEST_F(Lexing, UnterminatedStringLeavesTheLineEnd) {
 
 TEST_F(Lexing, NumberFirstOnLineDefinesLabel) {
   Source("100 100", 1);
-  lincount = 4;
+  lexer.lincount = 4;
   EXPECT_EQ(lex(), TOK_LABEL);
   int slot = lookup("100");
   ASSERT_GE(slot, 0);
   EXPECT_EQ(symtab[slot].u.ival, -4);
-  linestart = 0;
+  lexer.linestart = 0;
   EXPECT_EQ(lex(), TOK_NUMBER);
 }
 
@@ -150,7 +158,7 @@ TEST_F(Lexing, BlanksBeforeALabelDoNotMatter) {
   for (const char* text : {" 100", "\t100", " \t \r100"}) {
     Source(text, 1);
     EXPECT_EQ(lex(), TOK_LABEL) << "input: [" << text << "]";
-    EXPECT_STREQ(word, "100") << "input: [" << text << "]";
+    EXPECT_STREQ(lexer.word, "100") << "input: [" << text << "]";
   }
 }
 
@@ -158,7 +166,7 @@ TEST_F(Lexing, LabelDefinedTwiceIsError247) {
   Source("100\n100", 1);
   EXPECT_EQ(lex(), TOK_LABEL);
   EXPECT_EQ(lex(), '\n');
-  linestart = 1;
+  lexer.linestart = 1;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(lex(), -1);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nLine-1:Error:Duplicate Label");
@@ -176,14 +184,14 @@ TEST_F(Lexing, ForwardReferencedLabelIsCompletedByItsDefinition) {
 
 TEST_F(Lexing, VariableGetsItsLineAtTheSecondMeeting) {
   Source("Q\nQ");
-  lincount = 3;
+  lexer.lincount = 3;
   EXPECT_EQ(lex(), TOK_NUMVAR);
-  EXPECT_EQ(AlreadyDefined, 0);
+  EXPECT_EQ(lexer.AlreadyDefined, 0);
   EXPECT_EQ(symtab[lookup("Q")].u.ival, 0);
   lex();
-  lincount = 7;
+  lexer.lincount = 7;
   EXPECT_EQ(lex(), TOK_NUMVAR);
-  EXPECT_EQ(AlreadyDefined, 1);
+  EXPECT_EQ(lexer.AlreadyDefined, 1);
   EXPECT_EQ(symtab[lookup("Q")].u.ival, 7);
 }
 
@@ -331,27 +339,27 @@ TEST(Diagnostics, ReportFormats) {
       {2, "%s%n", "\nLine-5:Error:Invalid symbol(%s%n)"},
       {999, "X", "\nLine-5:Error:"},
   };
-  lincount = 5;
+  lexer.lincount = 5;
   for (const auto& c : cases) {
-    std::snprintf(word, sizeof word, "%s", c.token.c_str());
-    unsigned before = errcount;
+    std::snprintf(lexer.word, sizeof lexer.word, "%s", c.token.c_str());
+    unsigned before = diag.errcount;
     ::testing::internal::CaptureStderr();
     error(c.number);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.report) << c.number;
-    EXPECT_EQ(errcount, before + 1);
+    EXPECT_EQ(diag.errcount, before + 1);
   }
-  EXPECT_STREQ(word, "X");
+  EXPECT_STREQ(lexer.word, "X");
 }
 
 TEST(Diagnostics, WarningShowsWordUnchanged) {
   ResetState();
-  lincount = 40;
-  std::strcpy(word, "100");
+  lexer.lincount = 40;
+  std::strcpy(lexer.word, "100");
   ::testing::internal::CaptureStderr();
   warning("Label Not Used");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nLine-40:Warning : Label Not Used -> 100");
-  EXPECT_EQ(wrncount, 1u);
-  EXPECT_EQ(errcount, 0u);
+  EXPECT_EQ(diag.wrncount, 1u);
+  EXPECT_EQ(diag.errcount, 0u);
 }
 
 TEST(Diagnostics, EveryNumberOfTheTableHasAMessage) {
@@ -370,16 +378,16 @@ TEST(Diagnostics, EveryNumberOfTheTableHasAMessage) {
 TEST(Emission, IndentStopsAt255) {
   ResetState();
   for (int i = 0; i < 127; ++i) SetIndent();
-  EXPECT_EQ(std::strlen(indent), 254u);
+  EXPECT_EQ(std::strlen(out.indent), 254u);
   SetIndent();
-  EXPECT_EQ(std::strlen(indent), 255u);
+  EXPECT_EQ(std::strlen(out.indent), 255u);
   SetIndent();
-  EXPECT_EQ(std::strlen(indent), 255u);
+  EXPECT_EQ(std::strlen(out.indent), 255u);
   DeIndent();
-  EXPECT_EQ(std::strlen(indent), 253u);
+  EXPECT_EQ(std::strlen(out.indent), 253u);
   for (int i = 0; i < 200; ++i) DeIndent();
-  EXPECT_EQ(std::strlen(indent), 0u);
-  EXPECT_EQ(std::string(indent).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(std::strlen(out.indent), 0u);
+  EXPECT_EQ(std::string(out.indent).find_first_not_of(' '), std::string::npos);
 }
 
 TEST(Emission, LiteralsKeepTheirValue) {

@@ -10,7 +10,15 @@
 #include <string>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -55,7 +63,7 @@ class LibCopy : public ::testing::Test {
   }
   void TearDown() override {
     for (FILE* f : streams_) std::fclose(f);
-    fout = ftmp = ffun = nullptr;
+    out.fout = out.ftmp = out.ffun = nullptr;
     if (chdir(old_cwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << old_cwd_;
     if (had_env_) setenv("NOVIK_LIB", old_env_.c_str(), 1);
   }
@@ -75,9 +83,9 @@ class LibCopy : public ::testing::Test {
       if (ftruncate(fileno(f), 0) != 0) ADD_FAILURE() << "cannot empty a stream";
       std::rewind(f);
     }
-    fout = streams_[0];
-    ftmp = streams_[1];
-    ffun = streams_[2];
+    out.fout = streams_[0];
+    out.ftmp = streams_[1];
+    out.ffun = streams_[2];
   }
   TempDir dir_;
   std::vector<std::string> diags;
@@ -156,33 +164,33 @@ TEST_F(LibCopy, EveryBuiltinWritesItsDeclarationsAndCopiesItsEntries) {
     dir_.write("LIB.DAT", FullLib());
     EXPECT_GE(Request(c.name), 0);
     EXPECT_TRUE(diags.empty());
-    EXPECT_EQ(ReadBack(fout), c.decls);
+    EXPECT_EQ(ReadBack(out.fout), c.decls);
     std::string bodies;
     for (int id : c.copied) bodies += Body(id);
-    EXPECT_EQ(ReadBack(ffun), bodies);
+    EXPECT_EQ(ReadBack(out.ffun), bodies);
   }
 }
 
 TEST_F(LibCopy, DateTimeAndTimerNeedTimeHeader) {
   dir_.write("LIB.DAT", FullLib());
   EXPECT_GE(Request("INT"), 0);
-  EXPECT_EQ(timehcount, 0u);
+  EXPECT_EQ(headers.timehcount, 0u);
   for (const char* fn : {"DATE$", "TIME$", "TIMER"}) EXPECT_GE(Request(fn), 0);
-  EXPECT_EQ(timehcount, 3u);
+  EXPECT_EQ(headers.timehcount, 3u);
   EXPECT_GE(Request("TIMER"), 0);  // a second use copies nothing and counts nothing
-  EXPECT_EQ(timehcount, 3u);
+  EXPECT_EQ(headers.timehcount, 3u);
 }
 
 TEST_F(LibCopy, EofAndLofSetUpTheFileTableFreefileDoesNot) {
   dir_.write("LIB.DAT", FullLib());
   EXPECT_GE(Request("FREEFILE"), 0);
-  EXPECT_EQ(fileopcount, 0u);
+  EXPECT_EQ(headers.fileopcount, 0u);
   EXPECT_GE(Request("EOF"), 0);
-  EXPECT_EQ(fileopcount, 1u);
-  EXPECT_EQ(ReadBack(ftmp), "\nInitFiles();");
+  EXPECT_EQ(headers.fileopcount, 1u);
+  EXPECT_EQ(ReadBack(out.ftmp), "\nInitFiles();");
   EXPECT_GE(Request("LOF"), 0);
-  EXPECT_EQ(fileopcount, 2u);
-  EXPECT_EQ(ReadBack(ftmp), "\nInitFiles();");
+  EXPECT_EQ(headers.fileopcount, 2u);
+  EXPECT_EQ(ReadBack(out.ftmp), "\nInitFiles();");
 }
 
 TEST_F(LibCopy, EachEntryIsCopiedOnce) {
@@ -190,8 +198,8 @@ TEST_F(LibCopy, EachEntryIsCopiedOnce) {
   for (int i = 0; i < 3; ++i) EXPECT_GE(Request("LEFT$"), 0);
   EXPECT_GE(Request("ATN"), 0);
   EXPECT_GE(Request("SQR"), 0);
-  EXPECT_EQ(ReadBack(fout), C("LEFT_") + D("SQR") + kAbs + D("ATN"));
-  EXPECT_EQ(ReadBack(ffun), Body(15) + Body(2) + Body(11));
+  EXPECT_EQ(ReadBack(out.fout), C("LEFT_") + D("SQR") + kAbs + D("ATN"));
+  EXPECT_EQ(ReadBack(out.ffun), Body(15) + Body(2) + Body(11));
   EXPECT_EQ(symtab[lookup("LEFT$")].u.ival, 15);
 }
 
@@ -200,7 +208,7 @@ TEST_F(LibCopy, AbsAndSgnReadNoLibrary) {
   EXPECT_GE(Request("ABS"), 0);
   EXPECT_GE(Request("SGN"), 0);
   EXPECT_TRUE(diags.empty());
-  EXPECT_EQ(ReadBack(ffun), "");
+  EXPECT_EQ(ReadBack(out.ffun), "");
 }
 
 TEST_F(LibCopy, MissingEntryIsReportedOnce) {
@@ -210,17 +218,17 @@ TEST_F(LibCopy, MissingEntryIsReportedOnce) {
   EXPECT_EQ(symtab[lookup("LEFT$")].u.ival, 15);
   EXPECT_GE(Request("LEFT$"), 0);
   EXPECT_TRUE(diags.empty());
-  EXPECT_EQ(errcount, 1u);
-  EXPECT_EQ(ReadBack(fout), "");
-  EXPECT_EQ(ReadBack(ffun), "");
+  EXPECT_EQ(diag.errcount, 1u);
+  EXPECT_EQ(ReadBack(out.fout), "");
+  EXPECT_EQ(ReadBack(out.ffun), "");
 }
 
 TEST_F(LibCopy, FailingDependencyFailsTheRequestAndKeepsWhatWasWritten) {
   dir_.write("LIB.DAT", FullLib({6}));
   EXPECT_EQ(Request("LOG10"), -1);
   EXPECT_EQ(diags, (std::vector<std::string>{"Line-1:Error:This builtin is yet to be implemented"}));
-  EXPECT_EQ(ReadBack(fout), "\n#define LN10   2.30258509299404568402" + D("LOG10"));
-  EXPECT_EQ(ReadBack(ffun), Body(7));
+  EXPECT_EQ(ReadBack(out.fout), "\n#define LN10   2.30258509299404568402" + D("LOG10"));
+  EXPECT_EQ(ReadBack(out.ffun), Body(7));
   EXPECT_GE(Request("LOG"), 0);
   EXPECT_TRUE(diags.empty());
 }
@@ -230,16 +238,16 @@ TEST_F(LibCopy, TextBeforeTheFirstHeaderAndEntryOrderDoNotMatter) {
                             Entry(4, "\nexp") + Entry(15, "\nleft"));
   EXPECT_GE(Request("LEFT$"), 0);
   EXPECT_GE(Request("RIGHT$"), 0);
-  EXPECT_EQ(ReadBack(ffun), "\nleft\nright");
+  EXPECT_EQ(ReadBack(out.ffun), "\nleft\nright");
   EXPECT_GE(Request("EXP"), 0);  // the header of 49 is passed over on the way to 4
-  EXPECT_EQ(ReadBack(ffun), "\nleft\nright\nexp");
+  EXPECT_EQ(ReadBack(out.ffun), "\nleft\nright\nexp");
 }
 
 TEST_F(LibCopy, BodyBytesAreCopiedUnchanged) {
   std::string body = std::string("\nx\r\n\x80\xFE", 6) + std::string(1, '\0') + "y";
   dir_.write("LIB.DAT", Entry(15, body) + Entry(17, "\nnext"));
   EXPECT_GE(Request("LEFT$"), 0);
-  EXPECT_EQ(ReadBack(ffun), body);
+  EXPECT_EQ(ReadBack(out.ffun), body);
 }
 
 struct BadLib {
@@ -269,7 +277,7 @@ TEST_F(LibCopy, BadLibraryFiles) {
 TEST_F(LibCopy, FiveCharacterHeadersAreSkipped) {
   dir_.write("LIB.DAT", Entry(12345, "\nbig") + Entry(15, "\nleft"));
   EXPECT_GE(Request("LEFT$"), 0);
-  EXPECT_EQ(ReadBack(ffun), "\nleft");
+  EXPECT_EQ(ReadBack(out.ffun), "\nleft");
 }
 
 TEST_F(LibCopy, UnknownNamesAreInvalidBuiltins) {
@@ -298,11 +306,11 @@ TEST_F(LibCopy, NovikLibNamesTheLibraryWhenTheFolderHasNone) {
   setenv("NOVIK_LIB", other.file("lib.dat").c_str(), 1);
   EXPECT_EQ(LibPath(), other.file("lib.dat"));
   EXPECT_GE(Request("LEFT$"), 0);
-  EXPECT_EQ(ReadBack(ffun), "\nelsewhere");
+  EXPECT_EQ(ReadBack(out.ffun), "\nelsewhere");
   dir_.write("LIB.DAT", Entry(17, "\nhere"));
   EXPECT_EQ(LibPath(), "LIB.DAT");
   EXPECT_GE(Request("RIGHT$"), 0);
-  EXPECT_EQ(ReadBack(ffun), "\nelsewhere\nhere");
+  EXPECT_EQ(ReadBack(out.ffun), "\nelsewhere\nhere");
 }
 
 TEST_F(LibCopy, LibPathWithoutFolderFileOrVariable) {

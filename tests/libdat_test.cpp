@@ -14,7 +14,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -114,21 +122,21 @@ Copied CopyEntries(const std::vector<std::string>& names) {
   std::string cwd = getcwd(buf, sizeof buf) ? buf : "/";
   TempDir dir;
   dir.write("LIB.DAT", ReadAll(NOVIK_LIBDAT));
-  Copied out;
-  if (chdir(dir.path().c_str()) != 0) return out;
+  Copied copied;
+  if (chdir(dir.path().c_str()) != 0) return copied;
   ResetState();
   init();
-  fout = std::tmpfile();
-  ftmp = std::tmpfile();
-  ffun = std::tmpfile();
+  out.fout = std::tmpfile();
+  out.ftmp = std::tmpfile();
+  out.ffun = std::tmpfile();
   for (const auto& n : names) EXPECT_GE(libcode(n.c_str()), 0) << n;
-  out.timeh = timehcount > 0;
-  out.decls = ReadBack(fout);
-  out.code = ReadBack(ffun);
-  std::fclose(ftmp);
-  fout = ftmp = ffun = nullptr;
+  copied.timeh = headers.timehcount > 0;
+  copied.decls = ReadBack(out.fout);
+  copied.code = ReadBack(out.ffun);
+  std::fclose(out.ftmp);
+  out.fout = out.ftmp = out.ffun = nullptr;
   if (chdir(cwd.c_str()) != 0) ADD_FAILURE() << "cannot return to " << cwd;
-  return out;
+  return copied;
 }
 
 const char* kPrologue =

@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
 #include "novik.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -264,7 +272,7 @@ TEST(PrintFmtConv, NoFieldIs213) {
   EXPECT_EQ(FmtConv("just text_#", t, &type, &ptr), -1);
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Diagnostics(err), std::vector<std::string>{Diag(1, 213)});
-  EXPECT_EQ(errcount, 1u);
+  EXPECT_EQ(diag.errcount, 1u);
 }
 
 // The longest format: 254 characters whose lone backslashes all double.

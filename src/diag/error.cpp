@@ -1,9 +1,17 @@
 // Numbered error reports and the one warning, on the standard error stream.
 // error() and warning() count what they print; the driver's summary and exit
 // status come from those counts. ErrorText() is the message table lookup.
+// Also the checked allocation and file opening (emalloc, estrdup, efopen).
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "lexer/lexer.h"
+
+DiagState diag;
+
+void ResetDiag() { diag = DiagState{}; }
 
 namespace {
 
@@ -82,7 +90,7 @@ void PutMessage(const char* text) {
     return;
   }
   std::fwrite(text, 1, hole - text, stderr);
-  std::fputs(word, stderr);
+  std::fputs(lexer.word, stderr);
   std::fputs(hole + 2, stderr);
 }
 
@@ -94,15 +102,59 @@ const char* ErrorText(int n) {
   return nullptr;
 }
 
-void error(int n) {
-  ++errcount;
-  if (word[0] == '\n' || word[0] == '\r') std::strcpy(word, "<END-OF-LINE>");
-  std::fprintf(stderr, "\nLine-%u:Error:", lincount);
+int error(int n) {
+  ++diag.errcount;
+  if (lexer.word[0] == '\n' || lexer.word[0] == '\r') std::strcpy(lexer.word, "<END-OF-LINE>");
+  std::fprintf(stderr, "\nLine-%u:Error:", lexer.lincount);
   if (const char* text = ErrorText(n)) PutMessage(text);
+  return -1;
+}
+
+int ErrorNear(int n, const char* shown) {
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", shown);
+  return error(n);
+}
+
+int ErrorAt(unsigned line, int n, const char* shown) {
+  unsigned saved = lexer.lincount;
+  lexer.lincount = line;
+  ErrorNear(n, shown);
+  lexer.lincount = saved;
+  return -1;
 }
 
 void warning(const char* msg) {
-  ++wrncount;
-  std::fprintf(stderr, "\nLine-%u:", lincount);
-  std::fprintf(stderr, "Warning : %s -> %s", msg, word);
+  ++diag.wrncount;
+  std::fprintf(stderr, "\nLine-%u:", lexer.lincount);
+  std::fprintf(stderr, "Warning : %s -> %s", msg, lexer.word);
+}
+
+void WarningAt(unsigned line, const char* msg, const char* shown) {
+  unsigned saved = lexer.lincount;
+  lexer.lincount = line;
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", shown);
+  warning(msg);
+  lexer.lincount = saved;
+}
+
+FILE* efopen(const char* fil, const char* mode) {
+  FILE* fp = std::fopen(fil, mode);
+  if (!fp) {
+    std::fprintf(stderr, "\nCan't Open %s\n", fil);
+    throw FatalExit{1};
+  }
+  return fp;
+}
+
+void* emalloc(unsigned n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p) error(E_OUT_OF_MEMORY);
+  return p;
+}
+
+char* estrdup(const char* s) {
+  size_t n = std::strlen(s) + 1;
+  char* p = static_cast<char*>(emalloc(static_cast<unsigned>(n)));
+  if (p) std::memcpy(p, s, n);
+  return p;
 }

@@ -1,13 +1,22 @@
 // The translator's driver: command line, file names, the prologue and frame
 // of the generated main(), one translation pass, the end-of-input checks, and
-// the assembly of the work files into the final C file. Also efopen/emalloc.
+// the assembly of the work files into the final C file, and ResetState(),
+// which puts every layer back to its start so that one process can run
+// several translations (the tests and the fuzzer do).
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -29,7 +38,7 @@ FileNames DeriveNames(const char* arg) {
   f.objfile = stem + "c";
   f.tmpfile = stem + "tmp";
   f.funfile = stem + "fun";
-  datfil = stem + "fdt";
+  out.datfil = stem + "fdt";
   return f;
 }
 
@@ -42,11 +51,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The source must never be one of the files this run writes or removes.
 bool SourceWouldBeLost(const FileNames& f) {
-  const std::string* outputs[] = {&f.objfile, &f.tmpfile, &f.funfile, &datfil};
-  for (const std::string* out : outputs) {
-    if (SameFile(f.source, *out)) {
+  const std::string* outputs[] = {&f.objfile, &f.tmpfile, &f.funfile, &out.datfil};
+  for (const std::string* output : outputs) {
+    if (SameFile(f.source, *output)) {
       std::fprintf(stderr, "\nRefusing to translate %s: it would be overwritten by %s\n", f.source.c_str(),
-                   out->c_str());
+                   output->c_str());
       return true;
     }
   }
@@ -80,47 +89,47 @@ std::string CommentSafe(const std::string& s) {
 }
 
 void Prologue(const std::string& source) {
-  emit(fout, "\n/*Original Basic Language Source File Name :%s*****/", CommentSafe(source).c_str());
-  emit(fout, "\n/*Translated file produced by NOVIK program Ver1.0*******/");
-  emit(fout, "\n/*Generated C: compile with a C89 compiler and the NOVIK platform headers*/");
-  emit(fout, "\n/*Edit the BASIC source, not this file*/\n");
-  emit(fout, "\n/************************************************/");
-  emit(fout, "\n/*       MANIFEST CONSTANTS                     */");
-  emit(fout, "\n/************************************************/");
-  emit(fout, "\n#define  MAXSTRLEN   255");
-  emit(fout, "\n#define DEGRAD  3.141592653589793227020265931059839203954/180.0");
-  emit(fout, "\n#define ERRLIMIT  1.0E-15");
-  emit(fout, "\n/************************************************/");
-  emit(fout, "\n/*   GLOBAL VARIABLES/DECLARATIONS/HEADERS      */");
-  emit(fout, "\n/************************************************/");
-  emit(fout, "\nchar  _tmp_[MAXSTRLEN+1] = \"\";");
-  emit(fout, "\nchar  _tmp1_[MAXSTRLEN+1] = \"\";");
-  emit(fout, "\nchar  COMMAND_[MAXSTRLEN+1] = \"\";");
-  emit(fout, "\nint   _err = 0;");
-  emit(fout, "\ndouble prand = -1.0;");
-  emit(fout, "\nint   ERR  = 0;");
+  emit(out.fout, "\n/*Original Basic Language Source File Name :%s*****/", CommentSafe(source).c_str());
+  emit(out.fout, "\n/*Translated file produced by NOVIK program Ver1.0*******/");
+  emit(out.fout, "\n/*Generated C: compile with a C89 compiler and the NOVIK platform headers*/");
+  emit(out.fout, "\n/*Edit the BASIC source, not this file*/\n");
+  emit(out.fout, "\n/************************************************/");
+  emit(out.fout, "\n/*       MANIFEST CONSTANTS                     */");
+  emit(out.fout, "\n/************************************************/");
+  emit(out.fout, "\n#define  MAXSTRLEN   255");
+  emit(out.fout, "\n#define DEGRAD  3.141592653589793227020265931059839203954/180.0");
+  emit(out.fout, "\n#define ERRLIMIT  1.0E-15");
+  emit(out.fout, "\n/************************************************/");
+  emit(out.fout, "\n/*   GLOBAL VARIABLES/DECLARATIONS/HEADERS      */");
+  emit(out.fout, "\n/************************************************/");
+  emit(out.fout, "\nchar  _tmp_[MAXSTRLEN+1] = \"\";");
+  emit(out.fout, "\nchar  _tmp1_[MAXSTRLEN+1] = \"\";");
+  emit(out.fout, "\nchar  COMMAND_[MAXSTRLEN+1] = \"\";");
+  emit(out.fout, "\nint   _err = 0;");
+  emit(out.fout, "\ndouble prand = -1.0;");
+  emit(out.fout, "\nint   ERR  = 0;");
 }
 
 void MainHead() {
-  emit(ftmp, "\nmain(int  argc, char  **argv)");
-  emit(ftmp, "\n{");
+  emit(out.ftmp, "\nmain(int  argc, char  **argv)");
+  emit(out.ftmp, "\n{");
   SetIndent();
   commandprc();
-  emit(ftmp, "\n%sgetDataQ();", indent);
+  emit(out.ftmp, "\n%sgetDataQ();", out.indent);
 }
 
 void MainTail() {
-  emit(ftmp, "\n%sreturn 0;", indent);
+  emit(out.ftmp, "\n%sreturn 0;", out.indent);
   DeIndent();
-  emit(ftmp, "\n%s} /*End of main*/", indent);
-  emit(ftmp, "\n/************************************************/");
-  emit(ftmp, "\n/*  CODE FOR LIBRARY AND USER DEFINED FUNCTIONS */");
-  emit(ftmp, "\n/************************************************/");
+  emit(out.ftmp, "\n%s} /*End of main*/", out.indent);
+  emit(out.ftmp, "\n/************************************************/");
+  emit(out.ftmp, "\n/*  CODE FOR LIBRARY AND USER DEFINED FUNCTIONS */");
+  emit(out.ftmp, "\n/************************************************/");
 }
 
 void CloseStreams() {
-  fin.close();
-  for (FILE** f : {&fout, &ffun, &ftmp}) {
+  lexer.fin.close();
+  for (FILE** f : {&out.fout, &out.ffun, &out.ftmp}) {
     if (*f) std::fclose(*f);
     *f = nullptr;
   }
@@ -129,13 +138,13 @@ void CloseStreams() {
 void RemoveWorkFiles(const FileNames& f) {
   std::remove(f.tmpfile.c_str());
   std::remove(f.funfile.c_str());
-  std::remove(datfil.c_str());
+  std::remove(out.datfil.c_str());
 }
 
 void Summary() {
-  std::printf("\n%u line(s) processed", lincount);
-  std::printf("\n%u  error(s) found", errcount);
-  std::printf("\n%u warning(s) issued\n", wrncount);
+  std::printf("\n%u line(s) processed", lexer.lincount);
+  std::printf("\n%u  error(s) found", diag.errcount);
+  std::printf("\n%u warning(s) issued\n", diag.wrncount);
 }
 
 bool IsDirectory(const std::string& name) {
@@ -144,7 +153,7 @@ bool IsDirectory(const std::string& name) {
 }
 
 void OpenSource(const std::string& name) {
-  if (IsDirectory(name) || !fin.open(name.c_str())) {
+  if (IsDirectory(name) || !lexer.fin.open(name.c_str())) {
     std::fprintf(stderr, "\nCan't Open %s\n", name.c_str());
     throw FatalExit{1};
   }
@@ -154,19 +163,19 @@ void OpenSource(const std::string& name) {
 int Translate(const FileNames& f) {
   OpenSource(f.source);
   outputs_created = true;
-  std::remove(datfil.c_str());  // stale DATA of a run that ended early
-  fout = efopen(f.objfile.c_str(), "w");
+  std::remove(out.datfil.c_str());  // stale DATA of a run that ended early
+  out.fout = efopen(f.objfile.c_str(), "w");
   Prologue(f.source);
-  ftmp = efopen(f.tmpfile.c_str(), "w");
-  ffun = efopen(f.funfile.c_str(), "w");
+  out.ftmp = efopen(f.tmpfile.c_str(), "w");
+  out.ffun = efopen(f.funfile.c_str(), "w");
   MainHead();
   xlatline();
   MainTail();
   AddHeaders();
-  if (fileopcount >= 1) InitFilePrc();
+  if (headers.fileopcount >= 1) InitFilePrc();
   CloseStreams();
-  if (errcount == 0) cleanup();
-  if (errcount != 0) {
+  if (diag.errcount == 0) cleanup();
+  if (diag.errcount != 0) {
     std::remove(f.objfile.c_str());
   } else if (combine(f.objfile.c_str(), f.tmpfile.c_str(), f.funfile.c_str()) != 0) {
     std::remove(f.objfile.c_str());
@@ -175,57 +184,28 @@ int Translate(const FileNames& f) {
   }
   RemoveWorkFiles(f);
   Summary();
-  return errcount != 0 ? 1 : 0;
+  return diag.errcount != 0 ? 1 : 0;
 }
 
 }  // namespace
 
-FILE* efopen(const char* fil, const char* mode) {
-  FILE* fp = std::fopen(fil, mode);
-  if (!fp) {
-    std::fprintf(stderr, "\nCan't Open %s\n", fil);
-    throw FatalExit{1};
-  }
-  return fp;
-}
-
-void* emalloc(unsigned n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) error(249);
-  return p;
-}
-
-char* estrdup(const char* s) {
-  size_t n = std::strlen(s) + 1;
-  char* p = static_cast<char*>(emalloc(static_cast<unsigned>(n)));
-  if (p) std::memcpy(p, s, n);
-  return p;
-}
-
-void append(FILE* fo, FILE* fi) {
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, fi)) > 0) std::fwrite(buf, 1, n, fo);
-  std::fflush(fo);
-}
-
 // End-of-input checks: labels in slot order, then open constructs and DATA.
 int cleanup() {
-  unsigned saved = lincount;
+  unsigned saved = lexer.lincount;
   for (auto& s : symtab) {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
-    std::snprintf(word, sizeof word, "%s", s.name);
-    lincount = static_cast<unsigned>(std::abs(s.u.ival));
+    std::snprintf(lexer.word, sizeof lexer.word, "%s", s.name);
+    lexer.lincount = static_cast<unsigned>(std::abs(s.u.ival));
     if (s.u.ival > 0) error(244);
     if (s.u.ival < 0) warning("Label Not Used");
-    lincount = saved;
+    lexer.lincount = saved;
   }
-  if (forcount != 0) error(235);
-  if (whilecount != 0) error(225);
-  if (docount != 0) error(220);
+  if (loops.forcount != 0) error(235);
+  if (loops.whilecount != 0) error(225);
+  if (loops.docount != 0) error(220);
   if (poploop() == LOOP_IF) error(202);
-  if (datablkount != 0) {
-    FILE* fp = std::fopen(datfil.c_str(), "r");
+  if (dataq.datablkount != 0) {
+    FILE* fp = std::fopen(out.datfil.c_str(), "r");
     if (!fp)
       error(201);
     else
@@ -235,39 +215,50 @@ int cleanup() {
 }
 
 namespace {
-bool AppendFile(FILE* out, const char* name) {
+bool AppendFile(FILE* cfile, const char* name) {
   FILE* in = std::fopen(name, "r");
   if (!in) {
     std::printf("\nCan't Open %s\n", name);
     return false;
   }
-  append(out, in);
+  append(cfile, in);
   std::fclose(in);
   return true;
 }
 }  // namespace
 
 int combine(const char* filobj, const char* filtmp, const char* filfun) {
-  FILE* out = std::fopen(filobj, "a");
-  if (!out) {
+  FILE* cfile = std::fopen(filobj, "a");
+  if (!cfile) {
     std::printf("\nCan't Open %s\n", filobj);
     return -1;
   }
-  bool ok = AppendFile(out, filtmp) && AppendFile(out, filfun);
+  bool ok = AppendFile(cfile, filtmp) && AppendFile(cfile, filfun);
   if (ok) {
-    emit(out, "\nint getDataQ()");
-    emit(out, "\n{");
-    if (datablkount != 0) ok = AppendFile(out, datfil.c_str());
+    emit(cfile, "\nint getDataQ()");
+    emit(cfile, "\n{");
+    if (dataq.datablkount != 0) ok = AppendFile(cfile, out.datfil.c_str());
   }
   if (ok) {
-    emit(out, "\n  return 0;");
-    emit(out, "\n}");
+    emit(cfile, "\n  return 0;");
+    emit(cfile, "\n}");
   }
-  if (std::fclose(out) != 0 && ok) {
+  if (std::fclose(cfile) != 0 && ok) {
     std::printf("\nCan't Open %s\n", filobj);
     ok = false;
   }
   return ok ? 0 : -1;
+}
+
+void ResetState() {
+  ResetSymbols();
+  ResetLexer();
+  ResetDiag();
+  ResetOutput();
+  ResetNames();
+  ResetRuntime();
+  ResetStatements();
+  ResetExpr();
 }
 
 int novik_main(int argc, char** argv) {
@@ -279,7 +270,7 @@ int novik_main(int argc, char** argv) {
     Usage();
     return 1;
   }
-  if (argc >= 3 && std::strcmp(argv[2], "-x") == 0) NeedSource = 0;
+  if (argc >= 3 && std::strcmp(argv[2], "-x") == 0) out.NeedSource = 0;
   FileNames f = DeriveNames(argv[1]);
   if (SourceWouldBeLost(f)) return 1;
   try {

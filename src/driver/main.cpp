@@ -1,4 +1,4 @@
 // Entry point of the novik command.
-#include "novik.h"
+#include "driver/driver.h"
 
 int main(int argc, char** argv) { return novik_main(argc, argv); }

@@ -2,7 +2,7 @@
 // (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
 // check them, request the runtime library entry and push the C call.
 // Called by post2in().
-#include "expr.h"
+#include "expr/internal.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ int bltin(std::string s, int nargs) {
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
-  std::string kept = word;
+  std::string kept = lexer.word;
   libcode(s.c_str());
   ShowInWord(kept);
   const Operand& x = args.back();

@@ -1,7 +1,7 @@
 // Calls of DEF functions and references to DIM array elements inside
 // expressions, and TakeArgs, which takes one call's own arguments off the
 // stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
-#include "expr.h"
+#include "expr/internal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "expr.h"
+#include "expr/internal.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int FreeBuffer() {
   int n = 1;
   while (live.test(static_cast<size_t>(n))) ++n;
   if (n > tmpbufs) {
-    emit(fout, "\nchar _tmp%d_[MAXSTRLEN+1];", n);
+    emit(out.fout, "\nchar _tmp%d_[MAXSTRLEN+1];", n);
     tmpbufs = n;
   }
   return n;
@@ -88,9 +88,9 @@ int FreeBuffer() {
 
 void EmitStrcat(const Operand& x) {
   if (x.kind == TOK_STRING)
-    emit(ftmp, "\n%sstrcat(_tmp_,\"%s\");", indent, CLiteral(x.text.c_str()).c_str());
+    emit(out.ftmp, "\n%sstrcat(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());
   else
-    emit(ftmp, "\n%sstrcat(_tmp_,%s);", indent, x.text.c_str());
+    emit(out.ftmp, "\n%sstrcat(_tmp_,%s);", out.indent, x.text.c_str());
 }
 
 // l + r for strings: a length test, then both joined in _tmp_ and the
@@ -99,19 +99,19 @@ int Concat(const Operand& l, const Operand& r) {
   int n = FreeBuffer();
   std::string buf = "_tmp" + std::to_string(n) + "_";
   if (l.kind == TOK_STRING)
-    emit(ftmp, "\n%sif((LEN(\"%s\")+", indent, CLiteral(l.text.c_str()).c_str());
+    emit(out.ftmp, "\n%sif((LEN(\"%s\")+", out.indent, CLiteral(l.text.c_str()).c_str());
   else
-    emit(ftmp, "\n%sif((LEN(%s)+", indent, l.text.c_str());
+    emit(out.ftmp, "\n%sif((LEN(%s)+", out.indent, l.text.c_str());
   if (r.kind == TOK_STRING)
-    emit(ftmp, "LEN(\"%s\")) > MAXSTRLEN){", CLiteral(r.text.c_str()).c_str());
+    emit(out.ftmp, "LEN(\"%s\")) > MAXSTRLEN){", CLiteral(r.text.c_str()).c_str());
   else
-    emit(ftmp, "LEN(%s)) > MAXSTRLEN){", r.text.c_str());
-  emit(ftmp, "\n%s   fprintf(stderr,\"\\nString Too Big\");", indent);
-  emit(ftmp, "\n%s   exit(1);}", indent);
+    emit(out.ftmp, "LEN(%s)) > MAXSTRLEN){", r.text.c_str());
+  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nString Too Big\");", out.indent);
+  emit(out.ftmp, "\n%s   exit(1);}", out.indent);
   EmitStrcat(l);
   EmitStrcat(r);
-  emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, buf.c_str());
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, buf.c_str());
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   concatdone = true;
   TextAttr a;
   a.bufs.set(static_cast<size_t>(n));
@@ -174,8 +174,8 @@ int Relational(const std::string& op) {
 int NumericVariable(const std::string& name, bool isnew) {
   int slot = lookup(name.c_str());
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
-    emit(fout, "\ndouble %s = 0.0;", name.c_str());
-    if (slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lincount)) < 0) {
+    emit(out.fout, "\ndouble %s = 0.0;", name.c_str());
+    if (slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lexer.lincount)) < 0) {
       error(248);
       return -1;
     }
@@ -192,11 +192,11 @@ int StringVariable(const std::string& name, bool isnew) {
   std::snprintf(cname, sizeof cname, "%s", name.c_str());
   strvarconv(cname);
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
-    if (slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lincount)) < 0) {
+    if (slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lexer.lincount)) < 0) {
       error(248);
       return -1;
     }
-    emit(fout, "\nchar %s[MAXSTRLEN+1]=\"\";", cname);
+    emit(out.fout, "\nchar %s[MAXSTRLEN+1]=\"\";", cname);
   }
   return push(cname, TOK_STRVAR);
 }
@@ -240,10 +240,10 @@ int FinalResult() {
     return -1;
   }
   if (x.kind == TOK_STRING) {
-    emit(ftmp, "\n%sstrcpy(_tmp_,\"%s\");", indent, CLiteral(x.text.c_str()).c_str());
+    emit(out.ftmp, "\n%sstrcpy(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());
     x.kind = TOK_STRVAR;
   } else if (x.kind == TOK_STRVAR) {
-    emit(ftmp, "\n%sstrcpy(_tmp_,%s);", indent, x.text.c_str());
+    emit(out.ftmp, "\n%sstrcpy(_tmp_,%s);", out.indent, x.text.c_str());
   }
   std::snprintf(exprstr, sizeof exprstr, "%s", x.text.c_str());
   return static_cast<int>(x.kind);
@@ -278,12 +278,8 @@ std::string QForm(const Operand& x) {
   return x.text;
 }
 
-std::string CName(std::string name) {
-  if (!name.empty() && name.back() == '$') name.back() = '_';
-  return name;
-}
 
-void ShowInWord(const std::string& s) { std::snprintf(word, sizeof word, "%s", s.c_str()); }
+void ShowInWord(const std::string& s) { std::snprintf(lexer.word, sizeof lexer.word, "%s", s.c_str()); }
 
 int VTest1(unsigned typeA, unsigned typeB) {
   if ((IsString(typeA) && IsNumeric(typeB)) || (IsNumeric(typeA) && IsString(typeB))) return TypeError();

@@ -3,7 +3,7 @@
 // reuses for operands. Called by expr(); push/pop also by the emitters.
 #include <string_view>
 
-#include "expr.h"
+#include "expr/internal.h"
 
 std::string postexp[TOKLIST_SIZE];
 unsigned typost[TOKLIST_SIZE];

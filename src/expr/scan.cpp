@@ -2,10 +2,11 @@
 // token by token, checks its syntax and rewrites leading signs, then has it
 // converted to postfix and evaluated into C text (exprstr). Also str2num and
 // ResetExpr, which other files call.
-#include "expr.h"
+#include "expr/internal.h"
 
 #include <cstring>
 
+char exprstr[EXPRSTR_SIZE + 1];
 std::string inexp[TOKLIST_SIZE];
 unsigned typin[TOKLIST_SIZE];
 bool innew[TOKLIST_SIZE];
@@ -42,7 +43,7 @@ bool Continues(unsigned c, int brackount) {
 // mark is still 0): only this reading of it may write its declaration.
 bool DeclarationDue(unsigned c) {
   if (c != TOK_NUMVAR && c != TOK_STRVAR) return false;
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   return slot >= 0 && symtab[slot].u.ival == 0;
 }
 
@@ -60,7 +61,7 @@ int Scan() {
       error(230);
       return -1;
     }
-    inexp[count] = word;
+    inexp[count] = lexer.word;
     typin[count] = static_cast<unsigned>(tok);
     innew[count] = DeclarationDue(typin[count]);
     ++count;

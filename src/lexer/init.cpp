@@ -4,18 +4,9 @@
 // slot each word takes when probe sequences collide: keep it.
 #include <cstring>
 
-#include "novik.h"
+#include "lexer/lexer.h"
 
 namespace {
-
-// Statement keywords in id order: the id is the position + 1.
-constexpr const char* kStatements[] = {
-    "REM",   "LET",    "IF",      "FOR",   "DIM",     "NEXT",  "GOTO",  "GOSUB", "ON",    "CLS",   "READ",
-    "DATA",  "PRINT",  "INPUT",   "END",   "RETURN",  "RANDOMIZE", "DEF", "RESTORE", "BEEP", "STOP", "SWAP",
-    "KILL",  "SHELL",  "NAME",    "WHILE", "WEND",    "DO",    "LOOP",  "EXIT",  "WRITE", "LINE",  "ENVIRON",
-    "SLEEP", "CLOSE",  "OPEN",    "ELSE",  "ELSEIF",  "ENDIF", "CHDIR", "RMDIR", "CHAIN",
-};
-static_assert(sizeof kStatements / sizeof kStatements[0] == 42, "statement ids run 1..42");
 
 constexpr const char* kKeywords[] = {"USING", "THEN", "TO", "STEP", "AS", "UNTIL"};
 
@@ -41,7 +32,7 @@ constexpr OperatorWord kOperators[] = {
 void init() {
   for (auto& s : symtab) s.name = nullptr;
   int id = 1;
-  for (const char* w : kStatements) instal(w, TOK_STATEMENT, id++);
+  for (const StatementDef& st : kStatementTable) instal(st.keyword, TOK_STATEMENT, id++);
   for (const char* w : kKeywords) instal(w, TOK_KEYWORD, 0);
   id = -1;
   for (const char* w : kBuiltins) instal(w, TOK_BUILTIN, id--);

@@ -5,7 +5,19 @@
 #include <cctype>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "lexer/lexer.h"
+
+LexState lexer;
+
+void ResetLexer() {
+  lexer.fin.close();
+  std::memset(lexer.word, 0, sizeof lexer.word);
+  lexer.AlreadyDefined = 0;
+  lexer.lincount = 1;
+  lexer.linestart = 1;
+  lexer.prvlinestart = 0;
+}
 
 namespace {
 
@@ -13,8 +25,8 @@ bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 int SingleChar(int c) {
-  word[0] = static_cast<char>(c);
-  word[1] = '\0';
+  lexer.word[0] = static_cast<char>(c);
+  lexer.word[1] = '\0';
   return c;
 }
 
@@ -22,76 +34,76 @@ int SingleChar(int c) {
 int StringLiteral() {
   int n = 0;
   for (;;) {
-    int c = fin.get();
+    int c = lexer.fin.get();
     if (c == '"') break;
     if (c == '\n' || c == EOF || c == 0) {
       // The line end stays in the input: whoever goes on after the error
       // still counts the line.
-      fin.unget(c);
-      word[n] = '\0';
+      lexer.fin.unget(c);
+      lexer.word[n] = '\0';
       error(253);
       return -1;
     }
     if (n == MAX_STRING) {
-      word[n] = '\0';
+      lexer.word[n] = '\0';
       error(254);
       return -1;
     }
-    word[n++] = static_cast<char>(c);
+    lexer.word[n++] = static_cast<char>(c);
   }
-  word[n] = '\0';
+  lexer.word[n] = '\0';
   return TOK_STRING;
 }
 
 // A new identifier becomes a variable; a known one keeps its class. A
 // variable met for the second time gets its line as declaration mark.
 int ClassifyIdentifier() {
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   if (slot < 0) {
-    AlreadyDefined = 0;
-    size_t len = std::strlen(word);
-    int type = word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
-    if (instal(word, type, 0) < 0) {
+    lexer.AlreadyDefined = 0;
+    size_t len = std::strlen(lexer.word);
+    int type = lexer.word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
+    if (instal(lexer.word, type, 0) < 0) {
       error(248);
       return -1;
     }
     return type;
   }
-  AlreadyDefined = 1;
+  lexer.AlreadyDefined = 1;
   symbol& s = symtab[slot];
-  if ((s.type == TOK_NUMVAR || s.type == TOK_STRVAR) && s.u.ival == 0) s.u.ival = static_cast<int>(lincount);
+  if ((s.type == TOK_NUMVAR || s.type == TOK_STRVAR) && s.u.ival == 0) s.u.ival = static_cast<int>(lexer.lincount);
   return s.type;
 }
 
 int Identifier(int first) {
   int n = 0;
-  word[n++] = static_cast<char>(first);
+  lexer.word[n++] = static_cast<char>(first);
   int c;
-  while (c = fin.get(), IsLetter(c) || IsDigit(c)) {
+  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c)) {
     if (n == MAX_STRING) {
-      word[n] = '\0';
+      lexer.word[n] = '\0';
       error(255);
       return -1;
     }
-    word[n++] = static_cast<char>(c);
+    lexer.word[n++] = static_cast<char>(c);
   }
   if (c == '$')
-    word[n++] = '$';
+    lexer.word[n++] = '$';
   else
-    fin.unget(c);
-  word[n] = '\0';
+    lexer.fin.unget(c);
+  lexer.word[n] = '\0';
   if (n > MAX_IDENT) {
     error(255);
     return -1;
   }
-  word2upper(word);
-  if (std::strncmp(word, "REM", 3) == 0) word[3] = '\0';
+  word2upper(lexer.word);
+  if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
   return ClassifyIdentifier();
 }
 
 // A number first on its line defines a label (or completes a forward one).
 int LabelDefinition() {
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   if (slot >= 0) {
     if (symtab[slot].u.ival > 0) {
       symtab[slot].u.ival = 0;
@@ -100,7 +112,7 @@ int LabelDefinition() {
     error(247);
     return -1;
   }
-  if (instal(word, TOK_LABEL, -static_cast<int>(lincount)) < 0) {
+  if (instal(lexer.word, TOK_LABEL, -static_cast<int>(lexer.lincount)) < 0) {
     error(248);
     return -1;
   }
@@ -109,18 +121,18 @@ int LabelDefinition() {
 
 int Number() {
   if (getnumber() < 0) return -1;
-  return linestart ? LabelDefinition() : TOK_NUMBER;
+  return lexer.linestart ? LabelDefinition() : TOK_NUMBER;
 }
 
 // After "<": first ">" (<> is !=), then "=" (<= wins whatever came first).
 int LessThan() {
   int result = follow('>', TOK_NE, TOK_LT);
-  int c = fin.get();
+  int c = lexer.fin.get();
   if (c == '=')
     result = TOK_LE;
   else
-    fin.unget(c);
-  std::strcpy(word, result == TOK_LE ? "<=" : result == TOK_NE ? "!=" : "<");
+    lexer.fin.unget(c);
+  std::strcpy(lexer.word, result == TOK_LE ? "<=" : result == TOK_NE ? "!=" : "<");
   return result;
 }
 
@@ -138,14 +150,14 @@ int Operator(int c) {
       return TOK_MULOP;
     case '>':
       if (follow('=', TOK_GE, TOK_GT) == TOK_GE) {
-        std::strcpy(word, ">=");
+        std::strcpy(lexer.word, ">=");
         return TOK_GE;
       }
-      std::strcpy(word, ">");
+      std::strcpy(lexer.word, ">");
       return TOK_GT;
     case '!':
       if (follow('=', TOK_NE, '!') == TOK_NE) {
-        std::strcpy(word, "!=");
+        std::strcpy(lexer.word, "!=");
         return TOK_NE;
       }
       return SingleChar('!');
@@ -164,50 +176,50 @@ void word2upper(char* s) {
 }
 
 int follow(int expect, int ifyes, int ifno) {
-  int c = fin.get();
+  int c = lexer.fin.get();
   if (c == expect) return ifyes;
-  fin.unget(c);
+  lexer.fin.unget(c);
   return ifno;
 }
 
 // Digits [ "." digits ], at most 10 characters; no sign, no exponent.
 int getnumber() {
   int n = 0;
-  int c = fin.get();
+  int c = lexer.fin.get();
   bool point = false;
   for (;;) {
     if (IsDigit(c) || (c == '.' && !point)) {
       if (c == '.') point = true;
       if (n == MAX_NUMBER) {
-        fin.unget(c);
-        word[n] = '\0';
+        lexer.fin.unget(c);
+        lexer.word[n] = '\0';
         error(255);
         return -1;
       }
-      word[n++] = static_cast<char>(c);
-      c = fin.get();
+      lexer.word[n++] = static_cast<char>(c);
+      c = lexer.fin.get();
       continue;
     }
     break;
   }
-  word[n] = '\0';
-  fin.unget(c);
+  lexer.word[n] = '\0';
+  lexer.fin.unget(c);
   return 0;
 }
 
 int lex() {
   int c;
   do {
-    c = fin.get();
+    c = lexer.fin.get();
   } while (c == ' ' || c == '\t' || c == '\r');
   if (c == EOF || c == 0) {
-    word[0] = '\0';
+    lexer.word[0] = '\0';
     return 0;
   }
   if (c == '"') return StringLiteral();
   if (IsLetter(c)) return Identifier(c);
   if (IsDigit(c) || c == '.') {
-    fin.unget(c);
+    lexer.fin.unget(c);
     return Number();
   }
   return Operator(c);

@@ -6,7 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "lexer/lexer.h"
+
+symbol symtab[SYMTAB_SIZE];
+
+// The names of an earlier run go; records that pointed at them are dropped
+// by their owners (their few bytes stay allocated, as during a translation).
+void ResetSymbols() {
+  for (auto& s : symtab) std::free(s.name);
+  std::memset(symtab, 0, sizeof symtab);
+}
 
 // Home slot: h = h * 257 + c over the characters from last to first, kept as
 // a signed 16-bit value; the slot is |h| mod 2411 taken in a wider type.

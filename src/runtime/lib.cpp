@@ -8,7 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "lexer/lexer.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -98,16 +101,16 @@ int RunSteps(int id, const char* fn) {
       case Act::None:
         return 0;
       case Act::Decl:
-        emit(fout, "\ndouble %s();", fn);
+        emit(out.fout, "\ndouble %s();", fn);
         break;
       case Act::Line:
-        emit(fout, "%s", st.text);
+        emit(out.fout, "%s", st.text);
         break;
       case Act::Need:
         if (libcode(st.text) < 0) return -1;
         break;
       case Act::Time:
-        ++timehcount;
+        ++headers.timehcount;
         break;
       case Act::Files:
         IncludeFilInit();
@@ -142,7 +145,7 @@ int FindEntry(FILE* lib, const char* s) {
 // Copies the body up to the next header or the end of the file.
 void CopyBody(FILE* lib) {
   int c;
-  while ((c = std::getc(lib)) != EOF && c != kMark) std::putc(c, ffun);
+  while ((c = std::getc(lib)) != EOF && c != kMark) std::putc(c, out.ffun);
 }
 
 }  // namespace

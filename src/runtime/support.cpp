@@ -2,86 +2,98 @@
 // behind COMMAND$, the GOSUB return stack, the table of open files and the
 // #include lines. Which pieces appear depends on the counters the
 // translators raised. Called by the driver.
-#include "novik.h"
+#include "emit/emit.h"
+#include "runtime/runtime.h"
+
+HeaderCounts headers;
+
+void ResetRuntime() { headers = HeaderCounts{}; }
+
+// The first file statement (or file function) in source order also sets the
+// file table up.
+void IncludeFilInit() {
+  if (headers.fileopcount == 0) emit(out.ftmp, "\n%sInitFiles();", out.indent);
+  ++headers.fileopcount;
+}
 
 // command() collects the arguments into COMMAND_, each followed by a blank,
 // and never copies past its MAXSTRLEN characters.
 int commandprc() {
-  emit(fout, "\nvoid command();");
-  emit(ftmp, "\n%scommand(argc, argv);", indent);
-  emit(ffun, "\nvoid command(int argc, char **argv)");
-  emit(ffun, "\n{");
-  emit(ffun, "\n  strcpy(COMMAND_,\"\");");
-  emit(ffun, "\n  while(--argc > 0) {");
-  emit(ffun, "\n    strncat(COMMAND_,*++argv,MAXSTRLEN-strlen(COMMAND_));");
-  emit(ffun, "\n    strncat(COMMAND_,\" \",MAXSTRLEN-strlen(COMMAND_));");
-  emit(ffun, "\n  }");
-  emit(ffun, "\n}");
+  emit(out.fout, "\nvoid command();");
+  emit(out.ftmp, "\n%scommand(argc, argv);", out.indent);
+  emit(out.ffun, "\nvoid command(int argc, char **argv)");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  strcpy(COMMAND_,\"\");");
+  emit(out.ffun, "\n  while(--argc > 0) {");
+  emit(out.ffun, "\n    strncat(COMMAND_,*++argv,MAXSTRLEN-strlen(COMMAND_));");
+  emit(out.ffun, "\n    strncat(COMMAND_,\" \",MAXSTRLEN-strlen(COMMAND_));");
+  emit(out.ffun, "\n  }");
+  emit(out.ffun, "\n}");
   return 0;
 }
 
 void AddHeaders() {
-  if (gosubcount > 0 || retcount > 0) {
-    emit(fout, "\n#include  <setjmp.h>");
-    emit(fout, "\n#define   MAXSTACK   100");
-    emit(fout, "\njmp_buf   rtnstack[MAXSTACK];");
-    emit(fout, "\nint       rsptr = 0;");
+  if (headers.gosubcount > 0 || headers.retcount > 0) {
+    emit(out.fout, "\n#include  <setjmp.h>");
+    emit(out.fout, "\n#define   MAXSTACK   100");
+    emit(out.fout, "\njmp_buf   rtnstack[MAXSTACK];");
+    emit(out.fout, "\nint       rsptr = 0;");
     pushprc();
     popprc();
   }
-  emit(fout, "\n#include <stdio.h>");
-  emit(fout, "\n#include <string.h>");
-  emit(fout, "\n#include <stdlib.h>");
-  if (timehcount > 0) emit(fout, "\n#include <time.h>");
-  if (coniocount > 0) emit(fout, "\n#include <conio.h>");
-  if (processcount > 0) emit(fout, "\n#include <process.h>");
-  if (dircount > 0) emit(fout, "\n#include <dir.h>");
+  emit(out.fout, "\n#include <stdio.h>");
+  emit(out.fout, "\n#include <string.h>");
+  emit(out.fout, "\n#include <stdlib.h>");
+  if (headers.timehcount > 0) emit(out.fout, "\n#include <time.h>");
+  if (headers.coniocount > 0) emit(out.fout, "\n#include <conio.h>");
+  if (headers.processcount > 0) emit(out.fout, "\n#include <process.h>");
+  if (headers.dircount > 0) emit(out.fout, "\n#include <dir.h>");
 }
 
 void pushprc() {
-  emit(ffun, "\npushret() /*Increment return stack pointer */");
-  emit(ffun, "\n{");
-  emit(ffun, "\n   if(rsptr >= MAXSTACK - 1) {");
-  emit(ffun, "\n     fprintf(stderr,\"\\nGOSUB nested too deeply\");");
-  emit(ffun, "\n     exit(1); }");
-  emit(ffun, "\n   return(rsptr++);");
-  emit(ffun, "\n}");
+  emit(out.ffun, "\npushret() /*Increment return stack pointer */");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n   if(rsptr >= MAXSTACK - 1) {");
+  emit(out.ffun, "\n     fprintf(stderr,\"\\nGOSUB nested too deeply\");");
+  emit(out.ffun, "\n     exit(1); }");
+  emit(out.ffun, "\n   return(rsptr++);");
+  emit(out.ffun, "\n}");
 }
 
 // The routine cannot know which RETURN failed (RETURN calls it without an
 // argument), so the message names no line rather than a misleading one.
 void popprc() {
-  emit(ffun, "\npopret() /*Decrement return stack pointer */");
-  emit(ffun, "\n{");
-  emit(ffun, "\n   if(rsptr == 0) {");
-  emit(ffun, "\n     fprintf(stderr, \"\\nError: RETURN without GOSUB\");");
-  emit(ffun, "\n     exit(1); }");
-  emit(ffun, "\n   return(--rsptr);");
-  emit(ffun, "\n}");
+  emit(out.ffun, "\npopret() /*Decrement return stack pointer */");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n   if(rsptr == 0) {");
+  emit(out.ffun, "\n     fprintf(stderr, \"\\nError: RETURN without GOSUB\");");
+  emit(out.ffun, "\n     exit(1); }");
+  emit(out.ffun, "\n   return(--rsptr);");
+  emit(out.ffun, "\n}");
 }
 
 // The file table. fcloseall() (CLOSE without a list) is given its DOS
 // meaning: close the program's own files and keep the standard streams,
 // which the C library's function of that name would close too.
 void InitFilePrc() {
-  emit(fout, "\n#ifndef MAXFILENUM");
-  emit(fout, "\n#define MAXFILENUM  %d", MAX_FILENUM);
-  emit(fout, "\n#endif");
-  emit(fout, "\nFILE *fdList[MAXFILENUM];");
-  emit(fout, "\nvoid InitFiles();");
-  emit(fout, "\nint CloseFiles_();");
-  emit(fout, "\n#define fcloseall() CloseFiles_()");
-  emit(ffun, "\nvoid InitFiles(void)");
-  emit(ffun, "\n{");
-  emit(ffun, "\n  int i;");
-  emit(ffun, "\n  for(i = 0; i < %d; i++)", MAX_FILENUM);
-  emit(ffun, "\n     fdList[i] = 0;");
-  emit(ffun, "\n}");
-  emit(ffun, "\nint CloseFiles_(void)");
-  emit(ffun, "\n{");
-  emit(ffun, "\n  int i, n = 0;");
-  emit(ffun, "\n  for(i = 0; i < MAXFILENUM; i++)");
-  emit(ffun, "\n     if(fdList[i] != 0) { fclose(fdList[i]); fdList[i] = 0; n++; }");
-  emit(ffun, "\n  return n;");
-  emit(ffun, "\n}");
+  emit(out.fout, "\n#ifndef MAXFILENUM");
+  emit(out.fout, "\n#define MAXFILENUM  %d", MAX_FILENUM);
+  emit(out.fout, "\n#endif");
+  emit(out.fout, "\nFILE *fdList[MAXFILENUM];");
+  emit(out.fout, "\nvoid InitFiles();");
+  emit(out.fout, "\nint CloseFiles_();");
+  emit(out.fout, "\n#define fcloseall() CloseFiles_()");
+  emit(out.ffun, "\nvoid InitFiles(void)");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  int i;");
+  emit(out.ffun, "\n  for(i = 0; i < %d; i++)", MAX_FILENUM);
+  emit(out.ffun, "\n     fdList[i] = 0;");
+  emit(out.ffun, "\n}");
+  emit(out.ffun, "\nint CloseFiles_(void)");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  int i, n = 0;");
+  emit(out.ffun, "\n  for(i = 0; i < MAXFILENUM; i++)");
+  emit(out.ffun, "\n     if(fdList[i] != 0) { fclose(fdList[i]); fdList[i] = 0; n++; }");
+  emit(out.ffun, "\n  return n;");
+  emit(out.ffun, "\n}");
 }

@@ -5,8 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "diag/diag.h"
+#include "emit/emit.h"
 #include "expr/expr.h"
-#include "novik.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -16,8 +21,8 @@ bool IsStringClass(int tok) { return tok == TOK_STRVAR || tok == TOK_STRARRAY; }
 
 // Declaration of an assignment's new target, with its own blanks.
 void DeclareTarget(int cls, const char* cname) {
-  if (cls == TOK_STRVAR) emit(fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", cname);
-  if (cls == TOK_NUMVAR) emit(fout, "\ndouble %s = 0.0 ;", cname);
+  if (cls == TOK_STRVAR) emit(out.fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", cname);
+  if (cls == TOK_NUMVAR) emit(out.fout, "\ndouble %s = 0.0 ;", cname);
 }
 
 int Fail(int n) {
@@ -25,7 +30,7 @@ int Fail(int n) {
   return -1;
 }
 
-bool AtLineEnd() { return word[0] == '\n' || std::strcmp(word, "<END-OF-LINE>") == 0; }
+bool AtLineEnd() { return lexer.word[0] == '\n' || std::strcmp(lexer.word, "<END-OF-LINE>") == 0; }
 
 // The translation loop goes on after a failed assignment. A line end that
 // the assignment consumed is handed back, so that the line is still counted
@@ -39,58 +44,44 @@ int FailAtLineEnd(int n, bool line_end) {
 // One SWAP operand: a scalar is declared if new, an array element becomes
 // its C text; either way `word` then holds the operand's C text.
 int SwapOperand(int tok) {
-  if (IsVariable(tok)) vardec(word);
+  if (IsVariable(tok)) vardec(lexer.word);
   if (IsArray(tok)) return arr2var();
   return 0;
 }
 
 void SwapCopyLines(int cls, const char* first) {
   if (IsStringClass(cls)) {
-    emit(ftmp, "\n%schar tmp[MAXSTRLEN+1];", indent);
-    emit(ftmp, "\n%sstrcpy(tmp, %s);", indent, first);
+    emit(out.ftmp, "\n%schar tmp[MAXSTRLEN+1];", out.indent);
+    emit(out.ftmp, "\n%sstrcpy(tmp, %s);", out.indent, first);
   } else {
-    emit(ftmp, "\n%sdouble tmp;", indent);
-    emit(ftmp, "\n%stmp=%s;", indent, first);
+    emit(out.ftmp, "\n%sdouble tmp;", out.indent);
+    emit(out.ftmp, "\n%stmp=%s;", out.indent, first);
   }
 }
 
 void SwapExchangeLines(int cls, const char* first, const char* second) {
   if (IsStringClass(cls)) {
-    emit(ftmp, "\n%sstrcpy(%s,%s);", indent, first, second);
-    emit(ftmp, "\n%sstrcpy(%s,tmp);", indent, second);
+    emit(out.ftmp, "\n%sstrcpy(%s,%s);", out.indent, first, second);
+    emit(out.ftmp, "\n%sstrcpy(%s,tmp);", out.indent, second);
   } else {
-    emit(ftmp, "\n%s%s = %s;", indent, first, second);
-    emit(ftmp, "\n%s%s = tmp;", indent, second);
+    emit(out.ftmp, "\n%s%s = %s;", out.indent, first, second);
+    emit(out.ftmp, "\n%s%s = tmp;", out.indent, second);
   }
 }
 
 }  // namespace
 
-void strvarconv(char* s) {
-  size_t n = std::strlen(s);
-  if (n > 0 && s[n - 1] == '$') s[n - 1] = '_';
-}
 
-void vardec(char* name) {
-  int slot = lookup(name);
-  if (slot < 0) return;
-  strvarconv(name);
-  symbol& s = symtab[slot];
-  if (s.u.ival != 0) return;
-  if (s.type == TOK_STRVAR) emit(fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", name);
-  if (s.type == TOK_NUMVAR) emit(fout, "\ndouble %s = 0.0 ;", name);
-  s.u.ival = static_cast<int>(lincount);
-}
 
 // var = expr  |  array(sub [, sub]) = expr
 int asgn1() {
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
   if (IsArray(cls) && arr2var() < 0) return -1;
-  strvarconv(word);
-  if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, word);
+  strvarconv(lexer.word);
+  if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, lexer.word);
   EmitSource();
-  std::string target = word;
+  std::string target = lexer.word;
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '=') return FailAtLineEnd(243, AtLineEnd());
@@ -98,10 +89,10 @@ int asgn1() {
   if (kind < 0) return FailAtLineEnd(252, ExprEndedLine());  // word may show a name now
   if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13, AtLineEnd());
   if (kind == TOK_STRVAR) {
-    emit(ftmp, "\n%sstrcpy(%s,_tmp_);", indent, target.c_str());
-    emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+    emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, target.c_str());
+    emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   } else {
-    emit(ftmp, "\n%s%s = %s;", indent, target.c_str(), exprstr);
+    emit(out.ftmp, "\n%s%s = %s;", out.indent, target.c_str(), exprstr);
   }
   return EndAfterExpr();
 }
@@ -119,9 +110,9 @@ int swaprc() {
   int tok = lex();
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;
-  std::string first = word;
+  std::string first = lexer.word;
   EmitSource();
-  emit(ftmp, "\n%s{", indent);
+  emit(out.ftmp, "\n%s{", out.indent);
   SetIndent();
   if (!IsVariable(cls) && !IsArray(cls)) return Fail(242);
   SwapCopyLines(cls, first.c_str());
@@ -132,9 +123,9 @@ int swaprc() {
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return Fail(242);
   if (IsStringClass(tok) != IsStringClass(cls)) return Fail(13);
-  SwapExchangeLines(cls, first.c_str(), word);
+  SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   tok = lex();
   if (tok < 0) return -1;
   return EndStatement(tok);

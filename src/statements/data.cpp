@@ -5,11 +5,21 @@
 #include <cstring>
 #include <memory>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 int datadec();
 int getstring(char* s);
 int skipwhite();
+
+DataState dataq;
+
+void ResetData() { dataq = DataState{}; }
 
 namespace {
 
@@ -20,13 +30,13 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Every READ, DATA and RESTORE counts; the first one declares the queue.
 void CountDataStatement() {
-  if (++datablkount == 1) datadec();
+  if (++dataq.datablkount == 1) datadec();
 }
 
 // A carriage return directly before a line feed is part of the line end.
 int LineEnd(int c) {
   if (c != '\r') return c;
-  int next = fin.get();
+  int next = lexer.fin.get();
   if (next == '\n') return next;
   ungetch(next);
   return c;
@@ -37,7 +47,7 @@ void WriteNode(FILE* fdt, const char* item) {
   emit(fdt, "\n  dat->datastr = (char *)(emalloc(%u));", static_cast<unsigned>(std::strlen(item) + 1));
   emit(fdt, "\n  strcpy(dat->datastr, \"%s\");", CLiteral(item).c_str());
   emit(fdt, "\n  dat->next = 0;");
-  if (Datacount == 1) {
+  if (dataq.Datacount == 1) {
     emit(fdt, "\n  dbFront = dat;");
     emit(fdt, "\n  dbptr = dat;");
   } else {
@@ -47,26 +57,26 @@ void WriteNode(FILE* fdt, const char* item) {
 }
 
 void OutOfData() {
-  emit(ftmp, "\n%s if(dbptr == 0) {", indent);
-  emit(ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", indent, lincount);
-  emit(ftmp, "\n%s   exit(1);}", indent);
+  emit(out.ftmp, "\n%s if(dbptr == 0) {", out.indent);
+  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s   exit(1);}", out.indent);
 }
 
 void ReadNumber(const char* target) {
-  emit(ftmp, "\n%s _err = 0;", indent);
+  emit(out.ftmp, "\n%s _err = 0;", out.indent);
   OutOfData();
-  emit(ftmp, "\n%s %s = str2num(dbptr->datastr);", indent, target);
-  emit(ftmp, "\n%s if(_err != 0) {", indent);
-  emit(ftmp, "\n%s    fprintf(stderr, \"\\nType mismatch near line-%%d\",%u);", indent, lincount);
-  emit(ftmp, "\n%s    exit(1);", indent);
-  emit(ftmp, "\n%s }", indent);
-  emit(ftmp, "\n%s dbptr = dbptr->next;", indent);
+  emit(out.ftmp, "\n%s %s = str2num(dbptr->datastr);", out.indent, target);
+  emit(out.ftmp, "\n%s if(_err != 0) {", out.indent);
+  emit(out.ftmp, "\n%s    fprintf(stderr, \"\\nType mismatch near line-%%d\",%u);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s    exit(1);", out.indent);
+  emit(out.ftmp, "\n%s }", out.indent);
+  emit(out.ftmp, "\n%s dbptr = dbptr->next;", out.indent);
 }
 
 void ReadString(const char* target) {
   OutOfData();
-  emit(ftmp, "\n%s strcpy(%s,dbptr->datastr);", indent, target);
-  emit(ftmp, "\n%s dbptr = dbptr->next;", indent);
+  emit(out.ftmp, "\n%s strcpy(%s,dbptr->datastr);", out.indent, target);
+  emit(out.ftmp, "\n%s dbptr = dbptr->next;", out.indent);
 }
 
 // One READ target: a variable or array element.
@@ -78,11 +88,11 @@ int ReadTarget() {
     error(242);
     return -1;
   }
-  vardec(word);
+  vardec(lexer.word);
   if (numeric)
-    ReadNumber(word);
+    ReadNumber(lexer.word);
   else
-    ReadString(word);
+    ReadString(lexer.word);
   return 0;
 }
 
@@ -90,26 +100,26 @@ int ReadTarget() {
 
 // Declarations of the DATA queue and its allocator, once per run.
 int datadec() {
-  emit(fout, "\nstruct datablock {");
-  emit(fout, "\n     char  *datastr;");
-  emit(fout, "\n     struct datablock *next;");
-  emit(fout, "\n};");
-  emit(fout, "\nstruct datablock *datalist = 0;");
-  emit(fout, "/*Queue of data in DATA statements*/");
-  emit(fout, "\nstatic struct datablock *dbptr = 0;");
-  emit(fout, "\nstatic struct datablock *dbFront = 0;");
-  emit(fout, "\nstatic struct datablock *dbRear = 0;");
-  emit(fout, "\nstruct datablock *dat;");
-  emit(fout, "\nchar *emalloc();");
-  emit(ffun, "\nchar *emalloc(unsigned n)  /*check return from malloc() */");
-  emit(ffun, "\n{");
-  emit(ffun, "\n  char *p;");
-  emit(ffun, "\n  if((p = malloc(n)) == NULL) {");
-  emit(ffun, "\n    fprintf(stderr,\"\\nOut of memory\");");
-  emit(ffun, "\n    exit(1);");
-  emit(ffun, "\n  }");
-  emit(ffun, "\n  return p;");
-  emit(ffun, "\n}");
+  emit(out.fout, "\nstruct datablock {");
+  emit(out.fout, "\n     char  *datastr;");
+  emit(out.fout, "\n     struct datablock *next;");
+  emit(out.fout, "\n};");
+  emit(out.fout, "\nstruct datablock *datalist = 0;");
+  emit(out.fout, "/*Queue of data in DATA statements*/");
+  emit(out.fout, "\nstatic struct datablock *dbptr = 0;");
+  emit(out.fout, "\nstatic struct datablock *dbFront = 0;");
+  emit(out.fout, "\nstatic struct datablock *dbRear = 0;");
+  emit(out.fout, "\nstruct datablock *dat;");
+  emit(out.fout, "\nchar *emalloc();");
+  emit(out.ffun, "\nchar *emalloc(unsigned n)  /*check return from malloc() */");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  char *p;");
+  emit(out.ffun, "\n  if((p = malloc(n)) == NULL) {");
+  emit(out.ffun, "\n    fprintf(stderr,\"\\nOut of memory\");");
+  emit(out.ffun, "\n    exit(1);");
+  emit(out.ffun, "\n  }");
+  emit(out.ffun, "\n  return p;");
+  emit(out.ffun, "\n}");
   return libcode("str2num") < 0 ? -1 : 0;
 }
 
@@ -117,7 +127,7 @@ int datadec() {
 // EOF at the end of the input (a NUL byte is left there as its end).
 int skipwhite() {
   int c;
-  do c = fin.get();
+  do c = lexer.fin.get();
   while (c == ' ' || c == '\t' || c == '\r');
   if (c == 0) {
     ungetch(0);
@@ -132,8 +142,8 @@ int skipwhite() {
 int getstring(char* s) {
   int c = skipwhite();
   bool quoted = c == '"';
-  if (quoted) c = fin.get();
-  for (int len = 0;; c = fin.get()) {
+  if (quoted) c = lexer.fin.get();
+  for (int len = 0;; c = lexer.fin.get()) {
     s[len] = '\0';
     if (c == EOF || c == 0) {
       if (c == 0) ungetch(0);
@@ -154,12 +164,12 @@ int getstring(char* s) {
 // DATA item { , item }
 int dataprc() {
   CountDataStatement();
-  File fdt(efopen(datfil.c_str(), "a"));
-  if (NeedSource) emit(fdt.get(), "\n/************** Line = %u ************/", lincount);
+  File fdt(efopen(out.datfil.c_str(), "a"));
+  if (out.NeedSource) emit(fdt.get(), "\n/************** Line = %u ************/", lexer.lincount);
   for (;;) {
-    ++Datacount;
-    int end = getstring(word);
-    WriteNode(fdt.get(), word);
+    ++dataq.Datacount;
+    int end = getstring(lexer.word);
+    WriteNode(fdt.get(), lexer.word);
     if (end == ',') continue;
     if (end == '\n' || end == ':' || end == EOF) {
       ungetch(end);
@@ -194,6 +204,6 @@ int restoreprc() {
   if (tok < 0 || EndStatement(tok) < 0) return -1;
   CountDataStatement();
   EmitSource();
-  emit(ftmp, "\n%s dbptr = dbFront;", indent);
+  emit(out.ftmp, "\n%s dbptr = dbFront;", out.indent);
   return 0;
 }

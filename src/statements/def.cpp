@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
 int StringsIllegal() {
-  std::snprintf(word, sizeof word, "%s", "Strings illegal in User Defined Functions");
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", "Strings illegal in User Defined Functions");
   error(12);
   return -1;
 }
@@ -41,13 +47,13 @@ int ParamList(Function* fn, std::vector<std::string>& installed) {
       error(242);
       return -1;
     }
-    if (IsParameter(fn, n, word)) {  // C rejects a repeated parameter name
+    if (IsParameter(fn, n, lexer.word)) {  // C rejects a repeated parameter name
       error(215);
       return -1;
     }
-    if (!(fn->Arg[n] = estrdup(word))) return -1;
+    if (!(fn->Arg[n] = estrdup(lexer.word))) return -1;
     fn->ArgType[n] = TOK_NUMVAR;
-    if (AlreadyDefined == 0) installed.push_back(word);
+    if (lexer.AlreadyDefined == 0) installed.push_back(lexer.word);
     ++n;
     if ((tok = lex()) < 0) return -1;
     if (tok == ')') return n;
@@ -102,7 +108,7 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
 int FunctionBody() {
   int kind = expr();
   if (kind == -100) {
-    std::snprintf(word, sizeof word, "%s", "=");
+    std::snprintf(lexer.word, sizeof lexer.word, "%s", "=");
     error(252);
     return -1;
   }
@@ -119,16 +125,16 @@ int FunctionBody() {
 }
 
 void EmitFunction(const Function* fn) {
-  emit(fout, "\ndouble %s();", fn->name);
-  emit(ffun, "\ndouble %s(", fn->name);
+  emit(out.fout, "\ndouble %s();", fn->name);
+  emit(out.ffun, "\ndouble %s(", fn->name);
   for (int i = 0; i < fn->ArgCount; ++i) {
-    if (i > 0) emit(ffun, ",");
-    emit(ffun, "double %s", fn->Arg[i]);
+    if (i > 0) emit(out.ffun, ",");
+    emit(out.ffun, "double %s", fn->Arg[i]);
   }
-  emit(ffun, ")");
-  emit(ffun, "\n{");
-  emit(ffun, "\n  return(%s);", exprstr);
-  emit(ffun, "\n}");
+  emit(out.ffun, ")");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  return(%s);", exprstr);
+  emit(out.ffun, "\n}");
 }
 
 // The function's name: a numeric variable not seen before. Returns its
@@ -141,11 +147,11 @@ int FunctionName() {
     error(242);
     return -1;
   }
-  if (AlreadyDefined == 1) {
+  if (lexer.AlreadyDefined == 1) {
     error(215);
     return -1;
   }
-  return lookup(word);
+  return lookup(lexer.word);
 }
 
 }  // namespace
@@ -168,8 +174,8 @@ int defstat() {
   std::vector<bool> before = TakenSlots();
   std::vector<std::string> installed;
   if ((fn->ArgCount = ParamList(fn, installed)) < 0) return -1;
-  fn->next = FunList;
-  FunList = fn;
+  fn->next = names.FunList;
+  names.FunList = fn;
   if ((tok = lex()) < 0) return -1;
   if (tok != '=') {
     error(243);
@@ -181,8 +187,3 @@ int defstat() {
   return 0;
 }
 
-Function* FunSearch(const char* name) {
-  for (Function* f = FunList; f; f = f->next)
-    if (std::strcmp(f->name, name) == 0) return f;
-  return nullptr;
-}

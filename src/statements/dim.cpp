@@ -7,7 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 int getsubscript();
 int IsInteger(double d);
@@ -35,14 +41,14 @@ std::string BoundDigits(const char* literal) {
 
 // True for a token that is an identifier (a name in the symbol table), for
 // which AlreadyDefined tells whether the name has been seen before.
-bool IsName(int tok) { return tok != TOK_STRING && std::isalpha(static_cast<unsigned char>(word[0])); }
+bool IsName(int tok) { return tok != TOK_STRING && std::isalpha(static_cast<unsigned char>(lexer.word[0])); }
 
 // The array's name: a variable not seen before. Writes the start of its
 // declaration and returns its slot, or -1.
 int ArrayName() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (IsName(tok) && AlreadyDefined == 1) {
+  if (IsName(tok) && lexer.AlreadyDefined == 1) {
     error(215);
     return -1;
   }
@@ -50,9 +56,9 @@ int ArrayName() {
     error(242);
     return -1;
   }
-  int slot = lookup(word);
-  strvarconv(word);
-  emit(fout, tok == TOK_STRVAR ? "\nchar %s" : "\ndouble %s", word);
+  int slot = lookup(lexer.word);
+  strvarconv(lexer.word);
+  emit(out.fout, tok == TOK_STRVAR ? "\nchar %s" : "\ndouble %s", lexer.word);
   return slot;
 }
 
@@ -89,12 +95,12 @@ int dimarray() {
   arr->name = entry.name;
   int dims = Bounds();
   if (dims < 0) return -1;
-  if (isstr) emit(fout, "[MAXSTRLEN+1]");
-  emit(fout, ";");
+  if (isstr) emit(out.fout, "[MAXSTRLEN+1]");
+  emit(out.fout, ";");
   entry.type = isstr ? TOK_STRARRAY : TOK_NUMARRAY;
   arr->DimCount = dims;
-  arr->next = ArrList;
-  ArrList = arr;
+  arr->next = names.ArrList;
+  names.ArrList = arr;
   return 0;
 }
 
@@ -104,10 +110,10 @@ int TranSubVal(std::string& elem) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_NUMBER) {
-    elem += "[(int)(0.5+" + CNumber(word) + ")]";
+    elem += "[(int)(0.5+" + CNumber(lexer.word) + ")]";
   } else if (tok == TOK_NUMVAR) {
-    vardec(word);  // a subscript variable met here first is declared here
-    elem += "[(int)(0.5+" + std::string(word) + ")]";
+    vardec(lexer.word);  // a subscript variable met here first is declared here
+    elem += "[(int)(0.5+" + std::string(lexer.word) + ")]";
   } else {
     error(tok == TOK_STRING || tok == TOK_STRVAR ? 13 : 242);
     return -1;
@@ -133,7 +139,7 @@ int IsInteger(double d) {
 int getsubscript() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (std::strcmp(word, "+") == 0 && (tok = lex()) < 0) return -1;
+  if (std::strcmp(lexer.word, "+") == 0 && (tok = lex()) < 0) return -1;
   if (tok == TOK_STRING || tok == TOK_STRVAR) {
     error(13);
     return -1;
@@ -146,7 +152,7 @@ int getsubscript() {
     error(2);
     return -1;
   }
-  double bound = str2num(word);
+  double bound = str2num(lexer.word);
   if (!IsInteger(bound)) {
     error(212);
     return -1;
@@ -155,21 +161,21 @@ int getsubscript() {
     error(211);
     return -1;
   }
-  std::string dim = bound + 1.0 >= kTextualDimension ? BoundDigits(word) + "+1"
+  std::string dim = bound + 1.0 >= kTextualDimension ? BoundDigits(lexer.word) + "+1"
                                                      : std::to_string(static_cast<int>(bound + 1.0));
-  emit(fout, "[%s]", dim.c_str());
+  emit(out.fout, "[%s]", dim.c_str());
   return 0;
 }
 
 // DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
 int dimstat() {
-  if (NeedSource) emit(fout, "\n/************** Line = %u ************/", lincount);
+  if (out.NeedSource) emit(out.fout, "\n/************** Line = %u ************/", lexer.lincount);
   for (;;) {
     if (dimarray() < 0) return -1;
     int tok = lex();
     if (tok < 0) return -1;
     if (StatEnd(tok)) {
-      if (NeedSource) emit(fout, "\n/********End of Line = %u ************/", lincount);
+      if (out.NeedSource) emit(out.fout, "\n/********End of Line = %u ************/", lexer.lincount);
       return EndStatement(tok);
     }
     if (tok != ',') {
@@ -179,20 +185,15 @@ int dimstat() {
   }
 }
 
-Array* ArrSearch(const char* name) {
-  for (Array* a = ArrList; a; a = a->next)
-    if (std::strcmp(a->name, name) == 0) return a;
-  return nullptr;
-}
 
 // target = array ( subscript [ , subscript ] )
 // Called with the array's name in `word`; leaves the element's C text there.
 int arr2var() {
-  std::string basic = word;
-  Array* arr = ArrSearch(word);
+  std::string basic = lexer.word;
+  Array* arr = ArrSearch(lexer.word);
   if (!arr) return -1;
-  strvarconv(word);
-  std::string elem = word;
+  strvarconv(lexer.word);
+  std::string elem = lexer.word;
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '(') {
@@ -205,7 +206,7 @@ int arr2var() {
     if (tok < 0) return -1;
     bool wrong = (tok == ',' && n == arr->DimCount) || (tok == ')' && n < arr->DimCount);
     if (wrong) {
-      std::snprintf(word, sizeof word, "%s", basic.c_str());
+      std::snprintf(lexer.word, sizeof lexer.word, "%s", basic.c_str());
       error(209);
       return -1;
     }
@@ -215,6 +216,6 @@ int arr2var() {
       return -1;
     }
   }
-  std::snprintf(word, sizeof word, "%s", elem.c_str());
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", elem.c_str());
   return 0;
 }

@@ -5,21 +5,27 @@
 #include <cstdio>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
 constexpr int kString = TOK_STRVAR;  // expr(): a string, its value in _tmp_
 constexpr int kEmpty = -100;         // expr(): no expression at all
 
-void SetWord(const char* s) { std::snprintf(word, WORD_SIZE, "%s", s); }
+void SetWord(const char* s) { std::snprintf(lexer.word, WORD_SIZE, "%s", s); }
 
 int Fail(int n) {
   error(n);
   return -1;
 }
 
-int WordEnd() { return static_cast<unsigned char>(word[0]); }
+int WordEnd() { return static_cast<unsigned char>(lexer.word[0]); }
 
 // [#] file-number, as OPEN and CLOSE write it: any token but '#' is handed
 // back so that the expression translator reads it as the start of the number.
@@ -29,7 +35,7 @@ int ListedFileNum(int tok) {
   if (tok != '#') {
     PushToken(tok);
     // Read again, a new variable would count as met and never be declared.
-    if (tok == TOK_NUMVAR) vardec(word);
+    if (tok == TOK_NUMVAR) vardec(lexer.word);
   }
   return getFileNum();
 }
@@ -42,15 +48,15 @@ int OpenMode() {
     SetWord("OPEN");
     return Fail(r == kEmpty ? 252 : 13);
   }
-  emit(ftmp, "\n%s   c = *(_tmp_);", indent);
-  emit(ftmp, "\n%s   c = (c == 'I' || c == 'i') ? 'r' : c ;", indent);
-  emit(ftmp, "\n%s   c = (c == 'O' || c == 'o') ? 'w' : c ;", indent);
-  emit(ftmp, "\n%s   c = (c == 'A' || c == 'a') ? 'a' : c ;", indent);
-  emit(ftmp, "\n%s   if(!(c == 'r' || c == 'w' || c == 'a')) {", indent);
-  emit(ftmp, "\n%s     fprintf(stderr,\"\\nBad File Mode in Line-%u\");", indent, lincount);
-  emit(ftmp, "\n%s     exit(1);}", indent);
-  emit(ftmp, "\n%s   altmode[0] = c;", indent);
-  emit(ftmp, "\n%s   strcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%s   c = *(_tmp_);", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'I' || c == 'i') ? 'r' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'O' || c == 'o') ? 'w' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'A' || c == 'a') ? 'a' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   if(!(c == 'r' || c == 'w' || c == 'a')) {", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Mode in Line-%u\");", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  emit(out.ftmp, "\n%s   altmode[0] = c;", out.indent);
+  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
   return 0;
 }
 
@@ -66,13 +72,13 @@ int OpenName() {
     SetWord(exprstr);
     return Fail(13);
   }
-  emit(ftmp, "\n%s   fdList[f] = fopen(_tmp_,altmode);", indent);
-  emit(ftmp, "\n%s   if(fdList[f] == NULL){", indent);
-  emit(ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",_tmp_);", indent);
-  emit(ftmp, "\n%s     exit(1);}", indent);
-  emit(ftmp, "\n%s   strcpy(_tmp_,\"\");", indent);
-  emit(ftmp, "\n%s  }", indent);
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s   fdList[f] = fopen(_tmp_,altmode);", out.indent);
+  emit(out.ftmp, "\n%s   if(fdList[f] == NULL){", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",_tmp_);", out.indent);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s  }", out.indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   return 0;
 }
 
@@ -86,10 +92,6 @@ int EndFileStatement() {
 
 }  // namespace
 
-void IncludeFilInit() {
-  if (fileopcount == 0) emit(ftmp, "\n%sInitFiles();", indent);
-  ++fileopcount;
-}
 
 // file-number = numeric expression. Opens the block { int n; ... } that the
 // caller closes, with the run-time range check of n.
@@ -104,44 +106,45 @@ int getFileNum() {
     SetWord(exprstr);
     return Fail(13);
   }
-  emit(ftmp, "\n%s  {", indent);
-  emit(ftmp, "\n%s    int n;", indent);
-  emit(ftmp, "\n%s    n = (int)(0.5+%s);", indent, exprstr);
-  emit(ftmp, "\n%s    if(n < 1 || n > %d){", indent, MAX_FILENUM);
-  emit(ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", indent, lincount);
-  emit(ftmp, "\n%s      exit(1);}", indent);
+  emit(out.ftmp, "\n%s  {", out.indent);
+  emit(out.ftmp, "\n%s    int n;", out.indent);
+  emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, exprstr);
+  emit(out.ftmp, "\n%s    if(n < 1 || n > %d){", out.indent, MAX_FILENUM);
+  emit(out.ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s      exit(1);}", out.indent);
   return 0;
 }
 
 // # file-number , (after the '#'): the block, the open-file check, the stream.
-int FilePrologue(char* stream) {
+int FilePrologue(Stream& stream) {
   IncludeFilInit();
   if (getFileNum() < 0) return -1;
-  emit(ftmp, "\n%s   if(fdList[n-1] == 0){", indent);
-  emit(ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", indent, lincount);
-  emit(ftmp, "\n%s      exit(1);}", indent);
-  std::strcpy(stream, "fdList[n-1]");
-  if (word[0] != ',') return Fail(236);
+  emit(out.ftmp, "\n%s   if(fdList[n-1] == 0){", out.indent);
+  emit(out.ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s      exit(1);}", out.indent);
+  stream.name = "fdList[n-1]";
+  stream.file = true;
+  if (lexer.word[0] != ',') return Fail(236);
   return 0;
 }
 
 // OPEN mode$ , [#] file-number , name$
 int openprc() {
   EmitSource();
-  emit(ftmp, "\n%s{", indent);
-  emit(ftmp, "\n%s   char c;", indent);
-  emit(ftmp, "\n%s   int  f;", indent);
-  emit(ftmp, "\n%s   char altmode[2];", indent);
-  emit(ftmp, "\n%s   altmode[1] = '\\0';", indent);
+  emit(out.ftmp, "\n%s{", out.indent);
+  emit(out.ftmp, "\n%s   char c;", out.indent);
+  emit(out.ftmp, "\n%s   int  f;", out.indent);
+  emit(out.ftmp, "\n%s   char altmode[2];", out.indent);
+  emit(out.ftmp, "\n%s   altmode[1] = '\\0';", out.indent);
   IncludeFilInit();
   if (OpenMode() < 0) return -1;
-  if (word[0] != ',') return Fail(236);
+  if (lexer.word[0] != ',') return Fail(236);
   if (ListedFileNum(lex()) < 0) return -1;
-  emit(ftmp, "\n%s   f = n-1;", indent);
-  emit(ftmp, "\n%s   if(fdList[f] != 0){", indent);
-  emit(ftmp, "\n%s     fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", indent, lincount);
-  emit(ftmp, "\n%s     exit(1);}", indent);
-  if (word[0] != ',') return Fail(236);
+  emit(out.ftmp, "\n%s   f = n-1;", out.indent);
+  emit(out.ftmp, "\n%s   if(fdList[f] != 0){", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  if (lexer.word[0] != ',') return Fail(236);
   if (OpenName() < 0) return -1;
   return EndFileStatement();
 }
@@ -153,16 +156,16 @@ int closeprc() {
   IncludeFilInit();
   int tok = lex();
   if (StatEnd(tok)) {
-    emit(ftmp, "\n%sfcloseall();", indent);
-    emit(ftmp, "\n%sInitFiles();", indent);
+    emit(out.ftmp, "\n%sfcloseall();", out.indent);
+    emit(out.ftmp, "\n%sInitFiles();", out.indent);
     return EndStatement(tok);
   }
   for (;;) {
     if (ListedFileNum(tok) < 0) return -1;
-    emit(ftmp, "\n%s    if(fdList[n-1] != 0) fclose(fdList[n-1]);", indent);
-    emit(ftmp, "\n%s    fdList[n-1] = 0;", indent);
-    emit(ftmp, "\n%s  }", indent);
-    if (word[0] != ',') return EndFileStatement();
+    emit(out.ftmp, "\n%s    if(fdList[n-1] != 0) fclose(fdList[n-1]);", out.indent);
+    emit(out.ftmp, "\n%s    fdList[n-1] = 0;", out.indent);
+    emit(out.ftmp, "\n%s  }", out.indent);
+    if (lexer.word[0] != ',') return EndFileStatement();
     tok = lex();
   }
 }

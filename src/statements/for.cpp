@@ -5,7 +5,27 @@
 #include <cstring>
 #include <string>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
+
+namespace {
+
+// Open FOR loops, innermost first.
+struct ndx {
+  char name[MAX_IDENT + 1];
+  ndx* next;
+};
+ndx* ndxlist;
+
+}  // namespace
+
+// The records of an earlier run are dropped (their few bytes stay allocated).
+void ResetFor() { ndxlist = nullptr; }
 
 // 1 when no open FOR uses `name` as its index, 0 when one does.
 int validndx(const char* name) {
@@ -56,13 +76,13 @@ int ForIndex(std::string& index) {
     error(242);
     return -1;
   }
-  vardec(word);
-  if (validndx(word) == 0) {
+  vardec(lexer.word);
+  if (validndx(lexer.word) == 0) {
     error(233);
     return -1;
   }
-  index = word;
-  return PushIndex(word);
+  index = lexer.word;
+  return PushIndex(lexer.word);
 }
 
 // The STEP form: the end is tested inside the loop, in the direction of the
@@ -71,12 +91,12 @@ void StepLoop(const std::string& index, const std::string& end, const std::strin
   const char* i = index.c_str();
   const char* e = end.c_str();
   const char* s = step.c_str();
-  emit(ftmp, "/*Loop condition tested inside loop*/;");
-  emit(ftmp, "%s += (%s)){", i, s);
+  emit(out.ftmp, "/*Loop condition tested inside loop*/;");
+  emit(out.ftmp, "%s += (%s)){", i, s);
   SetIndent();
-  emit(ftmp, "\n%s/* Loop condition */", indent);
-  emit(ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", indent, s, i, e);
-  emit(ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", indent, s, i, e);
+  emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
+  emit(out.ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", out.indent, s, i, e);
+  emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, s, i, e);
 }
 
 // "= start TO" after the index: writes the start value into the for head.
@@ -89,8 +109,8 @@ int ForStart() {
   }
   std::string start;
   if (ForValue(start) < 0) return -1;
-  emit(ftmp, "%s;", start.c_str());
-  if (std::strcmp(word, "TO") != 0) {
+  emit(out.ftmp, "%s;", start.c_str());
+  if (std::strcmp(lexer.word, "TO") != 0) {
     error(240);
     return -1;
   }
@@ -99,13 +119,13 @@ int ForStart() {
 
 // The rest of the head after the end value: counting up by one, or STEP.
 int ForStep(const std::string& index, const std::string& end) {
-  if (StatEnd(static_cast<unsigned char>(word[0]))) {
-    emit(ftmp, "%s <= %s;", index.c_str(), end.c_str());
-    emit(ftmp, "%s++){", index.c_str());
+  if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
+    emit(out.ftmp, "%s <= %s;", index.c_str(), end.c_str());
+    emit(out.ftmp, "%s++){", index.c_str());
     SetIndent();
     return EndAfterExpr();
   }
-  if (std::strcmp(word, "STEP") != 0) {
+  if (std::strcmp(lexer.word, "STEP") != 0) {
     error(240);
     return -1;
   }
@@ -119,12 +139,12 @@ int ForStep(const std::string& index, const std::string& end) {
 
 // FOR numeric-variable = expr TO expr [STEP expr]
 int forprc() {
-  forcount++;
+  loops.forcount++;
   if (pushloop(LOOP_FOR) < 0) return -1;
   std::string index, end;
   if (ForIndex(index) < 0) return -1;
   EmitSource();
-  emit(ftmp, "\n%sfor(%s = ", indent, index.c_str());
+  emit(out.ftmp, "\n%sfor(%s = ", out.indent, index.c_str());
   if (ForStart() < 0 || ForValue(end) < 0) return -1;
   return ForStep(index, end);
 }
@@ -134,15 +154,15 @@ namespace {
 // Closes the innermost open FOR: its index record, its brace and its count.
 int CloseFor() {
   ndx* head = ndxlist;
-  if (head == nullptr || forcount == 0) {
+  if (head == nullptr || loops.forcount == 0) {
     error(234);
     return -1;
   }
   ndxlist = head->next;
   std::free(head);
   DeIndent();
-  emit(ftmp, "\n%s} /*End of FOR-%d */", indent, static_cast<int>(forcount));
-  forcount--;
+  emit(out.ftmp, "\n%s} /*End of FOR-%d */", out.indent, static_cast<int>(loops.forcount));
+  loops.forcount--;
   return 0;
 }
 
@@ -158,7 +178,7 @@ int NextNames(int tok) {
       error(234);
       return -1;
     }
-    if (ndxlist == nullptr || std::strcmp(ndxlist->name, word) != 0) {
+    if (ndxlist == nullptr || std::strcmp(ndxlist->name, lexer.word) != 0) {
       error(234);
       return -1;
     }

@@ -5,21 +5,23 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
-// The innermost open construct, left on the stack; -1 when none is open.
-int toploop() {
-  int top = poploop();
-  if (top >= 0) pushloop(top);
-  return top;
-}
+int ifcount;  // braces opened by single-line IFs of this line
+int ifdepth;  // single-line IFs nested on this line (bounded)
 
 // Whether the statement's keyword stood first on its line. Inside the
 // statement list of a single-line IF it never does: a block keyword there
 // would pair its brace with the single-line IF's own.
-bool FirstInLine() { return prvlinestart != 0 && ifdepth == 0; }
+bool FirstInLine() { return lexer.prvlinestart != 0 && ifdepth == 0; }
 
 // Translates the condition of IF or ELSEIF up to THEN into exprstr.
 // With `inline_only` (ELSEIF) a condition whose value needs statements of
@@ -31,7 +33,7 @@ int Condition(bool inline_only) {
     error(252);
     return -1;
   }
-  if (std::strcmp(word, "THEN") != 0) {
+  if (std::strcmp(lexer.word, "THEN") != 0) {
     error(240);
     return -1;
   }
@@ -52,7 +54,7 @@ int Condition(bool inline_only) {
 // pushed back for the line loop.
 int BlockIf(int tok) {
   if (!FirstInLine()) {
-    std::strcpy(word, "IF");
+    std::strcpy(lexer.word, "IF");
     error(205);
     return -1;
   }
@@ -67,14 +69,14 @@ int BlockIf(int tok) {
 // installs it afresh and the statement that meets it declares it.
 void RereadToken(int tok) {
   if (tok == TOK_NUMVAR || tok == TOK_STRVAR) {
-    int slot = lookup(word);
+    int slot = lookup(lexer.word);
     if (slot >= 0 && symtab[slot].u.ival == 0) {
       std::free(symtab[slot].name);
       symtab[slot].name = nullptr;
     }
   }
   if (tok == TOK_STRING) ungetch('"');
-  ungetw(word);
+  ungetw(lexer.word);
   if (tok == TOK_STRING) ungetch('"');
 }
 
@@ -87,8 +89,7 @@ int ListItem(int tok) {
     case '\'':
       return remstat() < 0 ? -1 : 1;
     case TOK_NUMBER:  // THEN label: an implicit GOTO
-      ungetw(word);
-      multibranch = 0;
+      ungetw(lexer.word);
       return gotoprc() < 0 ? -1 : 1;
     case TOK_NUMVAR:
     case TOK_STRVAR:
@@ -99,8 +100,8 @@ int ListItem(int tok) {
     case TOK_STATEMENT:
       return statement() < 0 ? -1 : 1;
     case '\n':
-      lincount++;
-      linestart = 1;
+      lexer.lincount++;
+      lexer.linestart = 1;
       return 0;
     case 0:
       return 0;
@@ -127,19 +128,19 @@ int StatementList() {
 // loop opened before the IF cannot close there: the braces of the single-line
 // IF would pair with the loop's and the C would mean something else.
 int LoopsBalanced(int open, int outer_top, unsigned line) {
-  if (Looptr == open) return 0;
+  if (loops.Looptr == open) return 0;
   int n;
-  if (Looptr > open) {
-    int top = LoopStack[Looptr - 1];
+  if (loops.Looptr > open) {
+    int top = loops.LoopStack[loops.Looptr - 1];
     n = top == LOOP_FOR ? 235 : top == LOOP_WHILE ? 225 : 220;
   } else {
     n = outer_top == LOOP_FOR ? 234 : outer_top == LOOP_WHILE ? 224 : 221;
   }
-  unsigned saved = lincount;
-  lincount = line;
-  word[0] = '\0';
+  unsigned saved = lexer.lincount;
+  lexer.lincount = line;
+  lexer.word[0] = '\0';
   error(n);
-  lincount = saved;
+  lexer.lincount = saved;
   return -1;
 }
 
@@ -150,9 +151,9 @@ int SingleLineIf(int tok) {
     return -1;
   }
   RereadToken(tok);
-  int open = Looptr;
-  int outer_top = Looptr > 0 ? LoopStack[Looptr - 1] : 0;
-  unsigned line = lincount;
+  int open = loops.Looptr;
+  int outer_top = loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : 0;
+  unsigned line = lexer.lincount;
   ifdepth++;
   int result = StatementList();
   ifdepth--;
@@ -160,7 +161,7 @@ int SingleLineIf(int tok) {
   if (LoopsBalanced(open, outer_top, line) < 0) return -1;
   while (ifcount > 0) {
     DeIndent();
-    emit(ftmp, "\n%s}", indent);
+    emit(out.ftmp, "\n%s}", out.indent);
     ifcount--;
   }
   return 0;
@@ -168,12 +169,14 @@ int SingleLineIf(int tok) {
 
 }  // namespace
 
+void ResetIf() { ifcount = ifdepth = 0; }
+
 // IF cond THEN                      (block IF, up to END IF)
 // IF cond THEN statement [: ...]    (single-line IF)
 // IF cond THEN label                (implicit GOTO)
 int ifprc() {
   if (Condition(false) < 0) return -1;
-  emit(ftmp, "\n%sif(%s) {", indent, exprstr);
+  emit(out.ftmp, "\n%sif(%s) {", out.indent, exprstr);
   SetIndent();
   ifcount++;
   int tok = lex();
@@ -194,8 +197,8 @@ int elseprc() {
   }
   EmitSource();
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
-  emit(ftmp, "\n%selse {", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
+  emit(out.ftmp, "\n%selse {", out.indent);
   SetIndent();
   return 0;
 }
@@ -212,8 +215,8 @@ int elseifprc() {
   }
   if (Condition(true) < 0) return -1;
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
-  emit(ftmp, "\n%selse if(%s) {", indent, exprstr);
+  emit(out.ftmp, "\n%s}", out.indent);
+  emit(out.ftmp, "\n%selse if(%s) {", out.indent, exprstr);
   SetIndent();
   return 0;
 }
@@ -221,7 +224,7 @@ int elseifprc() {
 // END IF | ENDIF
 int endifprc() {
   if (!FirstInLine()) {
-    std::strcpy(word, "END IF");
+    std::strcpy(lexer.word, "END IF");
     error(205);
     return -1;
   }
@@ -233,6 +236,6 @@ int endifprc() {
   if (tok < 0 || EndStatement(tok) < 0) return -1;
   EmitSource();
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   return 0;
 }

@@ -5,36 +5,36 @@
 #include <cstring>
 #include <string>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
-
-constexpr int kConsole = 1;  // track: reading stdin
-constexpr int kFile = 2;     // track: a file-number block is open
-
-// Room for "stdin" or "fdList[n-1]".
-constexpr size_t kStreamSize = 16;
 
 bool IsVariable(int tok) { return tok >= TOK_NUMVAR && tok <= TOK_STRARRAY; }
 
 // Opens the console block; a new pass clears _err so that the reading
 // routines can tell a line with too few items.
 void ConsoleHead() {
-  emit(ftmp, "\n%s{ int ok;", indent);
-  emit(ftmp, "\n%s  do{", indent);
-  emit(ftmp, "\n%s     ok = 1;", indent);
-  emit(ftmp, "\n%s     _err = 0;", indent);
+  emit(out.ftmp, "\n%s{ int ok;", out.indent);
+  emit(out.ftmp, "\n%s  do{", out.indent);
+  emit(out.ftmp, "\n%s     ok = 1;", out.indent);
+  emit(out.ftmp, "\n%s     _err = 0;", out.indent);
 }
 
 void RetryTail() {
-  emit(ftmp, "\n%s     if(ok == 0 || _err == 2) {", indent);
-  emit(ftmp, "\n%s       int c;", indent);
-  emit(ftmp, "\n%s       printf(\"\\nInvalid entry. Redo from start\\n\");", indent);
-  emit(ftmp, "\n%s       while((c=getc(stdin)) != EOF && c!='\\n' && c!='\\r')", indent);
-  emit(ftmp, "\n%s        /*Flush rest of input line */;", indent);
-  emit(ftmp, "\n%s       ok = 0;", indent);
-  emit(ftmp, "\n%s     }", indent);
-  emit(ftmp, "\n%s  }while(ok == 0);\n%s}", indent, indent);
+  emit(out.ftmp, "\n%s     if(ok == 0 || _err == 2) {", out.indent);
+  emit(out.ftmp, "\n%s       int c;", out.indent);
+  emit(out.ftmp, "\n%s       printf(\"\\nInvalid entry. Redo from start\\n\");", out.indent);
+  emit(out.ftmp, "\n%s       while((c=getc(stdin)) != EOF && c!='\\n' && c!='\\r')", out.indent);
+  emit(out.ftmp, "\n%s        /*Flush rest of input line */;", out.indent);
+  emit(out.ftmp, "\n%s       ok = 0;", out.indent);
+  emit(out.ftmp, "\n%s     }", out.indent);
+  emit(out.ftmp, "\n%s  }while(ok == 0);\n%s}", out.indent, out.indent);
 }
 
 // [ "prompt" ( ; | , ) ] first-variable      (console form)
@@ -43,7 +43,7 @@ int ConsolePrompt(int tok) {
   ConsoleHead();
   bool variable = IsVariable(tok);
   if (tok == TOK_STRING) {
-    promstr = word;
+    promstr = lexer.word;
     if ((tok = lex()) < 0) return -1;
     if (tok == ';') promstr += "?";
     if (tok != ';' && tok != ',') {
@@ -54,17 +54,17 @@ int ConsolePrompt(int tok) {
     error(250);
     return -1;
   }
-  emit(ftmp, "\n%s     printf(\"\\n%%s \",", indent);
-  emit(ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
+  emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
+  emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
   if (variable) {
-    ungetw(word);
-    vardec(word);
+    ungetw(lexer.word);
+    vardec(lexer.word);
   }
   return 0;
 }
 
 // One INPUT item: a numeric or string variable or array element.
-int InputItem(const char* stream, int track) {
+int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
@@ -73,22 +73,22 @@ int InputItem(const char* stream, int track) {
     error(242);
     return -1;
   }
-  if (numeric) vardec(word);
+  if (numeric) vardec(lexer.word);
   if (libcode(numeric ? "getnum" : "getstr") < 0) return -1;
-  if (!numeric) vardec(word);
-  if (track == kConsole) emit(ftmp, "\n%s     if(ok == 1) {", indent);
+  if (!numeric) vardec(lexer.word);
+  if (!stream.file) emit(out.ftmp, "\n%s     if(ok == 1) {", out.indent);
   if (numeric)
-    emit(ftmp, "\n%s       %s = getnum(%s);", indent, word, stream);
+    emit(out.ftmp, "\n%s       %s = getnum(%s);", out.indent, lexer.word, stream.name);
   else
-    emit(ftmp, "\n%s       getstr(%s,%s);", indent, stream, word);
-  if (track == kConsole) emit(ftmp, "\n%s       ok = (_err==1)?0:1;}", indent);
+    emit(out.ftmp, "\n%s       getstr(%s,%s);", out.indent, stream.name, lexer.word);
+  if (!stream.file) emit(out.ftmp, "\n%s       ok = (_err==1)?0:1;}", out.indent);
   return 0;
 }
 
 // item { , item } up to the end of the statement
-int InputItems(const char* stream, int track) {
+int InputItems(const Stream& stream) {
   for (;;) {
-    if (InputItem(stream, track) < 0) return -1;
+    if (InputItem(stream) < 0) return -1;
     int tok = lex();
     if (tok < 0) return -1;
     if (tok == ',') continue;
@@ -96,9 +96,9 @@ int InputItems(const char* stream, int track) {
       error(241);
       return -1;
     }
-    if (track == kConsole) RetryTail();
+    if (!stream.file) RetryTail();
     ungetch(tok);
-    if (track == kFile) emit(ftmp, "\n%s  }", indent);
+    if (stream.file) emit(out.ftmp, "\n%s  }", out.indent);
     return 0;
   }
 }
@@ -125,8 +125,8 @@ int LinePrompt(int tok, bool& lfreqd) {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok != TOK_STRING) return tok;
-  emit(ftmp, "\n%sprintf(\"%%s\",", indent);
-  emit(ftmp, "\"%s\");", CLiteral(word).c_str());
+  emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
+  emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
   if ((tok = lex()) < 0) return -1;
   if (tok != ';' && tok != ',') {
     error(241);
@@ -140,16 +140,16 @@ int LinePrompt(int tok, bool& lfreqd) {
 // INPUT [ "prompt" ( ; | , ) ] variable { , variable }
 // INPUT # file-number , variable { , variable }
 int inputprc() {
-  char stream[kStreamSize] = "stdin";
+  Stream stream{"stdin"};
   EmitSource();
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == '#') {
     if (FilePrologue(stream) < 0) return -1;
-    return InputItems(stream, kFile);
+    return InputItems(stream);
   }
   if (ConsolePrompt(tok) < 0) return -1;
-  return InputItems(stream, kConsole);
+  return InputItems(stream);
 }
 
 // LINE INPUT ...
@@ -157,8 +157,8 @@ int lineprc() {
   EmitSource();
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok == TOK_STATEMENT && std::strcmp(word, "INPUT") == 0) return lineinprc();
-  std::snprintf(word, sizeof word, "%s", "LINE");
+  if (tok == TOK_STATEMENT && std::strcmp(lexer.word, "INPUT") == 0) return lineinprc();
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", "LINE");
   error(240);
   return -1;
 }
@@ -166,25 +166,23 @@ int lineprc() {
 // LINE INPUT [ ; ] [ "prompt" ( ; | , ) ] string-variable
 // LINE INPUT # file-number , string-variable
 int lineinprc() {
-  char stream[kStreamSize] = "stdin";
-  int track = kConsole;
+  Stream stream{"stdin"};
   bool lfreqd = true;
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == '#') {
-    track = kFile;
     if (FilePrologue(stream) < 0 || (tok = lex()) < 0) return -1;
   } else if ((tok = LinePrompt(tok, lfreqd)) < 0) {
     return -1;
   }
   if (LineTarget(tok) < 0) return -1;
   if (libcode("getline") < 0) return -1;
-  vardec(word);
-  emit(ftmp, "\n%s   getline(%s,%s);", indent, stream, word);
+  vardec(lexer.word);
+  emit(out.ftmp, "\n%s   getline(%s,%s);", out.indent, stream.name, lexer.word);
   if ((tok = lex()) < 0 || EndStatement(tok) < 0) return -1;
-  if (track == kFile)
-    emit(ftmp, "\n%s  }", indent);
+  if (stream.file)
+    emit(out.ftmp, "\n%s  }", out.indent);
   else if (lfreqd)
-    emit(ftmp, "\n%s   fprintf(stdout,\"\\n\");", indent);
+    emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
   return 0;
 }

@@ -4,20 +4,29 @@
 // gotoprc() are also called by the line loop and by the single-line IF.
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
-// Every "." of a label's text becomes "_", giving the rest of its C name.
-void lblconv(char* s) {
-  for (; *s != '\0'; s++)
-    if (*s == '.') *s = '_';
-}
 
 // number (first on its line; the lexer has recorded the definition)
 int labelprc() {
-  lblconv(word);
-  emit(ftmp, "\n%s_%s:;", indent, word);
+  lblconv(lexer.word);
+  emit(out.ftmp, "\n%s_%s:;", out.indent, lexer.word);
   return 0;
 }
+
+namespace {
+
+int multibranch;  // 1 while ON translates its target list
+
+}  // namespace
+
+void ResetLabels() { multibranch = 0; }
 
 namespace {
 
@@ -26,9 +35,9 @@ namespace {
 
 // Records a GOTO reference to the label in `word`.
 int GotoReference() {
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   if (slot < 0) {
-    if (instal(word, TOK_LABEL, static_cast<int>(lincount)) < 0) {
+    if (instal(lexer.word, TOK_LABEL, static_cast<int>(lexer.lincount)) < 0) {
       error(248);
       return -1;
     }
@@ -41,9 +50,9 @@ int GotoReference() {
 // Records a GOSUB reference; a label that a GOTO has referred to cannot
 // become a GOSUB target (231).
 int GosubReference() {
-  int slot = lookup(word);
+  int slot = lookup(lexer.word);
   if (slot < 0) {
-    if (instal(word, TOK_GOSUBLABEL, static_cast<int>(lincount)) < 0) {
+    if (instal(lexer.word, TOK_GOSUBLABEL, static_cast<int>(lexer.lincount)) < 0) {
       error(248);
       return -1;
     }
@@ -86,22 +95,22 @@ int JumpEnd() {
 int gotoprc() {
   if (LabelOperand() < 0 || GotoReference() < 0) return -1;
   if (!multibranch) EmitSource();
-  lblconv(word);
+  lblconv(lexer.word);
   // No leading newline: the jump goes on the line written last.
-  emit(ftmp, "%sgoto _%s;", indent, word);
+  emit(out.ftmp, "%sgoto _%s;", out.indent, lexer.word);
   return JumpEnd();
 }
 
 // GOSUB label
 int gosubprc() {
-  gosubcount++;
+  headers.gosubcount++;
   if (LabelOperand() < 0) return -1;
   if (!multibranch) EmitSource();
   if (GosubReference() < 0) return -1;
-  emit(ftmp, "\n%sif(setjmp(rtnstack[pushret()]) == 0)", indent);
+  emit(out.ftmp, "\n%sif(setjmp(rtnstack[pushret()]) == 0)", out.indent);
   SetIndent();
-  lblconv(word);
-  emit(ftmp, "\n%sgoto _%s;", indent, word);
+  lblconv(lexer.word);
+  emit(out.ftmp, "\n%sgoto _%s;", out.indent, lexer.word);
   DeIndent();
   return JumpEnd();
 }
@@ -109,8 +118,8 @@ int gosubprc() {
 // RETURN
 int returnprc() {
   EmitSource();
-  retcount++;
-  emit(ftmp, "\n%slongjmp(rtnstack[popret()],1);", indent);
+  headers.retcount++;
+  emit(out.ftmp, "\n%slongjmp(rtnstack[popret()],1);", out.indent);
   return JumpEnd();
 }
 
@@ -119,26 +128,26 @@ namespace {
 // A negative selector stops the generated program with a message naming the
 // BASIC line; 0 or a value past the last target selects nothing.
 void OnRangeTest(bool gosub) {
-  emit(ftmp, "\n%sif((%s) < 0) {", indent, exprstr);
+  emit(out.ftmp, "\n%sif((%s) < 0) {", out.indent, exprstr);
   SetIndent();
   if (gosub)
-    emit(ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOSUB statement in line-%d\");",
-         indent, static_cast<int>(lincount));
+    emit(out.ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOSUB statement in line-%d\");",
+         out.indent, static_cast<int>(lexer.lincount));
   else
-    emit(ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOTO statement in line-%d\");",
-         indent, static_cast<int>(lincount));
-  emit(ftmp, "\n%sexit(1);", indent);
+    emit(out.ftmp, "\n%sfprintf(stderr, \"\\nOut of bounds in ON ... GOTO statement in line-%d\");",
+         out.indent, static_cast<int>(lexer.lincount));
+  emit(out.ftmp, "\n%sexit(1);", out.indent);
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
 }
 
 // The case lines of the targets, numbered from 1; leaves the ending token
 // pushed back.
 int OnTargets(bool gosub) {
   for (int n = 1;; n++) {
-    emit(ftmp, "\n%scase %d :", indent, n);
+    emit(out.ftmp, "\n%scase %d :", out.indent, n);
     if ((gosub ? gosubprc() : gotoprc()) < 0) return -1;
-    if (gosub) emit(ftmp, "\n%s     break;", indent);
+    if (gosub) emit(out.ftmp, "\n%s     break;", out.indent);
     int tok = lex();
     if (tok < 0) return -1;
     if (StatEnd(tok)) return EndStatement(tok);
@@ -160,18 +169,18 @@ int OnStatement() {
     error(13);
     return -1;
   }
-  bool gosub = std::strcmp(word, "GOSUB") == 0;
-  if (!gosub && std::strcmp(word, "GOTO") != 0) {
+  bool gosub = std::strcmp(lexer.word, "GOSUB") == 0;
+  if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) {
     error(240);
     return -1;
   }
   OnRangeTest(gosub);
-  emit(ftmp, "\n%sswitch((int) %s) {", indent, exprstr);
+  emit(out.ftmp, "\n%sswitch((int) %s) {", out.indent, exprstr);
   SetIndent();
   if (OnTargets(gosub) < 0) return -1;
-  emit(ftmp, "\n%sdefault : break;", indent);
+  emit(out.ftmp, "\n%sdefault : break;", out.indent);
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   return 0;
 }
 

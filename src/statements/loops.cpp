@@ -4,33 +4,38 @@
 // called by FOR/NEXT, block IF/END IF and the driver's end-of-input checks.
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 // Places the DO/LOOP condition translators are called from.
 constexpr int AT_DO = 1;    // condition on the DO line: loop head
 constexpr int AT_LOOP = 2;  // condition on the LOOP line: loop tail
 
+LoopState loops;
+
+void ResetLoops() { loops = LoopState{}; }
+
 int pushloop(int marker) {
-  if (Looptr >= LOOP_DEPTH) {
+  if (loops.Looptr >= LOOP_DEPTH) {
     error(223);
     return -1;
   }
-  LoopStack[Looptr++] = marker;
+  loops.LoopStack[loops.Looptr++] = marker;
   return 0;
 }
 
-int poploop() { return Looptr > 0 ? LoopStack[--Looptr] : -1; }
+int poploop() { return loops.Looptr > 0 ? loops.LoopStack[--loops.Looptr] : -1; }
+
+int toploop() { return loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : -1; }
 
 namespace {
 
-// The innermost open construct, left on the stack; -1 when none is open.
-int toploop() {
-  int top = poploop();
-  if (top >= 0) pushloop(top);
-  return top;
-}
-
-bool IsWord(const char* keyword) { return std::strcmp(word, keyword) == 0; }
+bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
 // Translates a loop condition; reports 252 naming `keyword` when there is
 // none, 13 for a string. Returns 0 with the C text in exprstr, or -1.
@@ -40,7 +45,7 @@ bool IsWord(const char* keyword) { return std::strcmp(word, keyword) == 0; }
 int LoopCondition(const char* keyword, bool head) {
   int kind = expr();
   if (kind < 0) {
-    std::strcpy(word, keyword);
+    std::strcpy(lexer.word, keyword);
     error(252);
     return -1;
   }
@@ -59,11 +64,11 @@ int LoopCondition(const char* keyword, bool head) {
 
 // WHILE condition
 int whileprc() {
-  whilecount++;
+  loops.whilecount++;
   if (pushloop(LOOP_WHILE) < 0) return -1;
   EmitSource();
   if (LoopCondition("WHILE", true) < 0) return -1;
-  emit(ftmp, "\n%swhile(%s) {", indent, exprstr);
+  emit(out.ftmp, "\n%swhile(%s) {", out.indent, exprstr);
   SetIndent();
   return EndAfterExpr();
 }
@@ -77,13 +82,13 @@ int wendprc() {
   int tok = lex();
   if (tok < 0 || EndStatement(tok) < 0) return -1;
   EmitSource();
-  if (whilecount == 0) {
+  if (loops.whilecount == 0) {
     error(224);
     return -1;
   }
   DeIndent();
-  emit(ftmp, "\n%s} /*End of WHILE-%d */", indent, static_cast<int>(whilecount));
-  whilecount--;
+  emit(out.ftmp, "\n%s} /*End of WHILE-%d */", out.indent, static_cast<int>(loops.whilecount));
+  loops.whilecount--;
   return 0;
 }
 
@@ -91,11 +96,11 @@ int wendprc() {
 int whilooprc(int where) {
   if (LoopCondition("WHILE", where == AT_DO) < 0) return -1;
   if (where == AT_DO) {
-    emit(ftmp, "\n%swhile(%s) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    emit(out.ftmp, "\n%swhile(%s) {/* DO-%d */", out.indent, exprstr, static_cast<int>(loops.docount));
     SetIndent();
   } else {
     DeIndent();
-    emit(ftmp, "\n%s} while(%s);/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    emit(out.ftmp, "\n%s} while(%s);/* DO-%d */", out.indent, exprstr, static_cast<int>(loops.docount));
   }
   return 0;
 }
@@ -104,24 +109,24 @@ int whilooprc(int where) {
 int untilooprc(int where) {
   if (LoopCondition("UNTIL", where == AT_DO) < 0) return -1;
   if (where == AT_DO) {
-    emit(ftmp, "\n%swhile(!(%s)) {/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    emit(out.ftmp, "\n%swhile(!(%s)) {/* DO-%d */", out.indent, exprstr, static_cast<int>(loops.docount));
     SetIndent();
   } else {
     DeIndent();
-    emit(ftmp, "\n%s} while(!(%s));/* DO-%d */", indent, exprstr, static_cast<int>(docount));
+    emit(out.ftmp, "\n%s} while(!(%s));/* DO-%d */", out.indent, exprstr, static_cast<int>(loops.docount));
   }
   return 0;
 }
 
 // DO | DO WHILE condition | DO UNTIL condition
 int doprc() {
-  docount++;
+  loops.docount++;
   EmitSource();
   int tok = lex();
   if (tok < 0) return -1;
   if (StatEnd(tok)) {
     if (pushloop(LOOP_DO) < 0) return -1;
-    emit(ftmp, "\n%sdo{ /* DO - %d */", indent, static_cast<int>(docount));
+    emit(out.ftmp, "\n%sdo{ /* DO - %d */", out.indent, static_cast<int>(loops.docount));
     SetIndent();
     return EndStatement(tok);
   }
@@ -132,7 +137,7 @@ int doprc() {
   } else if (IsWord("UNTIL")) {
     result = untilooprc(AT_DO);
   } else {
-    std::strcpy(word, "DO");
+    std::strcpy(lexer.word, "DO");
     error(240);
     return -1;
   }
@@ -148,10 +153,10 @@ int CloseDo(int opened, int tok) {
     return -1;
   }
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
-  if (opened == LOOP_DO) emit(ftmp, "while(1 == 1);");
-  emit(ftmp, " /*End - DO-%d */", static_cast<int>(docount));
-  docount--;
+  emit(out.ftmp, "\n%s}", out.indent);
+  if (opened == LOOP_DO) emit(out.ftmp, "while(1 == 1);");
+  emit(out.ftmp, " /*End - DO-%d */", static_cast<int>(loops.docount));
+  loops.docount--;
   return EndStatement(tok);
 }
 
@@ -175,12 +180,12 @@ int looprc() {
   } else if (IsWord("UNTIL")) {
     result = untilooprc(AT_LOOP);
   } else {
-    std::strcpy(word, "LOOP");
+    std::strcpy(lexer.word, "LOOP");
     error(240);
     return -1;
   }
   if (result < 0) return -1;
-  docount--;
+  loops.docount--;
   return EndAfterExpr();
 }
 
@@ -193,21 +198,21 @@ int exitprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (IsWord("DO")) {
-    if (top != LOOP_DO && top != LOOP_DOCOND && docount == 0) {
+    if (top != LOOP_DO && top != LOOP_DOCOND && loops.docount == 0) {
       error(219);
       return -1;
     }
   } else if (IsWord("FOR")) {
-    if (top != LOOP_FOR && forcount == 0) {
+    if (top != LOOP_FOR && loops.forcount == 0) {
       error(218);
       return -1;
     }
   } else {
-    std::strcpy(word, "EXIT");
+    std::strcpy(lexer.word, "EXIT");
     error(240);
     return -1;
   }
-  emit(ftmp, "\n%sbreak;", indent);
+  emit(out.ftmp, "\n%sbreak;", out.indent);
   tok = lex();
   if (tok < 0) return -1;
   return EndStatement(tok);

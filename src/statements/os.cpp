@@ -5,63 +5,50 @@
 #include <cstdio>
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
-constexpr int kString = TOK_STRVAR;  // expr(): a string, its value in _tmp_
-constexpr int kEmpty = -100;         // expr(): no expression at all
-
-void SetWord(const char* s) { std::snprintf(word, WORD_SIZE, "%s", s); }
-
-int Fail(int n) {
-  error(n);
-  return -1;
-}
-
-// The string operand of KILL, SHELL and NAME. An expression error that the
-// expression translator reported is followed by 252 as well.
-int StringOperand() {
-  int r = expr();
-  if (r < 0) return Fail(252);
-  if (r != kString) return Fail(13);
-  return 0;
-}
-
-// The string operand of CHDIR, RMDIR and CHAIN: with no expression, and for
-// CHDIR and RMDIR with a numeric one, `what` is shown in the report.
-int PathOperand(const char* what, bool showOnMismatch) {
-  int r = expr();
-  if (r < 0 && r != kEmpty) return -1;
-  if (r == kString) return 0;
-  if (r == kEmpty || showOnMismatch) SetWord(what);
-  return Fail(r == kEmpty ? 252 : 13);
+// The operand of CHDIR, RMDIR and CHAIN: no second report after a failed
+// expression; `what` is shown when there is none, and for CHDIR and RMDIR
+// also for a number.
+int PathOperand(const char* what, bool show_on_mismatch) {
+  OperandRule rule;
+  rule.shown = what;
+  rule.shown_mismatch = show_on_mismatch ? what : nullptr;
+  rule.report_failed = false;
+  return StringOperand(rule);
 }
 
 // The argument is in _tmp_. Its own code may have used _tmp1_ for a
 // concatenation, so the program name comes back from progname. Output is
 // flushed first, as the new program takes over the process.
 void EmitExec() {
-  emit(ftmp, "\n%s  strcpy(_tmp1_, progname);", indent);
-  emit(ftmp, "\n%s  fflush(NULL);", indent);
-  emit(ftmp, "\n%s  arg[0] = _tmp1_;", indent);
-  emit(ftmp, "\n%s  arg[1] = strdup(_tmp_);", indent);
-  emit(ftmp, "\n%s  arg[2] = 0;", indent);
-  emit(ftmp, "\n%s  if(execv(_tmp1_, arg) < 0){", indent);
-  emit(ftmp, "\n%s    fprintf(stderr,\"\\nCHAIN failed in Line-%u\");", indent, lincount);
-  emit(ftmp, "\n%s    exit(1);}", indent);
-  emit(ftmp, "\n%s  strcpy(_tmp_,\"\");", indent);
-  emit(ftmp, "\n%s  strcpy(_tmp1_,\"\");", indent);
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp1_, progname);", out.indent);
+  emit(out.ftmp, "\n%s  fflush(NULL);", out.indent);
+  emit(out.ftmp, "\n%s  arg[0] = _tmp1_;", out.indent);
+  emit(out.ftmp, "\n%s  arg[1] = strdup(_tmp_);", out.indent);
+  emit(out.ftmp, "\n%s  arg[2] = 0;", out.indent);
+  emit(out.ftmp, "\n%s  if(execv(_tmp1_, arg) < 0){", out.indent);
+  emit(out.ftmp, "\n%s    fprintf(stderr,\"\\nCHAIN failed in Line-%u\");", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s    exit(1);}", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp1_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s}", out.indent);
 }
 
 // , argument$ of CHAIN; *c becomes the first character of the token after it.
 int ChainArgument(int* c) {
-  int r = expr();
-  if (r == kEmpty) return Fail(252);
-  if (r < 0) return -1;
-  if (r != kString) return Fail(13);
-  *c = static_cast<unsigned char>(word[0]);
+  OperandRule rule;
+  rule.report_failed = false;
+  if (StringOperand(rule) < 0) return -1;
+  *c = static_cast<unsigned char>(lexer.word[0]);
   return 0;
 }
 
@@ -71,9 +58,9 @@ int ChainArgument(int* c) {
 int killprc() {
   EmitSource();
   if (StringOperand() < 0) return -1;
-  emit(ftmp, "\n%sif(remove(_tmp_) != 0)", indent);
-  emit(ftmp, "\n%s    ERR = 1;", indent);
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sif(remove(_tmp_) != 0)", out.indent);
+  emit(out.ftmp, "\n%s    ERR = 1;", out.indent);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   return EndAfterExpr();
 }
 
@@ -83,10 +70,10 @@ int killprc() {
 int shellprc() {
   EmitSource();
   if (StringOperand() < 0) return -1;
-  emit(ftmp, "\n%sfflush(NULL);", indent);
-  emit(ftmp, "\n%sif(system(_tmp_) != 0)", indent);
-  emit(ftmp, "\n%s    ERR = 2;", indent);
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sfflush(NULL);", out.indent);
+  emit(out.ftmp, "\n%sif(system(_tmp_) != 0)", out.indent);
+  emit(out.ftmp, "\n%s    ERR = 2;", out.indent);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   return EndAfterExpr();
 }
 
@@ -94,48 +81,48 @@ int shellprc() {
 int nameprc() {
   EmitSource();
   if (StringOperand() < 0) return -1;
-  emit(ftmp, "\n%s{", indent);
-  emit(ftmp, "\n%s    char oldname[MAXSTRLEN+1];", indent);
-  emit(ftmp, "\n%s    strcpy(oldname,_tmp_);", indent);
-  emit(ftmp, "\n%s    strcpy(_tmp_,\"\");", indent);
-  if (std::strcmp(word, "AS") != 0) return Fail(240);
+  emit(out.ftmp, "\n%s{", out.indent);
+  emit(out.ftmp, "\n%s    char oldname[MAXSTRLEN+1];", out.indent);
+  emit(out.ftmp, "\n%s    strcpy(oldname,_tmp_);", out.indent);
+  emit(out.ftmp, "\n%s    strcpy(_tmp_,\"\");", out.indent);
+  if (std::strcmp(lexer.word, "AS") != 0) return error(E_KEYWORD_MISSING);
   if (StringOperand() < 0) return -1;
-  emit(ftmp, "\n%s  if(rename(oldname,_tmp_) != 0)", indent);
-  emit(ftmp, "\n%s    ERR = 3;", indent);
-  emit(ftmp, "\n%s  strcpy(_tmp_,\"\");", indent);
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s  if(rename(oldname,_tmp_) != 0)", out.indent);
+  emit(out.ftmp, "\n%s    ERR = 3;", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   return EndAfterExpr();
 }
 
 // CHDIR path$  and  RMDIR path$  (s: "chdir" or "rmdir")
 int RmChDirprc(const char* s) {
   if (PathOperand(s, true) < 0) return -1;
-  int c = static_cast<unsigned char>(word[0]);
-  if (!StatEnd(c)) return Fail(251);
+  int c = static_cast<unsigned char>(lexer.word[0]);
+  if (!StatEnd(c)) return error(E_END_EXPECTED);
   EmitSource();
-  emit(ftmp, "\n%sif(%s(_tmp_) == -1) {", indent, s);
-  emit(ftmp, "\n%s   fprintf(stderr, \"\\nUnable to %s in Line-%u\");", indent, s, lincount);
-  emit(ftmp, "\n%s   exit(1);}", indent);
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
-  ++dircount;
+  emit(out.ftmp, "\n%sif(%s(_tmp_) == -1) {", out.indent, s);
+  emit(out.ftmp, "\n%s   fprintf(stderr, \"\\nUnable to %s in Line-%u\");", out.indent, s, lexer.lincount);
+  emit(out.ftmp, "\n%s   exit(1);}", out.indent);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
+  ++headers.dircount;
   ungetch(c);
   return 0;
 }
 
 // CHAIN program$ [, argument$]
 int chainprc() {
-  ++processcount;
+  ++headers.processcount;
   if (PathOperand("CHAIN", false) < 0) return -1;
-  int c = static_cast<unsigned char>(word[0]);
+  int c = static_cast<unsigned char>(lexer.word[0]);
   EmitSource();
-  emit(ftmp, "\n%s{", indent);
-  emit(ftmp, "\n%s  char *arg[3];", indent);
-  emit(ftmp, "\n%s  char progname[MAXSTRLEN+1];", indent);
-  emit(ftmp, "\n%s  strcpy(_tmp1_, _tmp_);", indent);
-  emit(ftmp, "\n%s  strcpy(_tmp_,\"\");", indent);
-  emit(ftmp, "\n%s  strcpy(progname, _tmp1_);", indent);
+  emit(out.ftmp, "\n%s{", out.indent);
+  emit(out.ftmp, "\n%s  char *arg[3];", out.indent);
+  emit(out.ftmp, "\n%s  char progname[MAXSTRLEN+1];", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp1_, _tmp_);", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(_tmp_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s  strcpy(progname, _tmp1_);", out.indent);
   if (c == ',' && ChainArgument(&c) < 0) return -1;
-  if (!StatEnd(c)) return Fail(251);
+  if (!StatEnd(c)) return error(E_END_EXPECTED);
   EmitExec();
   ungetch(c);
   return 0;

@@ -7,14 +7,20 @@
 #include <cstring>
 #include <memory>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
 constexpr int kNumeric = TOK_NUMVAR;  // expr(): numeric, C text in exprstr
 constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
 
-void SetWord(const char* s) { std::snprintf(word, WORD_SIZE, "%s", s); }
+void SetWord(const char* s) { std::snprintf(lexer.word, WORD_SIZE, "%s", s); }
 
 int Fail(int n) {
   error(n);
@@ -23,8 +29,7 @@ int Fail(int n) {
 
 // State of one PRINT statement.
 struct PrintState {
-  char OutStream[12] = "stdout";  // or "fdList[n-1]" in the file form
-  int track = 1;                  // 2: a file-number block is open
+  Stream stream{"stdout"};        // the console, or the file of "#"
   int prvdelim = ' ';             // last separator since the last item
   bool Formatted = false;         // a USING clause was given
   std::unique_ptr<char, void (*)(void*)> FmtStr_S{nullptr, std::free};  // the format
@@ -103,30 +108,30 @@ size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
 
 void EmitNumItem(const PrintState& p) {
   if (p.Formatted)
-    emit(ftmp, "\n%sif(fprintf(%s,\"%s\",", indent, p.OutStream, p.FmtStr_O.c_str());
+    emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",", out.indent, p.stream.name, p.FmtStr_O.c_str());
   else
-    emit(ftmp, "\n%sif(fprintf(%s,\" %%f \",", indent, p.OutStream);
-  emit(ftmp, "(double)(%s))==EOF){", exprstr);
+    emit(out.ftmp, "\n%sif(fprintf(%s,\" %%f \",", out.indent, p.stream.name);
+  emit(out.ftmp, "(double)(%s))==EOF){", exprstr);
   PrintFailTail("PRINT");
 }
 
 void EmitStrItem(const PrintState& p) {
   if (p.Formatted)
-    emit(ftmp, "\n%sif(fprintf(%s,\"%s\",", indent, p.OutStream, p.FmtStr_O.c_str());
+    emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",", out.indent, p.stream.name, p.FmtStr_O.c_str());
   else
-    emit(ftmp, "\n%sif(fprintf(%s,\" %%s\",", indent, p.OutStream);
-  emit(ftmp, "_tmp_)==EOF){");
+    emit(out.ftmp, "\n%sif(fprintf(%s,\" %%s\",", out.indent, p.stream.name);
+  emit(out.ftmp, "_tmp_)==EOF){");
   PrintFailTail("PRINT");
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
 }
 
 void EmitTab(const PrintState& p) {
-  emit(ftmp, "\n%sif(fprintf(%s,\"\\t\")==EOF){", indent, p.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\t\")==EOF){", out.indent, p.stream.name);
   PrintFailTail("PRINT");
 }
 
 void EmitLineFeed(const PrintState& p) {
-  emit(ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", indent, p.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", out.indent, p.stream.name);
   PrintFailTail("PRINT");
 }
 
@@ -141,7 +146,7 @@ int UsingClause(PrintState& p) {
     SetWord("USING clause-Format String(a Constant) required");
     return Fail(12);
   }
-  p.FmtStr_S.reset(estrdup(word));  // reports 249 when there is no room
+  p.FmtStr_S.reset(estrdup(lexer.word));  // reports 249 when there is no room
   if (!p.FmtStr_S) return -1;
   p.Formatted = true;
   if ((tok = lex()) < 0) return -1;
@@ -170,7 +175,7 @@ int PrintItem(PrintState& p) {
 int PrintItems(PrintState& p) {
   for (;;) {
     if (PrintItem(p) < 0) return -1;
-    int c = static_cast<unsigned char>(word[0]);
+    int c = static_cast<unsigned char>(lexer.word[0]);
     if (c == ',') {
       if (!p.Formatted) EmitTab(p);
       p.prvdelim = ',';
@@ -181,7 +186,7 @@ int PrintItems(PrintState& p) {
     } else {
       if (c != 0 && p.prvdelim == ' ') EmitLineFeed(p);
       ungetch(c);
-      if (p.track == 2) emit(ftmp, "\n%s  }", indent);
+      if (p.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
       return 0;
     }
   }
@@ -190,21 +195,10 @@ int PrintItems(PrintState& p) {
 }  // namespace
 
 void PrintFailTail(const char* stmt) {
-  emit(ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");", indent, stmt, lincount);
-  emit(ftmp, "\n%s     exit(1);}", indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");", out.indent, stmt, lexer.lincount);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
 }
 
-void PushToken(int tok) {
-  if (tok == 0) {
-    ungetch(0);  // the end of input reads as 0 again
-  } else if (tok == TOK_STRING) {
-    ungetch('"');
-    ungetw(word);
-    ungetch('"');
-  } else {
-    ungetw(word);
-  }
-}
 
 // s is the format at the current field, whose position in the whole format is
 // *ptr; t receives the C format of one item: the literal text before the
@@ -227,16 +221,15 @@ int printprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == '#') {
-    p.track = 2;
-    if (FilePrologue(p.OutStream) < 0) return -1;
+    if (FilePrologue(p.stream) < 0) return -1;
     if ((tok = lex()) < 0) return -1;
   }
-  if (tok == TOK_KEYWORD && std::strcmp(word, "USING") == 0) {
+  if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) {
     if (UsingClause(p) < 0) return -1;
   } else {
     PushToken(tok);
     // Read again, a new variable would count as met and never be declared.
-    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(word);
+    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }
   return PrintItems(p);
 }

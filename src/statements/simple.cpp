@@ -4,13 +4,19 @@
 // Other files call remstat (line loop, single-line IF) and haltprc.
 #include <cstring>
 
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
 // Reports error n naming the statement (RANDOMIZE, ENVIRON, SLEEP).
 int NamedError(int n, const char* statement) {
-  std::snprintf(word, sizeof word, "%s", statement);
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", statement);
   error(n);
   return -1;
 }
@@ -23,22 +29,22 @@ int NothingMore() {
 }
 
 void EmitTimedWait() {
-  emit(ftmp, "\n%s{", indent);
+  emit(out.ftmp, "\n%s{", out.indent);
   SetIndent();
-  emit(ftmp, "\n%sdouble zero = 0.0;", indent);
-  emit(ftmp, "\n%sif((%s) <= zero){", indent, exprstr);
-  emit(ftmp, "\n%s   while(!getch()) ;", indent);
-  emit(ftmp, "\n%s}", indent);
-  emit(ftmp, "\n%selse", indent);
-  emit(ftmp, "\n%s{", indent);
-  emit(ftmp, "\n%s   double t1;", indent);
-  emit(ftmp, "\n%s   t1 = TIMER(1);", indent);
-  emit(ftmp, "\n%s   while(", indent);
-  emit(ftmp, "!kbhit() && ");
-  emit(ftmp, "(TIMER(1) - t1) < (double) (%s))  ;", exprstr);
-  emit(ftmp, "\n%s  }", indent);
+  emit(out.ftmp, "\n%sdouble zero = 0.0;", out.indent);
+  emit(out.ftmp, "\n%sif((%s) <= zero){", out.indent, exprstr);
+  emit(out.ftmp, "\n%s   while(!getch()) ;", out.indent);
+  emit(out.ftmp, "\n%s}", out.indent);
+  emit(out.ftmp, "\n%selse", out.indent);
+  emit(out.ftmp, "\n%s{", out.indent);
+  emit(out.ftmp, "\n%s   double t1;", out.indent);
+  emit(out.ftmp, "\n%s   t1 = TIMER(1);", out.indent);
+  emit(out.ftmp, "\n%s   while(", out.indent);
+  emit(out.ftmp, "!kbhit() && ");
+  emit(out.ftmp, "(TIMER(1) - t1) < (double) (%s))  ;", exprstr);
+  emit(out.ftmp, "\n%s  }", out.indent);
   DeIndent();
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s}", out.indent);
 }
 
 }  // namespace
@@ -46,9 +52,9 @@ void EmitTimedWait() {
 // REM any text | ' any text      (skipped up to the end of the line)
 int remstat() {
   int c;
-  do c = fin.get();
+  do c = lexer.fin.get();
   while (c != '\n' && c != EOF && c != 0);
-  if (c == '\n') linestart = 1;
+  if (c == '\n') lexer.linestart = 1;
   ungetch(c);  // a NUL byte stays the end of the input
   return 0;
 }
@@ -57,7 +63,7 @@ int remstat() {
 int endprc() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (std::strcmp(word, "IF") == 0) return endifprc();  // told by the token's text
+  if (std::strcmp(lexer.word, "IF") == 0) return endifprc();  // told by the token's text
   if (!StatEnd(tok)) {
     error(2);
     return -1;
@@ -69,7 +75,7 @@ int endprc() {
 // STOP
 int haltprc() {
   EmitSource();
-  emit(ftmp, "\n%sexit(0);", indent);
+  emit(out.ftmp, "\n%sexit(0);", out.indent);
   return 0;
 }
 
@@ -77,10 +83,10 @@ int haltprc() {
 int cls() {
   if (NothingMore() < 0) return -1;
   EmitSource();
-  emit(ftmp, "\n%s{int  i;", indent);
-  emit(ftmp, "\n%s for(i = 25; i > 0; i--)", indent);
-  emit(ftmp, "\n%s\tputchar('\\n');", indent);
-  emit(ftmp, "\n%s}", indent);
+  emit(out.ftmp, "\n%s{int  i;", out.indent);
+  emit(out.ftmp, "\n%s for(i = 25; i > 0; i--)", out.indent);
+  emit(out.ftmp, "\n%s\tputchar('\\n');", out.indent);
+  emit(out.ftmp, "\n%s}", out.indent);
   return 0;
 }
 
@@ -88,7 +94,7 @@ int cls() {
 int beep() {
   if (NothingMore() < 0) return -1;
   EmitSource();
-  emit(ftmp, "\n%sprintf(\"\\007\");\n", indent);
+  emit(out.ftmp, "\n%sprintf(\"\\007\");\n", out.indent);
   return 0;
 }
 
@@ -99,7 +105,7 @@ int randomprc() {
   if (kind < 0) return NamedError(252, "RANDOMIZE");
   if (kind == TOK_STRVAR) return NamedError(13, "RANDOMIZE");
   if (libcode("ABS") < 0) return -1;
-  emit(ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", indent, exprstr);
+  emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
   return EndAfterExpr();
 }
 
@@ -112,18 +118,18 @@ int envirstat() {
   int kind = expr();
   if (kind < 0) return NamedError(252, "ENVIRON");
   if (kind == TOK_NUMVAR) return NamedError(13, "ENVIRON");
-  emit(ftmp, "\n%sif(putenv(strdup(_tmp_)) < 0)", indent);
-  emit(ftmp, "\n%s   fprintf(stderr,\"\\nENVIRON failed in line-", indent);
-  emit(ftmp, "%u\");", lincount);
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sif(putenv(strdup(_tmp_)) < 0)", out.indent);
+  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nENVIRON failed in line-", out.indent);
+  emit(out.ftmp, "%u\");", lexer.lincount);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   return EndAfterExpr();
 }
 
 // SLEEP [ numeric-expression ]
 int sleeprc() {
-  coniocount = 1;
+  headers.coniocount = 1;
   int kind = expr();
-  int end = static_cast<unsigned char>(word[0]);
+  int end = static_cast<unsigned char>(lexer.word[0]);
   EmitSource();
   if (kind == TOK_STRVAR) return NamedError(13, "SLEEP");
   if (kind == TOK_NUMVAR) {
@@ -132,7 +138,7 @@ int sleeprc() {
     return EndAfterExpr();
   }
   if (!StatEnd(end)) return NamedError(252, "SLEEP");
-  emit(ftmp, "\n%swhile(!getch()) ;", indent);
+  emit(out.ftmp, "\n%swhile(!getch()) ;", out.indent);
   ungetch(end);
   return 0;
 }

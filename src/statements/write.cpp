@@ -1,7 +1,13 @@
 // WRITE: items separated by commas, strings between double quotes, then a
 // line feed, on stdout or on fdList[n-1]; every write is tested. writeprc is
 // called by the statement dispatcher.
-#include "novik.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/names.h"
+#include "runtime/runtime.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -10,35 +16,34 @@ constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
 
 // State of one WRITE statement.
 struct WriteState {
-  char OutStream[12] = "stdout";  // or "fdList[n-1]" in the file form
-  int track = 1;                  // 2: a file-number block is open
+  Stream stream{"stdout"};        // the console, or the file of "#"
   int prvdelim = ' ';             // separator just read, a blank after an item
 };
 
 void EmitNumItem(const WriteState& w) {
-  emit(ftmp, "\n%sif(fprintf(%s,\"%%f\",", indent, w.OutStream);
-  emit(ftmp, "(double)(%s))==EOF){", exprstr);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"%%f\",", out.indent, w.stream.name);
+  emit(out.ftmp, "(double)(%s))==EOF){", exprstr);
   PrintFailTail("WRITE");
 }
 
 void EmitStrItem(const WriteState& w) {
-  emit(ftmp, "\n%sif(fprintf(%s,\"\\\"\")==EOF){", indent, w.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\\"\")==EOF){", out.indent, w.stream.name);
   PrintFailTail("WRITE");
-  emit(ftmp, "\n%sif(fprintf(%s,\"%%s\",", indent, w.OutStream);
-  emit(ftmp, "_tmp_)==EOF){");
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"%%s\",", out.indent, w.stream.name);
+  emit(out.ftmp, "_tmp_)==EOF){");
   PrintFailTail("WRITE");
-  emit(ftmp, "\n%sif(fprintf(%s,\"\\\"\")==EOF){", indent, w.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\\"\")==EOF){", out.indent, w.stream.name);
   PrintFailTail("WRITE");
-  emit(ftmp, "\n%sstrcpy(_tmp_,\"\");", indent);
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
 }
 
 void EmitSeparator(const WriteState& w) {
-  emit(ftmp, "\n%sif(fprintf(%s,\",\")==EOF){", indent, w.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\",\")==EOF){", out.indent, w.stream.name);
   PrintFailTail("WRITE");
 }
 
 void EmitLineFeed(const WriteState& w) {
-  emit(ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", indent, w.OutStream);
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", out.indent, w.stream.name);
   PrintFailTail("WRITE");
 }
 
@@ -67,7 +72,7 @@ int EndWrite(const WriteState& w, int c) {
   }
   if (c != 0) EmitLineFeed(w);
   ungetch(c);
-  if (w.track == 2) emit(ftmp, "\n%s  }", indent);
+  if (w.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
   return 0;
 }
 
@@ -80,16 +85,15 @@ int writeprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == '#') {
-    w.track = 2;
-    if (FilePrologue(w.OutStream) < 0) return -1;
+    if (FilePrologue(w.stream) < 0) return -1;
   } else {
     PushToken(tok);
     // Read again, a new variable would count as met and never be declared.
-    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(word);
+    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }
   for (;;) {
     if (WriteItem(w) < 0) return -1;
-    int c = static_cast<unsigned char>(word[0]);
+    int c = static_cast<unsigned char>(lexer.word[0]);
     if (c != ',' && c != ';') return EndWrite(w, c);
     EmitSeparator(w);
     w.prvdelim = c;

@@ -1,7 +1,9 @@
 // The source stream: buffered reading of the BASIC file with unlimited
 // push-back, so translators can hand whole tokens back to the lexer.
 // Used through `fin`, `ungetw` and `ungetch`.
-#include "novik.h"
+#include <string>
+
+#include "lexer/lexer.h"
 
 bool Source::open(const char* name) {
   close();
@@ -32,7 +34,7 @@ void Source::unget(int c) {
 // Pushes s back so that its characters are read again in their order.
 void ungetw(const char* s) {
   std::string t(s);
-  for (auto it = t.rbegin(); it != t.rend(); ++it) fin.unget(static_cast<unsigned char>(*it));
+  for (auto it = t.rbegin(); it != t.rend(); ++it) lexer.fin.unget(static_cast<unsigned char>(*it));
 }
 
-void ungetch(int c) { fin.unget(c); }
+void ungetch(int c) { lexer.fin.unget(c); }

@@ -1,0 +1,36 @@
+// Diagnostics layer: numbered error reports and the one warning on the
+// standard error stream, their counts, and the checked allocation and file
+// opening that report or end the run when they fail.
+#ifndef NOVIK_DIAG_H
+#define NOVIK_DIAG_H
+
+#include <cstdio>
+
+#include "novik.h"
+
+struct DiagState {
+  unsigned errcount;  // errors reported (32 bits: a wrapped count would pass a failed run)
+  unsigned wrncount;  // warnings reported
+};
+extern DiagState diag;
+void ResetDiag();
+
+// Reports error n at the current line, its %s filled with the current token.
+// Returns -1, so that a translator can `return error(n);`.
+int error(int n);
+// The same with `shown` as the token: the text is put into the token's place
+// first (later reports of the statement show it too, as they always have).
+int ErrorNear(int n, const char* shown);
+// Error n reported for `line` instead of the current one, showing `shown`.
+int ErrorAt(unsigned line, int n, const char* shown);
+void warning(const char* msg);
+// The warning for `line`, showing `shown`.
+void WarningAt(unsigned line, const char* msg, const char* shown);
+const char* ErrorText(int n);  // message of n, nullptr for an unknown number
+
+// Checked resources.
+FILE* efopen(const char* fil, const char* mode);  // "Can't Open" and FatalExit on failure
+void* emalloc(unsigned n);                        // nullptr after error 249
+char* estrdup(const char* s);                     // emalloc'd copy, nullptr after error 249
+
+#endif  // NOVIK_DIAG_H

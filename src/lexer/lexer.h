@@ -1,0 +1,56 @@
+// Lexer layer: the source stream with push-back, the lexer state (current
+// token text, line counters), the hashed symbol table and the installation of
+// the fixed vocabulary. Everything above reads tokens through lex().
+#ifndef NOVIK_LEXER_H
+#define NOVIK_LEXER_H
+
+#include <cstdio>
+#include <vector>
+
+#include "novik.h"
+
+// Source input with unlimited push-back. get() returns 0..255 for a byte
+// (a NUL byte reads as 0, which the lexer takes as the end of input) and
+// EOF at the real end of the file.
+class Source {
+ public:
+  bool open(const char* name);
+  void close();
+  int get();
+  void unget(int c);  // EOF is ignored; anything else comes back next
+ private:
+  FILE* fp_ = nullptr;
+  std::vector<unsigned char> back_;
+};
+
+// Where the lexer stands in the source.
+struct LexState {
+  Source fin;                 // the BASIC source
+  char word[WORD_SIZE];       // text of the current token
+  int AlreadyDefined;         // 1 if the last identifier was in the table already
+  unsigned lincount;          // current BASIC line, from 1
+  unsigned linestart;         // 1 while the next token is first on its line
+  unsigned prvlinestart;      // linestart of the current statement's first token
+};
+extern LexState lexer;
+void ResetLexer();
+
+void ungetw(const char* s);  // push a whole text back onto the source
+void ungetch(int c);         // push one character back onto the source
+int lex();
+int getnumber();
+int follow(int expect, int ifyes, int ifno);
+void word2upper(char* s);
+
+// ---------------------------------------------------------------------------
+// Symbol table (hashed, open addressing, quadratic probing).
+extern symbol symtab[SYMTAB_SIZE];
+void ResetSymbols();  // frees every slot
+int transformid(const char* word);
+int generatenewindex(int originalkey, int probenumber);
+int hash(const char* word);
+int instal(const char* word, int typ, int funid);
+int lookup(const char* word);
+void init();  // frees every slot and installs the fixed vocabulary
+
+#endif  // NOVIK_LEXER_H

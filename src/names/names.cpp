@@ -1,0 +1,54 @@
+// The names layer: C names of BASIC names and labels, the declaration of a
+// scalar at its first use, and the records of DEF functions and DIM arrays.
+// Statements write the records; expressions read them.
+#include "names/names.h"
+
+#include <cstring>
+
+#include "emit/emit.h"
+#include "lexer/lexer.h"
+
+NameState names;
+
+// The records of an earlier run are dropped (their few bytes stay allocated,
+// as during a translation).
+void ResetNames() { names = NameState{}; }
+
+void strvarconv(char* s) {
+  size_t n = std::strlen(s);
+  if (n > 0 && s[n - 1] == '$') s[n - 1] = '_';
+}
+
+void vardec(char* name) {
+  int slot = lookup(name);
+  if (slot < 0) return;
+  strvarconv(name);
+  symbol& s = symtab[slot];
+  if (s.u.ival != 0) return;
+  if (s.type == TOK_STRVAR) emit(out.fout, "\nchar %s[MAXSTRLEN + 1] = \"\";", name);
+  if (s.type == TOK_NUMVAR) emit(out.fout, "\ndouble %s = 0.0 ;", name);
+  s.u.ival = static_cast<int>(lexer.lincount);
+}
+
+// Every "." of a label's text becomes "_", giving the rest of its C name.
+void lblconv(char* s) {
+  for (; *s != '\0'; s++)
+    if (*s == '.') *s = '_';
+}
+
+Function* FunSearch(const char* name) {
+  for (Function* f = names.FunList; f; f = f->next)
+    if (std::strcmp(f->name, name) == 0) return f;
+  return nullptr;
+}
+
+Array* ArrSearch(const char* name) {
+  for (Array* a = names.ArrList; a; a = a->next)
+    if (std::strcmp(a->name, name) == 0) return a;
+  return nullptr;
+}
+
+std::string CName(std::string name) {
+  if (!name.empty() && name.back() == '$') name.back() = '_';
+  return name;
+}

@@ -1,0 +1,40 @@
+// Runtime layer: library code copied from LIB.DAT at a builtin's first
+// request, and the fixed support code of every generated program (command(),
+// the GOSUB return stack, the file table, the #include lines), written as the
+// header counters require.
+#ifndef NOVIK_RUNTIME_H
+#define NOVIK_RUNTIME_H
+
+#include <string>
+
+#include "novik.h"
+
+// Counters raised by the translators and read when the headers are written.
+struct HeaderCounts {
+  unsigned gosubcount;    // GOSUBs seen: the return stack is needed
+  unsigned retcount;      // RETURNs seen: the same
+  unsigned fileopcount;   // file statements and file functions: the file table
+  unsigned timehcount;    // time.h
+  unsigned coniocount;    // conio.h
+  unsigned processcount;  // process.h
+  unsigned dircount;      // dir.h
+};
+extern HeaderCounts headers;
+void ResetRuntime();
+
+int libcode(const char* fn);
+int copycode(const char* s);
+void num2str(int i, char* s);
+// Name of the library file: LIB.DAT in the current folder when it is there,
+// else the file named by NOVIK_LIB, else LIB.DAT (so the error names it).
+std::string LibPath();
+
+int commandprc();
+void AddHeaders();
+void InitFilePrc();
+void pushprc();
+void popprc();
+// A file statement or file function: the first one also calls InitFiles().
+void IncludeFilInit();
+
+#endif  // NOVIK_RUNTIME_H

@@ -1,0 +1,133 @@
+// Statement layer: one translator per statement keyword (the statement
+// table), the statement-start routine shared by the line loop and the
+// single-line IF, the reading helpers every translator uses, and the open
+// constructs (loop stack, FOR indexes) that the end-of-input checks read.
+#ifndef NOVIK_STATEMENTS_H
+#define NOVIK_STATEMENTS_H
+
+#include <string>
+
+#include "novik.h"
+
+// Dispatches the statement keyword in `word` to its translator.
+int statement();
+// Translates what starts with token `tok` at a statement's start: nothing
+// (':' or the end), a line end (counted), a comment, an assignment, a label,
+// a statement. Returns -1 after an error that ends the translation, else 0
+// (a failed assignment has been reported, and the translation goes on).
+int StatementStart(int tok);
+
+// ---------------------------------------------------------------------------
+// Reading helpers.
+int StatEnd(int tok);
+// End of a statement whose last token was read by the translator: push the
+// token back if it ends the statement (0 when pushed), else error 251 (-1).
+int EndStatement(int tok);
+// Same, for a statement that ended with an expression: tests word[0].
+int EndAfterExpr();
+// Reads one more token, which must end the statement.
+int EndOfStatement();
+// Reads a token; anything but `expected` is error n. 0, or -1.
+int Expect(int expected, int n);
+// A numeric or string expression as an operand: 0, or -1 after a report.
+// An empty one is 252, one of the other kind 13; the rule says what those
+// reports show and which further reports are made.
+struct OperandRule {
+  const char* shown = nullptr;           // shown by 252 instead of the current token
+  const char* shown_mismatch = nullptr;  // shown by 13 instead of the current token
+  bool inline_only = false;              // refuse a value that needs statements of its own (230)
+  bool report_failed = true;             // a failed expression is followed by 252 as well
+};
+int NumericOperand(const OperandRule& rule = OperandRule());
+int StringOperand(const OperandRule& rule = OperandRule());
+void PushToken(int tok);  // hands the token just read back (a string with its quotes)
+
+// ---------------------------------------------------------------------------
+// Open constructs.
+struct LoopState {
+  int LoopStack[LOOP_DEPTH];  // markers of the open constructs, innermost last
+  int Looptr;                 // entries on LoopStack
+  unsigned forcount;          // open FOR loops
+  unsigned whilecount;        // open WHILE loops
+  unsigned docount;           // DO loops opened (numbers the DO comments)
+};
+extern LoopState loops;
+int pushloop(int marker);
+int poploop();
+int toploop();  // the innermost marker, left on the stack; -1 when none
+int validndx(const char* name);
+
+// DATA statements of the run (the driver assembles getDataQ() from them).
+struct DataState {
+  unsigned datablkount;  // READ, DATA and RESTORE statements seen
+  int Datacount;         // DATA items written so far
+};
+extern DataState dataq;
+
+void ResetStatements();
+
+// ---------------------------------------------------------------------------
+// Statement translators (dispatched through the statement table).
+int remstat();
+int ifprc();
+int elseprc();
+int elseifprc();
+int endifprc();
+int forprc();
+int nextprc();
+int dimstat();
+int arr2var();
+int gotoprc();
+int gosubprc();
+int returnprc();
+int onprc();
+int labelprc();
+int cls();
+int readprc();
+int dataprc();
+int restoreprc();
+int printprc();
+int inputprc();
+int lineprc();
+int lineinprc();
+int endprc();
+int haltprc();
+int randomprc();
+int defstat();
+int beep();
+int killprc();
+int shellprc();
+int nameprc();
+int whileprc();
+int wendprc();
+int doprc();
+int looprc();
+int exitprc();
+int writeprc();
+int envirstat();
+int sleeprc();
+int closeprc();
+int openprc();
+int RmChDirprc(const char* s);
+int chainprc();
+int asgn1();
+int letprc();
+int swaprc();
+
+// Files: the file-number block and the prologue of the "#" forms.
+int getFileNum();
+// The stream of PRINT, WRITE, INPUT and LINE INPUT: the console, or after
+// "#" a file, whose file-number block the statement closes at its end.
+struct Stream {
+  const char* name;   // "stdout", "stdin" or "fdList[n-1]"
+  bool file = false;  // a file-number block is open
+};
+// Runs the file-number prologue after a '#' has been read and makes `s` the
+// file's stream. Returns 0, or -1 after an error.
+int FilePrologue(Stream& s);
+// Output helpers. FmtConv: the C format of the USING field at s, whose
+// position in the format is *ptr; 0, or -1 after 213.
+int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
+void PrintFailTail(const char* stmt);  // the exit of a failed write of PRINT/WRITE
+
+#endif  // NOVIK_STATEMENTS_H
