@@ -196,18 +196,18 @@ int cleanup() {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
     std::snprintf(lexer.word, sizeof lexer.word, "%s", s.name);
     lexer.lincount = static_cast<unsigned>(std::abs(s.u.ival));
-    if (s.u.ival > 0) error(244);
+    if (s.u.ival > 0) error(E_LABEL_NOT_DEFINED);
     if (s.u.ival < 0) warning("Label Not Used");
     lexer.lincount = saved;
   }
-  if (loops.forcount != 0) error(235);
-  if (loops.whilecount != 0) error(225);
-  if (loops.docount != 0) error(220);
-  if (poploop() == LOOP_IF) error(202);
+  if (loops.forcount != 0) error(E_FOR_WITHOUT_NEXT);
+  if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
+  if (loops.docount != 0) error(E_DO_WITHOUT_LOOP);
+  if (poploop() == LOOP_IF) error(E_IF_WITHOUT_ENDIF);
   if (dataq.datablkount != 0) {
     FILE* fp = std::fopen(out.datfil.c_str(), "r");
     if (!fp)
-      error(201);
+      error(E_READ_WITHOUT_DATA);
     else
       std::fclose(fp);
   }

@@ -25,11 +25,6 @@ void DeclareTarget(int cls, const char* cname) {
   if (cls == TOK_NUMVAR) emit(out.fout, "\ndouble %s = 0.0 ;", cname);
 }
 
-int Fail(int n) {
-  error(n);
-  return -1;
-}
-
 bool AtLineEnd() { return lexer.word[0] == '\n' || std::strcmp(lexer.word, "<END-OF-LINE>") == 0; }
 
 // The translation loop goes on after a failed assignment. A line end that
@@ -102,7 +97,7 @@ int letprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (IsVariable(tok) || IsArray(tok)) return asgn1();
-  return Fail(242);
+  return error(E_VARIABLE_EXPECTED);
 }
 
 // SWAP operand , operand   (both numeric or both string)
@@ -114,15 +109,15 @@ int swaprc() {
   EmitSource();
   emit(out.ftmp, "\n%s{", out.indent);
   SetIndent();
-  if (!IsVariable(cls) && !IsArray(cls)) return Fail(242);
+  if (!IsVariable(cls) && !IsArray(cls)) return error(E_VARIABLE_EXPECTED);
   SwapCopyLines(cls, first.c_str());
   tok = lex();
   if (tok < 0) return -1;
-  if (tok != ',') return Fail(236);
+  if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
-  if (!IsVariable(tok) && !IsArray(tok)) return Fail(242);
-  if (IsStringClass(tok) != IsStringClass(cls)) return Fail(13);
+  if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
+  if (IsStringClass(tok) != IsStringClass(cls)) return error(E_TYPE_MISMATCH);
   SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);

@@ -84,10 +84,7 @@ int ReadTarget() {
   int tok = lex();
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
-  if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) {
-    error(242);
-    return -1;
-  }
+  if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
   if (numeric)
     ReadNumber(lexer.word);
@@ -154,7 +151,7 @@ int getstring(char* s) {
     if (!quoted && (c == ',' || c == ':')) return c;
     if (len == MAX_STRING) {
       ungetch(c);
-      error(254);
+      error(E_STRING_TOO_LONG);
       return EOF;
     }
     s[len++] = static_cast<char>(c);
@@ -175,8 +172,7 @@ int dataprc() {
       ungetch(end);
       return 0;
     }
-    error(241);
-    return -1;
+    return error(E_SEPARATOR_EXPECTED);
   }
 }
 
@@ -189,10 +185,7 @@ int readprc() {
     int tok = lex();
     if (tok < 0) return -1;
     if (tok == ',') continue;
-    if (!StatEnd(tok)) {
-      error(241);
-      return -1;
-    }
+    if (!StatEnd(tok)) return error(E_SEPARATOR_EXPECTED);
     ungetch(tok);
     return 0;
   }

@@ -19,8 +19,7 @@ namespace {
 
 int StringsIllegal() {
   std::snprintf(lexer.word, sizeof lexer.word, "%s", "Strings illegal in User Defined Functions");
-  error(12);
-  return -1;
+  return error(E_TEXT);
 }
 
 std::vector<bool> TakenSlots() {
@@ -43,13 +42,9 @@ int ParamList(Function* fn, std::vector<std::string>& installed) {
     int tok = lex();
     if (tok < 0) return -1;
     if (tok == TOK_STRVAR) return StringsIllegal();
-    if (tok != TOK_NUMVAR) {
-      error(242);
-      return -1;
-    }
+    if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
     if (IsParameter(fn, n, lexer.word)) {  // C rejects a repeated parameter name
-      error(215);
-      return -1;
+      return error(E_DUPLICATE_DEFINITION);
     }
     if (!(fn->Arg[n] = estrdup(lexer.word))) return -1;
     fn->ArgType[n] = TOK_NUMVAR;
@@ -57,14 +52,8 @@ int ParamList(Function* fn, std::vector<std::string>& installed) {
     ++n;
     if ((tok = lex()) < 0) return -1;
     if (tok == ')') return n;
-    if (tok != ',') {
-      error(207);
-      return -1;
-    }
-    if (n == MAX_FN_ARGS) {
-      error(214);
-      return -1;
-    }
+    if (tok != ',') return error(E_CLOSE_PAREN);
+    if (n == MAX_FN_ARGS) return error(E_TOO_MANY_ARGUMENTS);
   }
 }
 
@@ -109,18 +98,11 @@ int FunctionBody() {
   int kind = expr();
   if (kind == -100) {
     std::snprintf(lexer.word, sizeof lexer.word, "%s", "=");
-    error(252);
-    return -1;
+    return error(E_EXPRESSION_EXPECTED);
   }
   if (kind < 0) return -1;
-  if (kind == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
-  if (ExprJoined()) {
-    error(230);
-    return -1;
-  }
+  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
+  if (ExprJoined()) return error(E_TOO_COMPLEX);
   return EndAfterExpr();
 }
 
@@ -143,14 +125,8 @@ int FunctionName() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_STRVAR) return StringsIllegal();
-  if (tok != TOK_NUMVAR) {
-    error(242);
-    return -1;
-  }
-  if (lexer.AlreadyDefined == 1) {
-    error(215);
-    return -1;
-  }
+  if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
+  if (lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
   return lookup(lexer.word);
 }
 
@@ -167,20 +143,14 @@ int defstat() {
   fn->name = symtab[slot].name;
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '(') {
-    error(2);
-    return -1;
-  }
+  if (tok != '(') return error(E_INVALID_SYMBOL);
   std::vector<bool> before = TakenSlots();
   std::vector<std::string> installed;
   if ((fn->ArgCount = ParamList(fn, installed)) < 0) return -1;
   fn->next = names.FunList;
   names.FunList = fn;
   if ((tok = lex()) < 0) return -1;
-  if (tok != '=') {
-    error(243);
-    return -1;
-  }
+  if (tok != '=') return error(E_EQUALS_EXPECTED);
   if (FunctionBody() < 0) return -1;
   RemoveParameters(installed, before);
   EmitFunction(fn);

@@ -48,14 +48,8 @@ bool IsName(int tok) { return tok != TOK_STRING && std::isalpha(static_cast<unsi
 int ArrayName() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (IsName(tok) && lexer.AlreadyDefined == 1) {
-    error(215);
-    return -1;
-  }
-  if (tok != TOK_STRVAR && tok != TOK_NUMVAR) {
-    error(242);
-    return -1;
-  }
+  if (IsName(tok) && lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
+  if (tok != TOK_STRVAR && tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   int slot = lookup(lexer.word);
   strvarconv(lexer.word);
   emit(out.fout, tok == TOK_STRVAR ? "\nchar %s" : "\ndouble %s", lexer.word);
@@ -66,21 +60,12 @@ int ArrayName() {
 int Bounds() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '(') {
-    error(2);
-    return -1;
-  }
+  if (tok != '(') return error(E_INVALID_SYMBOL);
   for (int dims = 1;; ++dims) {
     if (getsubscript() < 0 || (tok = lex()) < 0) return -1;
     if (tok == ')') return dims;
-    if (tok != ',') {
-      error(207);
-      return -1;
-    }
-    if (dims == 2) {
-      error(210);
-      return -1;
-    }
+    if (tok != ',') return error(E_CLOSE_PAREN);
+    if (dims == 2) return error(E_TOO_MANY_DIMENSIONS);
   }
 }
 
@@ -118,10 +103,7 @@ int TranSubVal(std::string& elem) {
     error(tok == TOK_STRING || tok == TOK_STRVAR ? 13 : 242);
     return -1;
   }
-  if (elem.size() > kElementMax) {
-    error(230);
-    return -1;
-  }
+  if (elem.size() > kElementMax) return error(E_TOO_COMPLEX);
   return 0;
 }
 
@@ -140,27 +122,12 @@ int getsubscript() {
   int tok = lex();
   if (tok < 0) return -1;
   if (std::strcmp(lexer.word, "+") == 0 && (tok = lex()) < 0) return -1;
-  if (tok == TOK_STRING || tok == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
-  if (tok == TOK_NUMVAR) {
-    error(216);
-    return -1;
-  }
-  if (tok != TOK_NUMBER) {
-    error(2);
-    return -1;
-  }
+  if (tok == TOK_STRING || tok == TOK_STRVAR) return error(E_TYPE_MISMATCH);
+  if (tok == TOK_NUMVAR) return error(E_DIM_VARIABLE);
+  if (tok != TOK_NUMBER) return error(E_INVALID_SYMBOL);
   double bound = str2num(lexer.word);
-  if (!IsInteger(bound)) {
-    error(212);
-    return -1;
-  }
-  if (!(bound > 0.0)) {
-    error(211);
-    return -1;
-  }
+  if (!IsInteger(bound)) return error(E_DIM_FRACTION);
+  if (!(bound > 0.0)) return error(E_BAD_DIM_SUBSCRIPT);
   std::string dim = bound + 1.0 >= kTextualDimension ? BoundDigits(lexer.word) + "+1"
                                                      : std::to_string(static_cast<int>(bound + 1.0));
   emit(out.fout, "[%s]", dim.c_str());
@@ -178,10 +145,7 @@ int dimstat() {
       if (out.NeedSource) emit(out.fout, "\n/********End of Line = %u ************/", lexer.lincount);
       return EndStatement(tok);
     }
-    if (tok != ',') {
-      error(236);
-      return -1;
-    }
+    if (tok != ',') return error(E_COMMA_MISSING);
   }
 }
 
@@ -196,10 +160,7 @@ int arr2var() {
   std::string elem = lexer.word;
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '(') {
-    error(208);
-    return -1;
-  }
+  if (tok != '(') return error(E_OPEN_PAREN);
   for (int n = 1;; ++n) {
     if (TranSubVal(elem) < 0) return -1;
     tok = lex();
@@ -207,14 +168,10 @@ int arr2var() {
     bool wrong = (tok == ',' && n == arr->DimCount) || (tok == ')' && n < arr->DimCount);
     if (wrong) {
       std::snprintf(lexer.word, sizeof lexer.word, "%s", basic.c_str());
-      error(209);
-      return -1;
+      return error(E_WRONG_DIMENSIONS);
     }
     if (tok == ')') break;
-    if (tok != ',') {
-      error(207);
-      return -1;
-    }
+    if (tok != ',') return error(E_CLOSE_PAREN);
   }
   std::snprintf(lexer.word, sizeof lexer.word, "%s", elem.c_str());
   return 0;

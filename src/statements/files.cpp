@@ -15,14 +15,17 @@
 
 namespace {
 
-constexpr int kString = TOK_STRVAR;  // expr(): a string, its value in _tmp_
-constexpr int kEmpty = -100;         // expr(): no expression at all
+// What an empty file number or file name shows.
+constexpr const char* kFileListStart = "# or , or file-list start";
 
-void SetWord(const char* s) { std::snprintf(lexer.word, WORD_SIZE, "%s", s); }
-
-int Fail(int n) {
-  error(n);
-  return -1;
+// A file number or file name: no second report after a failed expression;
+// an empty one shows kFileListStart, one of the wrong kind its own C text.
+OperandRule FileOperand() {
+  OperandRule rule;
+  rule.shown = kFileListStart;
+  rule.shown_mismatch = exprstr;
+  rule.report_failed = false;
+  return rule;
 }
 
 int WordEnd() { return static_cast<unsigned char>(lexer.word[0]); }
@@ -31,7 +34,7 @@ int WordEnd() { return static_cast<unsigned char>(lexer.word[0]); }
 // back so that the expression translator reads it as the start of the number.
 int ListedFileNum(int tok) {
   if (tok < 0) return -1;
-  if (tok == TOK_STRING || tok == TOK_STRVAR) return Fail(13);
+  if (tok == TOK_STRING || tok == TOK_STRVAR) return error(E_TYPE_MISMATCH);
   if (tok != '#') {
     PushToken(tok);
     // Read again, a new variable would count as met and never be declared.
@@ -42,12 +45,10 @@ int ListedFileNum(int tok) {
 
 // mode$ of OPEN: the first letter I, O or A (or r, w, a) picks the fopen mode.
 int OpenMode() {
-  int r = expr();
-  if (r < 0 && r != kEmpty) return -1;
-  if (r != kString) {
-    SetWord("OPEN");
-    return Fail(r == kEmpty ? 252 : 13);
-  }
+  OperandRule rule;
+  rule.shown = rule.shown_mismatch = "OPEN";
+  rule.report_failed = false;
+  if (StringOperand(rule) < 0) return -1;
   emit(out.ftmp, "\n%s   c = *(_tmp_);", out.indent);
   emit(out.ftmp, "\n%s   c = (c == 'I' || c == 'i') ? 'r' : c ;", out.indent);
   emit(out.ftmp, "\n%s   c = (c == 'O' || c == 'o') ? 'w' : c ;", out.indent);
@@ -62,16 +63,7 @@ int OpenMode() {
 
 // name$ of OPEN; closes the file-number block and the OPEN block.
 int OpenName() {
-  int r = expr();
-  if (r == kEmpty) {
-    SetWord("# or , or file-list start");
-    return Fail(252);
-  }
-  if (r < 0) return -1;
-  if (r != kString) {
-    SetWord(exprstr);
-    return Fail(13);
-  }
+  if (StringOperand(FileOperand()) < 0) return -1;
   emit(out.ftmp, "\n%s   fdList[f] = fopen(_tmp_,altmode);", out.indent);
   emit(out.ftmp, "\n%s   if(fdList[f] == NULL){", out.indent);
   emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",_tmp_);", out.indent);
@@ -85,27 +77,17 @@ int OpenName() {
 // The end of OPEN and of a CLOSE list: anything but the end of the statement
 // is an invalid symbol.
 int EndFileStatement() {
-  if (!StatEnd(WordEnd())) return Fail(2);
+  if (!StatEnd(WordEnd())) return error(E_INVALID_SYMBOL);
   ungetch(WordEnd());
   return 0;
 }
 
 }  // namespace
 
-
 // file-number = numeric expression. Opens the block { int n; ... } that the
 // caller closes, with the run-time range check of n.
 int getFileNum() {
-  int r = expr();
-  if (r == kEmpty) {
-    SetWord("# or , or file-list start");
-    return Fail(252);
-  }
-  if (r < 0) return -1;
-  if (r == kString) {
-    SetWord(exprstr);
-    return Fail(13);
-  }
+  if (NumericOperand(FileOperand()) < 0) return -1;
   emit(out.ftmp, "\n%s  {", out.indent);
   emit(out.ftmp, "\n%s    int n;", out.indent);
   emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, exprstr);
@@ -124,7 +106,7 @@ int FilePrologue(Stream& stream) {
   emit(out.ftmp, "\n%s      exit(1);}", out.indent);
   stream.name = "fdList[n-1]";
   stream.file = true;
-  if (lexer.word[0] != ',') return Fail(236);
+  if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
   return 0;
 }
 
@@ -138,13 +120,13 @@ int openprc() {
   emit(out.ftmp, "\n%s   altmode[1] = '\\0';", out.indent);
   IncludeFilInit();
   if (OpenMode() < 0) return -1;
-  if (lexer.word[0] != ',') return Fail(236);
+  if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
   if (ListedFileNum(lex()) < 0) return -1;
   emit(out.ftmp, "\n%s   f = n-1;", out.indent);
   emit(out.ftmp, "\n%s   if(fdList[f] != 0){", out.indent);
   emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s     exit(1);}", out.indent);
-  if (lexer.word[0] != ',') return Fail(236);
+  if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
   if (OpenName() < 0) return -1;
   return EndFileStatement();
 }

@@ -42,18 +42,9 @@ namespace {
 // the C would not compile, so it is refused as too complex.
 int ForValue(std::string& text) {
   int kind = expr();
-  if (kind < 0) {
-    error(252);
-    return -1;
-  }
-  if (kind == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
-  if (ExprJoined()) {
-    error(230);
-    return -1;
-  }
+  if (kind < 0) return error(E_EXPRESSION_EXPECTED);
+  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
+  if (ExprJoined()) return error(E_TOO_COMPLEX);
   text = exprstr;
   return 0;
 }
@@ -72,15 +63,9 @@ int PushIndex(const char* name) {
 int ForIndex(std::string& index) {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != TOK_NUMVAR) {
-    error(242);
-    return -1;
-  }
+  if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
-  if (validndx(lexer.word) == 0) {
-    error(233);
-    return -1;
-  }
+  if (validndx(lexer.word) == 0) return error(E_INDEX_IN_USE);
   index = lexer.word;
   return PushIndex(lexer.word);
 }
@@ -103,17 +88,11 @@ void StepLoop(const std::string& index, const std::string& end, const std::strin
 int ForStart() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != '=') {
-    error(243);
-    return -1;
-  }
+  if (tok != '=') return error(E_EQUALS_EXPECTED);
   std::string start;
   if (ForValue(start) < 0) return -1;
   emit(out.ftmp, "%s;", start.c_str());
-  if (std::strcmp(lexer.word, "TO") != 0) {
-    error(240);
-    return -1;
-  }
+  if (std::strcmp(lexer.word, "TO") != 0) return error(E_KEYWORD_MISSING);
   return 0;
 }
 
@@ -125,10 +104,7 @@ int ForStep(const std::string& index, const std::string& end) {
     SetIndent();
     return EndAfterExpr();
   }
-  if (std::strcmp(lexer.word, "STEP") != 0) {
-    error(240);
-    return -1;
-  }
+  if (std::strcmp(lexer.word, "STEP") != 0) return error(E_KEYWORD_MISSING);
   std::string step;
   if (ForValue(step) < 0) return -1;
   StepLoop(index, end, step);
@@ -154,10 +130,7 @@ namespace {
 // Closes the innermost open FOR: its index record, its brace and its count.
 int CloseFor() {
   ndx* head = ndxlist;
-  if (head == nullptr || loops.forcount == 0) {
-    error(234);
-    return -1;
-  }
+  if (head == nullptr || loops.forcount == 0) return error(E_NEXT_WITHOUT_FOR);
   ndxlist = head->next;
   std::free(head);
   DeIndent();
@@ -170,26 +143,14 @@ int CloseFor() {
 // closes one loop-stack entry, the first one removed by the caller already.
 int NextNames(int tok) {
   for (bool first = true;; first = false) {
-    if (tok != TOK_NUMVAR && tok != TOK_STRVAR) {
-      error(242);
-      return -1;
-    }
-    if (!first && poploop() != LOOP_FOR) {
-      error(234);
-      return -1;
-    }
-    if (ndxlist == nullptr || std::strcmp(ndxlist->name, lexer.word) != 0) {
-      error(234);
-      return -1;
-    }
+    if (tok != TOK_NUMVAR && tok != TOK_STRVAR) return error(E_VARIABLE_EXPECTED);
+    if (!first && poploop() != LOOP_FOR) return error(E_NEXT_WITHOUT_FOR);
+    if (ndxlist == nullptr || std::strcmp(ndxlist->name, lexer.word) != 0) return error(E_NEXT_WITHOUT_FOR);
     if (CloseFor() < 0) return -1;
     tok = lex();
     if (tok < 0) return -1;
     if (StatEnd(tok)) return EndStatement(tok);
-    if (tok != ',') {
-      error(2);
-      return -1;
-    }
+    if (tok != ',') return error(E_INVALID_SYMBOL);
     tok = lex();
     if (tok < 0) return -1;
   }
@@ -200,10 +161,7 @@ int NextNames(int tok) {
 // NEXT [variable [, variable ...]]
 int nextprc() {
   EmitSource();
-  if (poploop() != LOOP_FOR) {
-    error(234);
-    return -1;
-  }
+  if (poploop() != LOOP_FOR) return error(E_NEXT_WITHOUT_FOR);
   int tok = lex();
   if (tok < 0) return -1;
   if (!StatEnd(tok)) return NextNames(tok);

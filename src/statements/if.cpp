@@ -29,35 +29,19 @@ bool FirstInLine() { return lexer.prvlinestart != 0 && ifdepth == 0; }
 // written at the end of the previous branch and not run before the test.
 int Condition(bool inline_only) {
   int kind = expr();
-  if (kind < 0) {
-    error(252);
-    return -1;
-  }
-  if (std::strcmp(lexer.word, "THEN") != 0) {
-    error(240);
-    return -1;
-  }
+  if (kind < 0) return error(E_EXPRESSION_EXPECTED);
+  if (std::strcmp(lexer.word, "THEN") != 0) return error(E_KEYWORD_MISSING);
   bool wrote = ExprJoined();
   EmitSource();
-  if (kind == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
-  if (inline_only && wrote) {
-    error(230);
-    return -1;
-  }
+  if (kind == EXPR_STRING) return error(E_TYPE_MISMATCH);
+  if (inline_only && wrote) return error(E_TOO_COMPLEX);
   return 0;
 }
 
 // IF cond THEN followed by the end of the line or a comment; `tok` is
 // pushed back for the line loop.
 int BlockIf(int tok) {
-  if (!FirstInLine()) {
-    std::strcpy(lexer.word, "IF");
-    error(205);
-    return -1;
-  }
+  if (!FirstInLine()) return ErrorNear(E_NOT_FIRST_IN_LINE, "IF");
   if (pushloop(LOOP_IF) < 0) return -1;
   ifcount--;  // the brace now belongs to the block
   ungetch(tok);
@@ -83,32 +67,13 @@ void RereadToken(int tok) {
 // One token of a single-line IF's statement list. Returns 1 when the list
 // goes on, 0 when it has ended, -1 after an error.
 int ListItem(int tok) {
-  switch (tok) {
-    case ':':
-      return 1;
-    case '\'':
-      return remstat() < 0 ? -1 : 1;
-    case TOK_NUMBER:  // THEN label: an implicit GOTO
-      ungetw(lexer.word);
-      return gotoprc() < 0 ? -1 : 1;
-    case TOK_NUMVAR:
-    case TOK_STRVAR:
-    case TOK_NUMARRAY:
-    case TOK_STRARRAY:
-      asgn1();  // its errors do not end the list, as on the line loop
-      return 1;
-    case TOK_STATEMENT:
-      return statement() < 0 ? -1 : 1;
-    case '\n':
-      lexer.lincount++;
-      lexer.linestart = 1;
-      return 0;
-    case 0:
-      return 0;
-    default:
-      error(246);
-      return -1;
+  if (tok == TOK_NUMBER) {  // THEN label: an implicit GOTO
+    ungetw(lexer.word);
+    return gotoprc() < 0 ? -1 : 1;
   }
+  if (tok == TOK_LABEL) return error(E_STATEMENT_EXPECTED);  // labels start lines only
+  if (StatementStart(tok) < 0) return -1;
+  return tok == '\n' || tok == 0 ? 0 : 1;
 }
 
 // The statements after THEN, up to the end of the line. A nested single-line
@@ -132,24 +97,18 @@ int LoopsBalanced(int open, int outer_top, unsigned line) {
   int n;
   if (loops.Looptr > open) {
     int top = loops.LoopStack[loops.Looptr - 1];
-    n = top == LOOP_FOR ? 235 : top == LOOP_WHILE ? 225 : 220;
+    n = top == LOOP_FOR ? E_FOR_WITHOUT_NEXT : top == LOOP_WHILE ? E_WHILE_WITHOUT_WEND : E_DO_WITHOUT_LOOP;
   } else {
-    n = outer_top == LOOP_FOR ? 234 : outer_top == LOOP_WHILE ? 224 : 221;
+    n = outer_top == LOOP_FOR     ? E_NEXT_WITHOUT_FOR
+        : outer_top == LOOP_WHILE ? E_WEND_WITHOUT_WHILE
+                                  : E_LOOP_WITHOUT_DO;
   }
-  unsigned saved = lexer.lincount;
-  lexer.lincount = line;
-  lexer.word[0] = '\0';
-  error(n);
-  lexer.lincount = saved;
-  return -1;
+  return ErrorAt(line, n, "");
 }
 
 int SingleLineIf(int tok) {
   // Each nested IF of the line costs a few C++ frames; bound the depth.
-  if (ifdepth >= MAX_SIL_IF_DEPTH) {
-    error(223);
-    return -1;
-  }
+  if (ifdepth >= MAX_SIL_IF_DEPTH) return error(E_NESTED_TOO_DEEPLY);
   RereadToken(tok);
   int open = loops.Looptr;
   int outer_top = loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : 0;
@@ -187,14 +146,8 @@ int ifprc() {
 
 // ELSE (the rest of its line starts the ELSE branch)
 int elseprc() {
-  if (toploop() != LOOP_IF) {
-    error(206);
-    return -1;
-  }
-  if (!FirstInLine()) {
-    error(205);
-    return -1;
-  }
+  if (toploop() != LOOP_IF) return error(E_ELSE_WITHOUT_IF);
+  if (!FirstInLine()) return error(E_NOT_FIRST_IN_LINE);
   EmitSource();
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
@@ -205,14 +158,8 @@ int elseprc() {
 
 // ELSEIF cond THEN (the rest of its line starts the new branch)
 int elseifprc() {
-  if (toploop() != LOOP_IF) {
-    error(206);
-    return -1;
-  }
-  if (!FirstInLine()) {
-    error(205);
-    return -1;
-  }
+  if (toploop() != LOOP_IF) return error(E_ELSE_WITHOUT_IF);
+  if (!FirstInLine()) return error(E_NOT_FIRST_IN_LINE);
   if (Condition(true) < 0) return -1;
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
@@ -223,15 +170,8 @@ int elseifprc() {
 
 // END IF | ENDIF
 int endifprc() {
-  if (!FirstInLine()) {
-    std::strcpy(lexer.word, "END IF");
-    error(205);
-    return -1;
-  }
-  if (poploop() != LOOP_IF) {
-    error(204);
-    return -1;
-  }
+  if (!FirstInLine()) return ErrorNear(E_NOT_FIRST_IN_LINE, "END IF");
+  if (poploop() != LOOP_IF) return error(E_ENDIF_WITHOUT_IF);
   int tok = lex();
   if (tok < 0 || EndStatement(tok) < 0) return -1;
   EmitSource();

@@ -46,13 +46,9 @@ int ConsolePrompt(int tok) {
     promstr = lexer.word;
     if ((tok = lex()) < 0) return -1;
     if (tok == ';') promstr += "?";
-    if (tok != ';' && tok != ',') {
-      error(2);
-      return -1;
-    }
+    if (tok != ';' && tok != ',') return error(E_INVALID_SYMBOL);
   } else if (!variable) {
-    error(250);
-    return -1;
+    return error(E_SYNTAX);
   }
   emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
   emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
@@ -69,10 +65,7 @@ int InputItem(const Stream& stream) {
   if (tok < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
-  if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) {
-    error(242);
-    return -1;
-  }
+  if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   if (numeric) vardec(lexer.word);
   if (libcode(numeric ? "getnum" : "getstr") < 0) return -1;
   if (!numeric) vardec(lexer.word);
@@ -92,10 +85,7 @@ int InputItems(const Stream& stream) {
     int tok = lex();
     if (tok < 0) return -1;
     if (tok == ',') continue;
-    if (!StatEnd(tok)) {
-      error(241);
-      return -1;
-    }
+    if (!StatEnd(tok)) return error(E_SEPARATOR_EXPECTED);
     if (!stream.file) RetryTail();
     ungetch(tok);
     if (stream.file) emit(out.ftmp, "\n%s  }", out.indent);
@@ -106,14 +96,8 @@ int InputItems(const Stream& stream) {
 // LINE INPUT's target: a string variable or string array element.
 int LineTarget(int tok) {
   if (tok == TOK_STRARRAY) return arr2var();
-  if (tok == TOK_NUMVAR || tok == TOK_NUMARRAY) {
-    error(13);
-    return -1;
-  }
-  if (tok != TOK_STRVAR) {
-    error(242);
-    return -1;
-  }
+  if (tok == TOK_NUMVAR || tok == TOK_NUMARRAY) return error(E_TYPE_MISMATCH);
+  if (tok != TOK_STRVAR) return error(E_VARIABLE_EXPECTED);
   return 0;
 }
 
@@ -128,10 +112,7 @@ int LinePrompt(int tok, bool& lfreqd) {
   emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
   emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
   if ((tok = lex()) < 0) return -1;
-  if (tok != ';' && tok != ',') {
-    error(241);
-    return -1;
-  }
+  if (tok != ';' && tok != ',') return error(E_SEPARATOR_EXPECTED);
   return lex();
 }
 
@@ -159,8 +140,7 @@ int lineprc() {
   if (tok < 0) return -1;
   if (tok == TOK_STATEMENT && std::strcmp(lexer.word, "INPUT") == 0) return lineinprc();
   std::snprintf(lexer.word, sizeof lexer.word, "%s", "LINE");
-  error(240);
-  return -1;
+  return error(E_KEYWORD_MISSING);
 }
 
 // LINE INPUT [ ; ] [ "prompt" ( ; | , ) ] string-variable

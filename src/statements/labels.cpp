@@ -38,8 +38,7 @@ int GotoReference() {
   int slot = lookup(lexer.word);
   if (slot < 0) {
     if (instal(lexer.word, TOK_LABEL, static_cast<int>(lexer.lincount)) < 0) {
-      error(248);
-      return -1;
+      return error(E_SYMBOL_TABLE_FULL);
     }
     return 0;
   }
@@ -53,8 +52,7 @@ int GosubReference() {
   int slot = lookup(lexer.word);
   if (slot < 0) {
     if (instal(lexer.word, TOK_GOSUBLABEL, static_cast<int>(lexer.lincount)) < 0) {
-      error(248);
-      return -1;
+      return error(E_SYMBOL_TABLE_FULL);
     }
     return 0;
   }
@@ -63,8 +61,7 @@ int GosubReference() {
     label.u.ival = 0;
     label.type = TOK_GOSUBLABEL;
   } else if (label.type != TOK_GOSUBLABEL) {
-    error(231);
-    return -1;
+    return error(E_GOTO_LABEL_IN_GOSUB);
   }
   return 0;
 }
@@ -73,10 +70,7 @@ int GosubReference() {
 int LabelOperand() {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != TOK_NUMBER) {
-    error(245);
-    return -1;
-  }
+  if (tok != TOK_NUMBER) return error(E_LABEL_EXPECTED);
   return 0;
 }
 
@@ -151,29 +145,17 @@ int OnTargets(bool gosub) {
     int tok = lex();
     if (tok < 0) return -1;
     if (StatEnd(tok)) return EndStatement(tok);
-    if (tok != ',') {
-      error(241);
-      return -1;
-    }
+    if (tok != ',') return error(E_SEPARATOR_EXPECTED);
   }
 }
 
 int OnStatement() {
   EmitSource();
   int kind = expr();
-  if (kind < 0) {
-    error(252);
-    return -1;
-  }
-  if (kind == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
+  if (kind < 0) return error(E_EXPRESSION_EXPECTED);
+  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
   bool gosub = std::strcmp(lexer.word, "GOSUB") == 0;
-  if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) {
-    error(240);
-    return -1;
-  }
+  if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
   OnRangeTest(gosub);
   emit(out.ftmp, "\n%sswitch((int) %s) {", out.indent, exprstr);
   SetIndent();

@@ -21,10 +21,7 @@ LoopState loops;
 void ResetLoops() { loops = LoopState{}; }
 
 int pushloop(int marker) {
-  if (loops.Looptr >= LOOP_DEPTH) {
-    error(223);
-    return -1;
-  }
+  if (loops.Looptr >= LOOP_DEPTH) return error(E_NESTED_TOO_DEEPLY);
   loops.LoopStack[loops.Looptr++] = marker;
   return 0;
 }
@@ -37,27 +34,15 @@ namespace {
 
 bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
-// Translates a loop condition; reports 252 naming `keyword` when there is
-// none, 13 for a string. Returns 0 with the C text in exprstr, or -1.
-// A condition in a loop head (`head`) is refused as too complex (230) when
-// its value needs statements of its own (a concatenation): those would run
-// once before the loop, not before each test.
+// Translates a loop condition into exprstr: 252 naming `keyword` when there
+// is none, 13 for a string. A condition in a loop head (`head`) is refused as
+// too complex (230) when its value needs statements of its own (a
+// concatenation): those would run once before the loop, not before each test.
 int LoopCondition(const char* keyword, bool head) {
-  int kind = expr();
-  if (kind < 0) {
-    std::strcpy(lexer.word, keyword);
-    error(252);
-    return -1;
-  }
-  if (kind == TOK_STRVAR) {
-    error(13);
-    return -1;
-  }
-  if (head && ExprJoined()) {
-    error(230);
-    return -1;
-  }
-  return 0;
+  OperandRule rule;
+  rule.shown = keyword;
+  rule.inline_only = head;
+  return NumericOperand(rule);
 }
 
 }  // namespace
@@ -75,17 +60,11 @@ int whileprc() {
 
 // WEND
 int wendprc() {
-  if (poploop() != LOOP_WHILE) {
-    error(224);
-    return -1;
-  }
+  if (poploop() != LOOP_WHILE) return error(E_WEND_WITHOUT_WHILE);
   int tok = lex();
   if (tok < 0 || EndStatement(tok) < 0) return -1;
   EmitSource();
-  if (loops.whilecount == 0) {
-    error(224);
-    return -1;
-  }
+  if (loops.whilecount == 0) return error(E_WEND_WITHOUT_WHILE);
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of WHILE-%d */", out.indent, static_cast<int>(loops.whilecount));
   loops.whilecount--;
@@ -137,9 +116,7 @@ int doprc() {
   } else if (IsWord("UNTIL")) {
     result = untilooprc(AT_DO);
   } else {
-    std::strcpy(lexer.word, "DO");
-    error(240);
-    return -1;
+    return ErrorNear(E_KEYWORD_MISSING, "DO");
   }
   return result < 0 ? -1 : EndAfterExpr();
 }
@@ -148,10 +125,7 @@ namespace {
 
 // Bare LOOP closing the DO whose marker `opened` has just been removed.
 int CloseDo(int opened, int tok) {
-  if (opened != LOOP_DO && opened != LOOP_DOCOND) {
-    error(221);
-    return -1;
-  }
+  if (opened != LOOP_DO && opened != LOOP_DOCOND) return error(E_LOOP_WITHOUT_DO);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
   if (opened == LOOP_DO) emit(out.ftmp, "while(1 == 1);");
@@ -170,19 +144,14 @@ int looprc() {
   if (tok < 0) return -1;
   if (StatEnd(tok)) return CloseDo(opened, tok);
   // A DO WHILE / DO UNTIL loop has its condition at the top already.
-  if (opened != LOOP_DO) {
-    error(221);
-    return -1;
-  }
+  if (opened != LOOP_DO) return error(E_LOOP_WITHOUT_DO);
   int result;
   if (IsWord("WHILE")) {
     result = whilooprc(AT_LOOP);
   } else if (IsWord("UNTIL")) {
     result = untilooprc(AT_LOOP);
   } else {
-    std::strcpy(lexer.word, "LOOP");
-    error(240);
-    return -1;
+    return ErrorNear(E_KEYWORD_MISSING, "LOOP");
   }
   if (result < 0) return -1;
   loops.docount--;
@@ -198,19 +167,11 @@ int exitprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (IsWord("DO")) {
-    if (top != LOOP_DO && top != LOOP_DOCOND && loops.docount == 0) {
-      error(219);
-      return -1;
-    }
+    if (top != LOOP_DO && top != LOOP_DOCOND && loops.docount == 0) return error(E_EXIT_DO_OUTSIDE);
   } else if (IsWord("FOR")) {
-    if (top != LOOP_FOR && loops.forcount == 0) {
-      error(218);
-      return -1;
-    }
+    if (top != LOOP_FOR && loops.forcount == 0) return error(E_EXIT_FOR_OUTSIDE);
   } else {
-    std::strcpy(lexer.word, "EXIT");
-    error(240);
-    return -1;
+    return ErrorNear(E_KEYWORD_MISSING, "EXIT");
   }
   emit(out.ftmp, "\n%sbreak;", out.indent);
   tok = lex();

@@ -22,11 +22,6 @@ constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
 
 void SetWord(const char* s) { std::snprintf(lexer.word, WORD_SIZE, "%s", s); }
 
-int Fail(int n) {
-  error(n);
-  return -1;
-}
-
 // State of one PRINT statement.
 struct PrintState {
   Stream stream{"stdout"};        // the console, or the file of "#"
@@ -144,7 +139,7 @@ int UsingClause(PrintState& p) {
   if (tok < 0) return -1;
   if (tok != TOK_STRING) {
     SetWord("USING clause-Format String(a Constant) required");
-    return Fail(12);
+    return error(E_TEXT);
   }
   p.FmtStr_S.reset(estrdup(lexer.word));  // reports 249 when there is no room
   if (!p.FmtStr_S) return -1;
@@ -152,7 +147,7 @@ int UsingClause(PrintState& p) {
   if ((tok = lex()) < 0) return -1;
   if (tok != ';') {
     SetWord("USING clause - ; missing");
-    return Fail(12);
+    return error(E_TEXT);
   }
   return 0;
 }
@@ -163,7 +158,7 @@ int PrintItem(PrintState& p) {
   if (p.Formatted && FmtConv(p.FmtStr_S.get() + p.ptr, p.FmtStr_O, &p.FmTyp, &p.ptr) < 0) return -1;
   if (exptype != kNumeric && exptype != kString) return 0;
   p.prvdelim = ' ';
-  if (p.Formatted && p.FmTyp != exptype) return Fail(13);
+  if (p.Formatted && p.FmTyp != exptype) return error(E_TYPE_MISMATCH);
   if (exptype == kNumeric)
     EmitNumItem(p);
   else
@@ -182,7 +177,7 @@ int PrintItems(PrintState& p) {
     } else if (c == ';') {
       p.prvdelim = ';';
     } else if (!StatEnd(c)) {
-      return Fail(251);
+      return error(E_END_EXPECTED);
     } else {
       if (c != 0 && p.prvdelim == ' ') EmitLineFeed(p);
       ungetch(c);
@@ -207,7 +202,7 @@ void PrintFailTail(const char* stmt) {
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr) {
   t.clear();
   size_t i = CopyLiteral(s, 0, t);
-  if (s[i] == '\0') return Fail(213);
+  if (s[i] == '\0') return error(E_BAD_FORMAT);
   i = ConvertField(s, i, t, FmTyp);
   i = CopyLiteral(s, i, t);
   *ptr = s[i] == '\0' ? 0 : *ptr + static_cast<int>(i);

@@ -14,18 +14,11 @@
 
 namespace {
 
-// Reports error n naming the statement (RANDOMIZE, ENVIRON, SLEEP).
-int NamedError(int n, const char* statement) {
-  std::snprintf(lexer.word, sizeof lexer.word, "%s", statement);
-  error(n);
-  return -1;
-}
-
-// Reads a token that must end the statement and pushes it back.
-int NothingMore() {
-  int tok = lex();
-  if (tok < 0) return -1;
-  return EndStatement(tok);
+// The operand of RANDOMIZE and ENVIRON: its reports name the statement.
+OperandRule Named(const char* statement) {
+  OperandRule rule;
+  rule.shown = rule.shown_mismatch = statement;
+  return rule;
 }
 
 void EmitTimedWait() {
@@ -64,10 +57,7 @@ int endprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (std::strcmp(lexer.word, "IF") == 0) return endifprc();  // told by the token's text
-  if (!StatEnd(tok)) {
-    error(2);
-    return -1;
-  }
+  if (!StatEnd(tok)) return error(E_INVALID_SYMBOL);
   EndStatement(tok);
   return haltprc();
 }
@@ -81,7 +71,7 @@ int haltprc() {
 
 // CLS
 int cls() {
-  if (NothingMore() < 0) return -1;
+  if (EndOfStatement() < 0) return -1;
   EmitSource();
   emit(out.ftmp, "\n%s{int  i;", out.indent);
   emit(out.ftmp, "\n%s for(i = 25; i > 0; i--)", out.indent);
@@ -92,7 +82,7 @@ int cls() {
 
 // BEEP
 int beep() {
-  if (NothingMore() < 0) return -1;
+  if (EndOfStatement() < 0) return -1;
   EmitSource();
   emit(out.ftmp, "\n%sprintf(\"\\007\");\n", out.indent);
   return 0;
@@ -101,9 +91,7 @@ int beep() {
 // RANDOMIZE numeric-expression
 int randomprc() {
   EmitSource();
-  int kind = expr();
-  if (kind < 0) return NamedError(252, "RANDOMIZE");
-  if (kind == TOK_STRVAR) return NamedError(13, "RANDOMIZE");
+  if (NumericOperand(Named("RANDOMIZE")) < 0) return -1;
   if (libcode("ABS") < 0) return -1;
   emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
   return EndAfterExpr();
@@ -115,12 +103,9 @@ int randomprc() {
 // statement that consumes a string value.
 int envirstat() {
   EmitSource();
-  int kind = expr();
-  if (kind < 0) return NamedError(252, "ENVIRON");
-  if (kind == TOK_NUMVAR) return NamedError(13, "ENVIRON");
+  if (StringOperand(Named("ENVIRON")) < 0) return -1;
   emit(out.ftmp, "\n%sif(putenv(strdup(_tmp_)) < 0)", out.indent);
-  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nENVIRON failed in line-", out.indent);
-  emit(out.ftmp, "%u\");", lexer.lincount);
+  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nENVIRON failed in line-%u\");", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   return EndAfterExpr();
 }
@@ -131,13 +116,13 @@ int sleeprc() {
   int kind = expr();
   int end = static_cast<unsigned char>(lexer.word[0]);
   EmitSource();
-  if (kind == TOK_STRVAR) return NamedError(13, "SLEEP");
-  if (kind == TOK_NUMVAR) {
+  if (kind == EXPR_STRING) return ErrorNear(E_TYPE_MISMATCH, "SLEEP");
+  if (kind == EXPR_NUMERIC) {
     if (libcode("TIMER") < 0) return -1;
     EmitTimedWait();
     return EndAfterExpr();
   }
-  if (!StatEnd(end)) return NamedError(252, "SLEEP");
+  if (!StatEnd(end)) return ErrorNear(E_EXPRESSION_EXPECTED, "SLEEP");
   emit(out.ftmp, "\n%swhile(!getch()) ;", out.indent);
   ungetch(end);
   return 0;

@@ -57,8 +57,7 @@ int WriteItem(WriteState& w) {
       EmitStrItem(w);
     w.prvdelim = ' ';
   } else if (w.prvdelim != ' ') {
-    error(252);
-    return -1;
+    return error(E_EXPRESSION_EXPECTED);
   }
   return 0;
 }
@@ -66,10 +65,7 @@ int WriteItem(WriteState& w) {
 // The end of the statement: the line feed (none at the end of input) and the
 // close of the file-number block.
 int EndWrite(const WriteState& w, int c) {
-  if (!StatEnd(c)) {
-    error(251);
-    return -1;
-  }
+  if (!StatEnd(c)) return error(E_END_EXPECTED);
   if (c != 0) EmitLineFeed(w);
   ungetch(c);
   if (w.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
