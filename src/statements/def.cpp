@@ -18,8 +18,7 @@
 namespace {
 
 int StringsIllegal() {
-  std::snprintf(lexer.word, sizeof lexer.word, "%s", "Strings illegal in User Defined Functions");
-  return error(E_TEXT);
+  return ErrorNear(E_TEXT, "Strings illegal in User Defined Functions");
 }
 
 std::vector<bool> TakenSlots() {
@@ -95,14 +94,11 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
 // statements of its own (a concatenation) is refused as too complex: those
 // statements would run once, in main(), not at each call.
 int FunctionBody() {
-  int kind = expr();
-  if (kind == -100) {
-    std::snprintf(lexer.word, sizeof lexer.word, "%s", "=");
-    return error(E_EXPRESSION_EXPECTED);
-  }
-  if (kind < 0) return -1;
-  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
-  if (ExprJoined()) return error(E_TOO_COMPLEX);
+  OperandRule rule;
+  rule.shown = "=";
+  rule.inline_only = true;
+  rule.report_failed = false;
+  if (NumericOperand(rule) < 0) return -1;
   return EndAfterExpr();
 }
 

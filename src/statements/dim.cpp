@@ -100,8 +100,7 @@ int TranSubVal(std::string& elem) {
     vardec(lexer.word);  // a subscript variable met here first is declared here
     elem += "[(int)(0.5+" + std::string(lexer.word) + ")]";
   } else {
-    error(tok == TOK_STRING || tok == TOK_STRVAR ? 13 : 242);
-    return -1;
+    return error(tok == TOK_STRING || tok == TOK_STRVAR ? E_TYPE_MISMATCH : E_VARIABLE_EXPECTED);
   }
   if (elem.size() > kElementMax) return error(E_TOO_COMPLEX);
   return 0;
@@ -167,8 +166,7 @@ int arr2var() {
     if (tok < 0) return -1;
     bool wrong = (tok == ',' && n == arr->DimCount) || (tok == ')' && n < arr->DimCount);
     if (wrong) {
-      std::snprintf(lexer.word, sizeof lexer.word, "%s", basic.c_str());
-      return error(E_WRONG_DIMENSIONS);
+      return ErrorNear(E_WRONG_DIMENSIONS, basic.c_str());
     }
     if (tok == ')') break;
     if (tok != ',') return error(E_CLOSE_PAREN);

@@ -41,13 +41,14 @@ namespace {
 // it) cannot stand in the for head: its lines would land inside the head and
 // the C would not compile, so it is refused as too complex.
 int ForValue(std::string& text) {
-  int kind = expr();
-  if (kind < 0) return error(E_EXPRESSION_EXPECTED);
-  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
-  if (ExprJoined()) return error(E_TOO_COMPLEX);
+  OperandRule rule;
+  rule.inline_only = true;
+  if (NumericOperand(rule) < 0) return -1;
   text = exprstr;
   return 0;
 }
+
+bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
 // Puts the index `name` at the head of ndxlist; -1 after error 249.
 int PushIndex(const char* name) {
@@ -70,45 +71,21 @@ int ForIndex(std::string& index) {
   return PushIndex(lexer.word);
 }
 
+// The for head counting up by one.
+void CountingLoop(const char* i, const char* start, const char* end) {
+  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, end, i);
+  SetIndent();
+}
+
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
-void StepLoop(const std::string& index, const std::string& end, const std::string& step) {
-  const char* i = index.c_str();
-  const char* e = end.c_str();
-  const char* s = step.c_str();
-  emit(out.ftmp, "/*Loop condition tested inside loop*/;");
-  emit(out.ftmp, "%s += (%s)){", i, s);
+void StepLoop(const char* i, const char* start, const char* end, const char* step) {
+  emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
+       step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
-  emit(out.ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", out.indent, s, i, e);
-  emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, s, i, e);
-}
-
-// "= start TO" after the index: writes the start value into the for head.
-int ForStart() {
-  int tok = lex();
-  if (tok < 0) return -1;
-  if (tok != '=') return error(E_EQUALS_EXPECTED);
-  std::string start;
-  if (ForValue(start) < 0) return -1;
-  emit(out.ftmp, "%s;", start.c_str());
-  if (std::strcmp(lexer.word, "TO") != 0) return error(E_KEYWORD_MISSING);
-  return 0;
-}
-
-// The rest of the head after the end value: counting up by one, or STEP.
-int ForStep(const std::string& index, const std::string& end) {
-  if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
-    emit(out.ftmp, "%s <= %s;", index.c_str(), end.c_str());
-    emit(out.ftmp, "%s++){", index.c_str());
-    SetIndent();
-    return EndAfterExpr();
-  }
-  if (std::strcmp(lexer.word, "STEP") != 0) return error(E_KEYWORD_MISSING);
-  std::string step;
-  if (ForValue(step) < 0) return -1;
-  StepLoop(index, end, step);
-  return EndAfterExpr();
+  emit(out.ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", out.indent, step, i, end);
+  emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, step, i, end);
 }
 
 }  // namespace
@@ -117,12 +94,20 @@ int ForStep(const std::string& index, const std::string& end) {
 int forprc() {
   loops.forcount++;
   if (pushloop(LOOP_FOR) < 0) return -1;
-  std::string index, end;
+  std::string index, start, end, step;
   if (ForIndex(index) < 0) return -1;
   EmitSource();
-  emit(out.ftmp, "\n%sfor(%s = ", out.indent, index.c_str());
-  if (ForStart() < 0 || ForValue(end) < 0) return -1;
-  return ForStep(index, end);
+  if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
+  if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
+  if (ForValue(end) < 0) return -1;
+  if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
+    CountingLoop(index.c_str(), start.c_str(), end.c_str());
+    return EndAfterExpr();
+  }
+  if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
+  if (ForValue(step) < 0) return -1;
+  StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
+  return EndAfterExpr();
 }
 
 namespace {

@@ -139,8 +139,7 @@ int lineprc() {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_STATEMENT && std::strcmp(lexer.word, "INPUT") == 0) return lineinprc();
-  std::snprintf(lexer.word, sizeof lexer.word, "%s", "LINE");
-  return error(E_KEYWORD_MISSING);
+  return ErrorNear(E_KEYWORD_MISSING, "LINE");
 }
 
 // LINE INPUT [ ; ] [ "prompt" ( ; | , ) ] string-variable

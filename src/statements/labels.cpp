@@ -151,9 +151,7 @@ int OnTargets(bool gosub) {
 
 int OnStatement() {
   EmitSource();
-  int kind = expr();
-  if (kind < 0) return error(E_EXPRESSION_EXPECTED);
-  if (kind == TOK_STRVAR) return error(E_TYPE_MISMATCH);
+  if (NumericOperand() < 0) return -1;
   bool gosub = std::strcmp(lexer.word, "GOSUB") == 0;
   if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
   OnRangeTest(gosub);

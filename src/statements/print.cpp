@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int kNumeric = TOK_NUMVAR;  // expr(): numeric, C text in exprstr
-constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
-
-void SetWord(const char* s) { std::snprintf(lexer.word, WORD_SIZE, "%s", s); }
-
 // State of one PRINT statement.
 struct PrintState {
   Stream stream{"stdout"};        // the console, or the file of "#"
@@ -74,7 +69,7 @@ size_t CopyLiteral(const char* s, size_t i, std::string& t) {
 
 // The field at s[i] as a conversion appended to t; returns the position after it.
 size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
-  *FmTyp = kString;
+  *FmTyp = EXPR_STRING;
   if (s[i] == '&') {
     t += "%s";
     return i + 1;
@@ -94,7 +89,7 @@ size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
   if (s[i] == '.')
     for (++width, ++i; s[i] == '#'; ++i) ++width, ++prec;
   t += "%" + std::to_string(width) + "." + std::to_string(prec) + "f";
-  *FmTyp = kNumeric;
+  *FmTyp = EXPR_NUMERIC;
   return i;
 }
 
@@ -137,18 +132,12 @@ void EmitLineFeed(const PrintState& p) {
 int UsingClause(PrintState& p) {
   int tok = lex();
   if (tok < 0) return -1;
-  if (tok != TOK_STRING) {
-    SetWord("USING clause-Format String(a Constant) required");
-    return error(E_TEXT);
-  }
+  if (tok != TOK_STRING) return ErrorNear(E_TEXT, "USING clause-Format String(a Constant) required");
   p.FmtStr_S.reset(estrdup(lexer.word));  // reports 249 when there is no room
   if (!p.FmtStr_S) return -1;
   p.Formatted = true;
   if ((tok = lex()) < 0) return -1;
-  if (tok != ';') {
-    SetWord("USING clause - ; missing");
-    return error(E_TEXT);
-  }
+  if (tok != ';') return ErrorNear(E_TEXT, "USING clause - ; missing");
   return 0;
 }
 
@@ -156,10 +145,10 @@ int UsingClause(PrintState& p) {
 int PrintItem(PrintState& p) {
   int exptype = expr();
   if (p.Formatted && FmtConv(p.FmtStr_S.get() + p.ptr, p.FmtStr_O, &p.FmTyp, &p.ptr) < 0) return -1;
-  if (exptype != kNumeric && exptype != kString) return 0;
+  if (exptype != EXPR_NUMERIC && exptype != EXPR_STRING) return 0;
   p.prvdelim = ' ';
   if (p.Formatted && p.FmTyp != exptype) return error(E_TYPE_MISMATCH);
-  if (exptype == kNumeric)
+  if (exptype == EXPR_NUMERIC)
     EmitNumItem(p);
   else
     EmitStrItem(p);

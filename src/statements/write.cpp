@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kNumeric = TOK_NUMVAR;  // expr(): numeric, C text in exprstr
-constexpr int kString = TOK_STRVAR;   // expr(): a string, its value in _tmp_
-
 // State of one WRITE statement.
 struct WriteState {
   Stream stream{"stdout"};        // the console, or the file of "#"
@@ -50,8 +47,8 @@ void EmitLineFeed(const WriteState& w) {
 // One item; after a separator it must be there.
 int WriteItem(WriteState& w) {
   int r = expr();
-  if (r == kNumeric || r == kString) {
-    if (r == kNumeric)
+  if (r == EXPR_NUMERIC || r == EXPR_STRING) {
+    if (r == EXPR_NUMERIC)
       EmitNumItem(w);
     else
       EmitStrItem(w);
