@@ -191,14 +191,11 @@ int Translate(const FileNames& f) {
 
 // End-of-input checks: labels in slot order, then open constructs and DATA.
 int cleanup() {
-  unsigned saved = lexer.lincount;
-  for (auto& s : symtab) {
+  for (const symbol& s : symtab) {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
-    std::snprintf(lexer.word, sizeof lexer.word, "%s", s.name);
-    lexer.lincount = static_cast<unsigned>(std::abs(s.u.ival));
-    if (s.u.ival > 0) error(E_LABEL_NOT_DEFINED);
-    if (s.u.ival < 0) warning("Label Not Used");
-    lexer.lincount = saved;
+    auto line = static_cast<unsigned>(std::abs(s.u.ival));
+    if (s.u.ival > 0) ErrorAt(line, E_LABEL_NOT_DEFINED, s.name);
+    if (s.u.ival < 0) WarningAt(line, "Label Not Used", s.name);
   }
   if (loops.forcount != 0) error(E_FOR_WITHOUT_NEXT);
   if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
