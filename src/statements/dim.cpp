@@ -15,7 +15,7 @@
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
-int getsubscript();
+int getsubscript(std::string& dims);
 int IsInteger(double d);
 
 namespace {
@@ -43,8 +43,8 @@ std::string BoundDigits(const char* literal) {
 // which AlreadyDefined tells whether the name has been seen before.
 bool IsName(int tok) { return tok != TOK_STRING && std::isalpha(static_cast<unsigned char>(lexer.word[0])); }
 
-// The array's name: a variable not seen before. Writes the start of its
-// declaration and returns its slot, or -1.
+// The array's name: a variable not seen before; leaves its C name in `word`.
+// Returns its slot, or -1.
 int ArrayName() {
   int tok = lex();
   if (tok < 0) return -1;
@@ -52,20 +52,20 @@ int ArrayName() {
   if (tok != TOK_STRVAR && tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   int slot = lookup(lexer.word);
   strvarconv(lexer.word);
-  emit(out.fout, tok == TOK_STRVAR ? "\nchar %s" : "\ndouble %s", lexer.word);
   return slot;
 }
 
-// ( bound [ , bound ] )      returns the number of bounds, or -1
-int Bounds() {
+// ( bound [ , bound ] )      appends the C dimensions to `dims`; returns
+// the number of bounds, or -1
+int Bounds(std::string& dims) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '(') return error(E_INVALID_SYMBOL);
-  for (int dims = 1;; ++dims) {
-    if (getsubscript() < 0 || (tok = lex()) < 0) return -1;
-    if (tok == ')') return dims;
+  for (int n = 1;; ++n) {
+    if (getsubscript(dims) < 0 || (tok = lex()) < 0) return -1;
+    if (tok == ')') return n;
     if (tok != ',') return error(E_CLOSE_PAREN);
-    if (dims == 2) return error(E_TOO_MANY_DIMENSIONS);
+    if (n == 2) return error(E_TOO_MANY_DIMENSIONS);
   }
 }
 
@@ -78,12 +78,15 @@ int dimarray() {
   auto* arr = static_cast<Array*>(emalloc(sizeof(Array)));
   if (!arr) return -1;
   arr->name = entry.name;
-  int dims = Bounds();
-  if (dims < 0) return -1;
-  if (isstr) emit(out.fout, "[MAXSTRLEN+1]");
-  emit(out.fout, ";");
+  std::string cname = lexer.word, dims;
+  int count = Bounds(dims);
+  if (count < 0) return -1;
+  if (isstr)
+    emit(out.fout, "\nchar %s%s[MAXSTRLEN+1];", cname.c_str(), dims.c_str());
+  else
+    emit(out.fout, "\ndouble %s%s;", cname.c_str(), dims.c_str());
   entry.type = isstr ? TOK_STRARRAY : TOK_NUMARRAY;
-  arr->DimCount = dims;
+  arr->DimCount = count;
   arr->next = names.ArrList;
   names.ArrList = arr;
   return 0;
@@ -116,8 +119,8 @@ int IsInteger(double d) {
   return std::trunc(d) == d ? 1 : 0;
 }
 
-// bound = [ + ] number     (writes "[bound+1]" to the declarations)
-int getsubscript() {
+// bound = [ + ] number     (appends "[bound+1]" to `dims`)
+int getsubscript(std::string& dims) {
   int tok = lex();
   if (tok < 0) return -1;
   if (std::strcmp(lexer.word, "+") == 0 && (tok = lex()) < 0) return -1;
@@ -127,9 +130,9 @@ int getsubscript() {
   double bound = str2num(lexer.word);
   if (!IsInteger(bound)) return error(E_DIM_FRACTION);
   if (!(bound > 0.0)) return error(E_BAD_DIM_SUBSCRIPT);
-  std::string dim = bound + 1.0 >= kTextualDimension ? BoundDigits(lexer.word) + "+1"
-                                                     : std::to_string(static_cast<int>(bound + 1.0));
-  emit(out.fout, "[%s]", dim.c_str());
+  dims += "[";
+  dims += bound + 1.0 >= kTextualDimension ? BoundDigits(lexer.word) + "+1" : std::to_string(static_cast<int>(bound + 1.0));
+  dims += "]";
   return 0;
 }
 
