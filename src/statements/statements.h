@@ -129,5 +129,7 @@ int FilePrologue(Stream& s);
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
 void PrintFailTail(const char* stmt);  // the exit of a failed write of PRINT/WRITE
+// if(fprintf(stream,args)==EOF) and the exit of a failed write, naming stmt.
+void TestedWrite(const Stream& stream, const std::string& args, const char* stmt);
 
 #endif  // NOVIK_STATEMENTS_H

@@ -1,7 +1,7 @@
-// PRINT and PRINT USING: each item becomes one tested fprintf on stdout or on
-// fdList[n-1]; USING formats become printf conversions (FmtConv). Also the
-// helpers the other output and file statements share: the failure tail of a
-// tested write (PrintFailTail) and the hand-back of a token (PushToken).
+// The output statements PRINT, PRINT USING and WRITE: each item becomes one
+// tested fprintf (TestedWrite) on stdout or on fdList[n-1]; USING formats
+// become printf conversions (FmtConv). printprc and writeprc are called by
+// the statement dispatcher.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,33 +96,16 @@ size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
 // ---------------------------------------------------------------------------
 // Emitted text.
 
+// A PRINT item's format: the USING field's, or the plain one.
+std::string ItemFormat(const PrintState& p, const char* plain) { return p.Formatted ? p.FmtStr_O : plain; }
+
 void EmitNumItem(const PrintState& p) {
-  if (p.Formatted)
-    emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",", out.indent, p.stream.name, p.FmtStr_O.c_str());
-  else
-    emit(out.ftmp, "\n%sif(fprintf(%s,\" %%f \",", out.indent, p.stream.name);
-  emit(out.ftmp, "(double)(%s))==EOF){", exprstr);
-  PrintFailTail("PRINT");
+  TestedWrite(p.stream, "\"" + ItemFormat(p, " %f ") + "\",(double)(" + exprstr + ")", "PRINT");
 }
 
 void EmitStrItem(const PrintState& p) {
-  if (p.Formatted)
-    emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",", out.indent, p.stream.name, p.FmtStr_O.c_str());
-  else
-    emit(out.ftmp, "\n%sif(fprintf(%s,\" %%s\",", out.indent, p.stream.name);
-  emit(out.ftmp, "_tmp_)==EOF){");
-  PrintFailTail("PRINT");
+  TestedWrite(p.stream, "\"" + ItemFormat(p, " %s") + "\",_tmp_", "PRINT");
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
-}
-
-void EmitTab(const PrintState& p) {
-  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\t\")==EOF){", out.indent, p.stream.name);
-  PrintFailTail("PRINT");
-}
-
-void EmitLineFeed(const PrintState& p) {
-  emit(out.ftmp, "\n%sif(fprintf(%s,\"\\n\")==EOF){", out.indent, p.stream.name);
-  PrintFailTail("PRINT");
 }
 
 // ---------------------------------------------------------------------------
@@ -161,14 +144,14 @@ int PrintItems(PrintState& p) {
     if (PrintItem(p) < 0) return -1;
     int c = static_cast<unsigned char>(lexer.word[0]);
     if (c == ',') {
-      if (!p.Formatted) EmitTab(p);
+      if (!p.Formatted) TestedWrite(p.stream, "\"\\t\"", "PRINT");
       p.prvdelim = ',';
     } else if (c == ';') {
       p.prvdelim = ';';
     } else if (!StatEnd(c)) {
       return error(E_END_EXPECTED);
     } else {
-      if (c != 0 && p.prvdelim == ' ') EmitLineFeed(p);
+      if (c != 0 && p.prvdelim == ' ') TestedWrite(p.stream, "\"\\n\"", "PRINT");
       ungetch(c);
       if (p.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
       return 0;
@@ -177,6 +160,11 @@ int PrintItems(PrintState& p) {
 }
 
 }  // namespace
+
+void TestedWrite(const Stream& stream, const std::string& args, const char* stmt) {
+  emit(out.ftmp, "\n%sif(fprintf(%s,%s)==EOF){", out.indent, stream.name, args.c_str());
+  PrintFailTail(stmt);
+}
 
 void PrintFailTail(const char* stmt) {
   emit(out.ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");", out.indent, stmt, lexer.lincount);
@@ -216,4 +204,76 @@ int printprc() {
     if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }
   return PrintItems(p);
+}
+
+// ---------------------------------------------------------------------------
+// WRITE: items separated by commas, strings between double quotes, then a
+// line feed.
+
+namespace {
+
+// State of one WRITE statement.
+struct WriteState {
+  Stream stream{"stdout"};        // the console, or the file of "#"
+  int prvdelim = ' ';             // separator just read, a blank after an item
+};
+
+void EmitWriteNum(const WriteState& w) {
+  TestedWrite(w.stream, std::string("\"%f\",(double)(") + exprstr + ")", "WRITE");
+}
+
+void EmitWriteStr(const WriteState& w) {
+  TestedWrite(w.stream, "\"\\\"\"", "WRITE");
+  TestedWrite(w.stream, "\"%s\",_tmp_", "WRITE");
+  TestedWrite(w.stream, "\"\\\"\"", "WRITE");
+  emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
+}
+
+// One item; after a separator it must be there.
+int WriteItem(WriteState& w) {
+  int r = expr();
+  if (r == EXPR_NUMERIC || r == EXPR_STRING) {
+    if (r == EXPR_NUMERIC)
+      EmitWriteNum(w);
+    else
+      EmitWriteStr(w);
+    w.prvdelim = ' ';
+  } else if (w.prvdelim != ' ') {
+    return error(E_EXPRESSION_EXPECTED);
+  }
+  return 0;
+}
+
+// The end of the statement: the line feed (none at the end of input) and the
+// close of the file-number block.
+int EndWrite(const WriteState& w, int c) {
+  if (!StatEnd(c)) return error(E_END_EXPECTED);
+  if (c != 0) TestedWrite(w.stream, "\"\\n\"", "WRITE");
+  ungetch(c);
+  if (w.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
+  return 0;
+}
+
+}  // namespace
+
+// WRITE [# file-number ,] [item { ( , | ; ) item }]
+int writeprc() {
+  WriteState w;
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok == '#') {
+    if (FilePrologue(w.stream) < 0) return -1;
+  } else {
+    PushToken(tok);
+    // Read again, a new variable would count as met and never be declared.
+    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
+  }
+  for (;;) {
+    if (WriteItem(w) < 0) return -1;
+    int c = static_cast<unsigned char>(lexer.word[0]);
+    if (c != ',' && c != ';') return EndWrite(w, c);
+    TestedWrite(w.stream, "\",\"", "WRITE");
+    w.prvdelim = c;
+  }
 }
