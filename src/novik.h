@@ -295,12 +295,27 @@ void PrintFailTail(const char* stmt);  // the exit of a failed write of PRINT/WR
 void PushToken(int tok);  // hands the token just read back (a string with its quotes)
 
 // ---------------------------------------------------------------------------
+// Command line (src/driver/options.cpp). "novik file [-x] [option...]":
+// -x counts only as the second argument; later arguments are looked up in
+// the option table, an unknown one is reported on stderr and skipped. -h,
+// --help, -V and --version count only as the sole argument. A new option is
+// one field here and one row of the table.
+struct Options {
+  enum Action { kTranslate, kHelp, kVersion };
+  Action action = kTranslate;
+  bool no_line_comments = false;  // -x
+};
+Options ParseOptions(int argc, char** argv);  // warns about unknown options
+int ShowInfo(const Options& opts);            // help or version on stdout; 0
+
+// ---------------------------------------------------------------------------
 // Runtime support emission.
 int libcode(const char* fn);
 int copycode(const char* s);
 void num2str(int i, char* s);
 // Name of the library file: LIB.DAT in the current folder when it is there,
-// else the file named by NOVIK_LIB, else LIB.DAT (so the error names it).
+// else the file named by NOVIK_LIB, else the installed or build-tree copy
+// found from the executable's path, else LIB.DAT (so the error names it).
 std::string LibPath();
 int commandprc();
 void AddHeaders();
