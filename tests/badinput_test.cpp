@@ -84,9 +84,13 @@ TEST(BadInput, EveryRow) {
     }
     Translation t;
     if (c.libdat == "-") {
-      // Translate() would copy LIB.DAT in: run by hand instead.
+      // Translate() would copy LIB.DAT in: run by hand instead, with a copy
+      // of the translator outside the build folder and no NOVIK_LIB, so that
+      // no library is found anywhere.
       dir.write("prog.bas", c.source);
-      t.run = RunIn(dir.path(), ShellQuote(NOVIK_BIN) + " prog.bas", "");
+      TempDir bin;
+      RunIn(bin.path(), "cp " + ShellQuote(NOVIK_BIN) + " novik");
+      t.run = RunIn(dir.path(), "env -u NOVIK_LIB " + ShellQuote(bin.file("novik")) + " prog.bas", "");
       t.c_exists = dir.exists("prog.c");
       t.files = dir.list();
     } else {

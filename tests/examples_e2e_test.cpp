@@ -193,7 +193,7 @@ TEST(NovikRun, UsageAndMissingSource) {
   TempDir dir;
   RunResult r = RunIn(dir.path(), RunnerCommand(""));
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("Usage: novik-run prog.bas"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Usage: novik-run [option...] [--] prog.bas"), std::string::npos) << r.err;
   r = RunIn(dir.path(), RunnerCommand("nothere.bas"));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("cannot open nothere.bas"), std::string::npos) << r.err;

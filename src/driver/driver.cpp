@@ -262,12 +262,14 @@ int novik_main(int argc, char** argv) {
   ResetState();
   outputs_created = false;
   init();
+  Options opts = ParseOptions(argc, argv);
+  if (opts.action != Options::kTranslate) return ShowInfo(opts);
   Banner();
   if (argc < 2) {
     Usage();
     return 1;
   }
-  if (argc >= 3 && std::strcmp(argv[2], "-x") == 0) out.NeedSource = 0;
+  if (opts.no_line_comments) out.NeedSource = 0;
   FileNames f = DeriveNames(argv[1]);
   if (SourceWouldBeLost(f)) return 1;
   try {

@@ -9,4 +9,17 @@ int xlatline();
 int cleanup();
 int combine(const char* filobj, const char* filtmp, const char* filfun);
 
+// Command line (src/driver/options.cpp). "novik file [-x] [option...]":
+// -x counts only as the second argument; later arguments are looked up in
+// the option table, an unknown one is reported on stderr and skipped. -h,
+// --help, -V and --version count only as the sole argument. A new option is
+// one field here and one row of the table.
+struct Options {
+  enum Action { kTranslate, kHelp, kVersion };
+  Action action = kTranslate;
+  bool no_line_comments = false;  // -x
+};
+Options ParseOptions(int argc, char** argv);  // warns about unknown options
+int ShowInfo(const Options& opts);            // help or version on stdout; 0
+
 #endif  // NOVIK_DRIVER_H

@@ -1,7 +1,8 @@
 // Library code from LIB.DAT: the first request of a builtin copies its C entry
 // into the .fun stream, writes its declarations and macros to the C file and
 // requests the entries it depends on. Other files call libcode(); copycode(),
-// num2str() and LibPath() are its helpers, public for the tests.
+// num2str() and LibPath() (where the library file is found) are its helpers,
+// public for the tests.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -148,6 +149,29 @@ void CopyBody(FILE* lib) {
   while ((c = std::getc(lib)) != EOF && c != kMark) std::putc(c, out.ffun);
 }
 
+bool FileExists(const std::string& name) {
+  struct stat st;
+  return stat(name.c_str(), &st) == 0;
+}
+
+// The canonical form of a path; empty when it cannot be resolved.
+std::string RealPath(const char* path) {
+  char* r = realpath(path, nullptr);
+  if (r == nullptr) return "";
+  std::string s = r;
+  std::free(r);
+  return s;
+}
+
+// The folder of the running executable, symbolic links resolved; empty where
+// /proc/self/exe is not available.
+std::string ExecutableDir() {
+  std::string exe = RealPath("/proc/self/exe");
+  size_t slash = exe.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : exe.substr(0, slash);
+}
+
 }  // namespace
 
 // Decimal digits of i, most significant first, no leading zeros.
@@ -163,12 +187,25 @@ void num2str(int i, char* s) {
   *s = '\0';
 }
 
-// LIB.DAT of the current folder wins; NOVIK_LIB names an installed copy.
+// The first of these that exists: LIB.DAT of the current folder, the file
+// named by NOVIK_LIB (taken as given, so a wrong setting is reported by its
+// name), the library installed beside the executable (<prefix>/bin/novik reads
+// <prefix>/share/novik/LIB.DAT), and the source tree's data/LIB.DAT when the
+// executable is the one in its build folder. Else "LIB.DAT", so that the
+// error names the file that is missing.
 std::string LibPath() {
-  struct stat st;
-  if (stat("LIB.DAT", &st) == 0) return "LIB.DAT";
+  if (FileExists("LIB.DAT")) return "LIB.DAT";
   const char* env = std::getenv("NOVIK_LIB");
   if (env != nullptr && env[0] != '\0') return env;
+  std::string exe_dir = ExecutableDir();
+  if (!exe_dir.empty()) {
+    std::string installed = exe_dir + "/../share/novik/LIB.DAT";
+    if (FileExists(installed)) return installed;
+#if defined(NOVIK_BUILD_TREE) && defined(NOVIK_SOURCE_TREE)
+    std::string in_tree = std::string(NOVIK_SOURCE_TREE) + "/data/LIB.DAT";
+    if (exe_dir == RealPath(NOVIK_BUILD_TREE) && FileExists(in_tree)) return in_tree;
+#endif
+  }
   return "LIB.DAT";
 }
 
