@@ -126,7 +126,7 @@ const char* ErrorText(int n);  // message of n, nullptr for an unknown number
 extern FILE* fout;     // the C file: prologue, declarations, headers
 extern FILE* ftmp;     // body of the generated main()
 extern FILE* ffun;     // functions after main()
-extern std::string datfil;  // name of the .fdt work file (DATA code)
+extern FILE* fdat;     // code of getDataQ(): the DATA nodes
 extern int NeedSource;      // 0 with "-x": no source-line comments
 extern unsigned lincount;   // current BASIC line, from 1
 extern unsigned linestart;  // 1 while the next token is first on its line
@@ -188,7 +188,6 @@ void* emalloc(unsigned n);
 char* estrdup(const char* s);  // emalloc'd copy, nullptr after error 249
 void append(FILE* fo, FILE* fi);
 int cleanup();
-int combine(const char* filobj, const char* filtmp, const char* filfun);
 int novik_main(int argc, char** argv);  // the whole program; returns the exit status
 void ResetState();  // a fresh translation: every global back to its start value
 

@@ -1,35 +1,33 @@
 // The translator's driver: command line, file names, the prologue and frame
 // of the generated main(), one translation pass, the end-of-input checks, and
-// the assembly of the work files into the final C file. Also efopen/emalloc.
+// the assembly of the work streams into the final C file. Also efopen/emalloc.
+// The files themselves (work streams, the C file's temporary) are files.cpp's.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "files.h"
 #include "novik.h"
 
 namespace {
 
-// Set once this run has created or truncated its output files; only then
-// may a fatal end remove them (a pre-existing C file is otherwise kept).
-bool outputs_created = false;
-
 struct FileNames {
-  std::string source, objfile, tmpfile, funfile;
+  std::string source, objfile;
 };
 
-// The copies end at the first "." anywhere in the argument (a folder's too).
+// The C file's name ends at the first "." of the argument (a folder's too),
+// or of the file's own name when that point starts "./", "../" or a hidden
+// folder (see OutputStem).
 FileNames DeriveNames(const char* arg) {
   FileNames f;
   f.source = arg;
-  const char* dot = std::strchr(arg, '.');
-  std::string stem = dot ? std::string(arg, dot - arg + 1) : std::string(arg) + ".";
-  if (!dot) f.source += ".bas";
+  bool has_point = false;
+  std::string stem = OutputStem(arg, &has_point);
+  if (!has_point) f.source += ".bas";
   f.objfile = stem + "c";
-  f.tmpfile = stem + "tmp";
-  f.funfile = stem + "fun";
-  datfil = stem + "fdt";
   return f;
 }
 
@@ -40,17 +38,12 @@ bool SameFile(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// The source must never be one of the files this run writes or removes.
+// The source must never be the file this run replaces.
 bool SourceWouldBeLost(const FileNames& f) {
-  const std::string* outputs[] = {&f.objfile, &f.tmpfile, &f.funfile, &datfil};
-  for (const std::string* out : outputs) {
-    if (SameFile(f.source, *out)) {
-      std::fprintf(stderr, "\nRefusing to translate %s: it would be overwritten by %s\n", f.source.c_str(),
-                   out->c_str());
-      return true;
-    }
-  }
-  return false;
+  if (!SameFile(f.source, f.objfile)) return false;
+  std::fprintf(stderr, "\nRefusing to translate %s: it would be overwritten by %s\n", f.source.c_str(),
+               f.objfile.c_str());
+  return true;
 }
 
 void Banner() {
@@ -118,18 +111,33 @@ void MainTail() {
   emit(ftmp, "\n/************************************************/");
 }
 
+// Closes the source and the work streams; the C file's stream is the CFile's.
 void CloseStreams() {
   fin.close();
-  for (FILE** f : {&fout, &ffun, &ftmp}) {
+  for (FILE** f : {&ffun, &ftmp, &fdat}) {
     if (*f) std::fclose(*f);
     *f = nullptr;
   }
+  fout = nullptr;
 }
 
-void RemoveWorkFiles(const FileNames& f) {
-  std::remove(f.tmpfile.c_str());
-  std::remove(f.funfile.c_str());
-  std::remove(datfil.c_str());
+void OpenWorkStreams(const std::string& cfile) {
+  for (FILE** f : {&ftmp, &ffun, &fdat}) {
+    *f = OpenWorkStream(cfile);
+    if (!*f) {
+      ReportCantOpen(cfile, errno);
+      throw FatalExit{1};
+    }
+  }
+}
+
+// Ends a run that produces no C file: its temporary goes, and so does the
+// output of an earlier translation at the C file's name (nothing else).
+void Abandon(CFile& c, const FileNames& f) {
+  bool begun = c.begun();
+  CloseStreams();
+  c.Discard();
+  if (begun) RemoveEarlierTranslation(f.objfile);
 }
 
 void Summary() {
@@ -150,30 +158,54 @@ void OpenSource(const std::string& name) {
   }
 }
 
+// Appends a work stream, from its start, to the C file; the system's reason
+// when it cannot be read back.
+int AppendStream(FILE* out, FILE* work) {
+  std::rewind(work);
+  append(out, work);
+  return std::ferror(work) ? EIO : 0;
+}
+
+// The C file's text after the prologue and declarations: main(), the
+// functions, and getDataQ() with the DATA nodes. Reports a failure itself.
+bool Assemble(const FileNames& f) {
+  int err = 0;
+  for (FILE* work : {ftmp, ffun, fdat})
+    if (err == 0) err = StreamError(work);
+  if (err == 0) err = AppendStream(fout, ftmp);
+  if (err == 0) err = AppendStream(fout, ffun);
+  if (err == 0) {
+    emit(fout, "\nint getDataQ()");
+    emit(fout, "\n{");
+    if (datablkount != 0) err = AppendStream(fout, fdat);
+    emit(fout, "\n  return 0;");
+    emit(fout, "\n}");
+  }
+  if (err != 0) ReportCantOpen(f.objfile, err);
+  return err == 0;
+}
+
 // One whole translation once the names are known. Returns the exit status.
-int Translate(const FileNames& f) {
+int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source);
-  outputs_created = true;
-  std::remove(datfil.c_str());  // stale DATA of a run that ended early
-  fout = efopen(f.objfile.c_str(), "w");
+  if (!c.Begin(f.objfile)) throw FatalExit{1};
+  fout = c.stream();
+  OpenWorkStreams(f.objfile);
   Prologue(f.source);
-  ftmp = efopen(f.tmpfile.c_str(), "w");
-  ffun = efopen(f.funfile.c_str(), "w");
   MainHead();
   xlatline();
   MainTail();
   AddHeaders();
   if (fileopcount >= 1) InitFilePrc();
-  CloseStreams();
+  fin.close();
   if (errcount == 0) cleanup();
-  if (errcount != 0) {
-    std::remove(f.objfile.c_str());
-  } else if (combine(f.objfile.c_str(), f.tmpfile.c_str(), f.funfile.c_str()) != 0) {
-    std::remove(f.objfile.c_str());
-    RemoveWorkFiles(f);
-    return 1;
+  if (errcount == 0 && !Assemble(f)) throw FatalExit{1};
+  if (errcount == 0 && !c.Commit()) {
+    RemoveEarlierTranslation(f.objfile);
+    throw FatalExit{1};
   }
-  RemoveWorkFiles(f);
+  if (errcount != 0) Abandon(c, f);
+  CloseStreams();
   Summary();
   return errcount != 0 ? 1 : 0;
 }
@@ -224,55 +256,12 @@ int cleanup() {
   if (whilecount != 0) error(225);
   if (docount != 0) error(220);
   if (poploop() == LOOP_IF) error(202);
-  if (datablkount != 0) {
-    FILE* fp = std::fopen(datfil.c_str(), "r");
-    if (!fp)
-      error(201);
-    else
-      std::fclose(fp);
-  }
+  if (datablkount != 0 && Datacount == 0) error(201);  // no DATA statement ran
   return 0;
-}
-
-namespace {
-bool AppendFile(FILE* out, const char* name) {
-  FILE* in = std::fopen(name, "r");
-  if (!in) {
-    std::printf("\nCan't Open %s\n", name);
-    return false;
-  }
-  append(out, in);
-  std::fclose(in);
-  return true;
-}
-}  // namespace
-
-int combine(const char* filobj, const char* filtmp, const char* filfun) {
-  FILE* out = std::fopen(filobj, "a");
-  if (!out) {
-    std::printf("\nCan't Open %s\n", filobj);
-    return -1;
-  }
-  bool ok = AppendFile(out, filtmp) && AppendFile(out, filfun);
-  if (ok) {
-    emit(out, "\nint getDataQ()");
-    emit(out, "\n{");
-    if (datablkount != 0) ok = AppendFile(out, datfil.c_str());
-  }
-  if (ok) {
-    emit(out, "\n  return 0;");
-    emit(out, "\n}");
-  }
-  if (std::fclose(out) != 0 && ok) {
-    std::printf("\nCan't Open %s\n", filobj);
-    ok = false;
-  }
-  return ok ? 0 : -1;
 }
 
 int novik_main(int argc, char** argv) {
   ResetState();
-  outputs_created = false;
   init();
   Banner();
   if (argc < 2) {
@@ -282,14 +271,12 @@ int novik_main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[2], "-x") == 0) NeedSource = 0;
   FileNames f = DeriveNames(argv[1]);
   if (SourceWouldBeLost(f)) return 1;
+  SignalGuard guard;
+  CFile c;
   try {
-    return Translate(f);
+    return Translate(f, c);
   } catch (const FatalExit& e) {
-    CloseStreams();
-    if (outputs_created) {
-      std::remove(f.objfile.c_str());
-      RemoveWorkFiles(f);
-    }
+    Abandon(c, f);
     return e.status;
   }
 }

@@ -15,7 +15,7 @@ unsigned errcount, wrncount;
 FILE* fout;
 FILE* ftmp;
 FILE* ffun;
-std::string datfil;
+FILE* fdat;
 int NeedSource = 1;
 unsigned lincount = 1;
 unsigned linestart = 1;
@@ -45,8 +45,7 @@ void ResetState() {
   std::memset(word, 0, sizeof word);
   AlreadyDefined = 0;
   errcount = wrncount = 0;
-  fout = ftmp = ffun = nullptr;
-  datfil.clear();
+  fout = ftmp = ffun = fdat = nullptr;
   NeedSource = 1;
   lincount = 1;
   linestart = 1;

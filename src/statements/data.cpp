@@ -1,9 +1,8 @@
 // DATA, READ and RESTORE. DATA items become queue nodes built by getDataQ()
-// (their code collects in the .fdt work file named by datfil); READ takes the
+// (their code collects in the fdat work stream); READ takes the
 // next node into a variable in main(); RESTORE rewinds the read position.
 // Other files call dataprc, readprc and restoreprc (statement dispatch).
 #include <cstring>
-#include <memory>
 
 #include "novik.h"
 
@@ -12,11 +11,6 @@ int getstring(char* s);
 int skipwhite();
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 // Every READ, DATA and RESTORE counts; the first one declares the queue.
 void CountDataStatement() {
@@ -154,12 +148,11 @@ int getstring(char* s) {
 // DATA item { , item }
 int dataprc() {
   CountDataStatement();
-  File fdt(efopen(datfil.c_str(), "a"));
-  if (NeedSource) emit(fdt.get(), "\n/************** Line = %u ************/", lincount);
+  if (NeedSource) emit(fdat, "\n/************** Line = %u ************/", lincount);
   for (;;) {
     ++Datacount;
     int end = getstring(word);
-    WriteNode(fdt.get(), word);
+    WriteNode(fdat, word);
     if (end == ',') continue;
     if (end == '\n' || end == ':' || end == EOF) {
       ungetch(end);
