@@ -256,8 +256,13 @@ TEST(UserFiles, KilledRunKeepsTheEarlierCFile) {
     dir.write("prog.c", "old C\n");
     std::vector<std::string> before = dir.list();
     // A background job of sh ignores SIGINT: python gives the translator the default.
-    std::string start = "python3 -c 'import os,signal,sys; signal.signal(signal.SIGINT, signal.SIG_DFL); "
-                        "os.execv(sys.argv[1], sys.argv[1:])' " + ShellQuote(NOVIK_BIN) + " prog.bas";
+    bool interrupt = std::string(c.signal) == "INT";
+    if (interrupt && !HaveCompiler("python3")) continue;
+    std::string start = std::string(interrupt ? "python3 -c 'import os,signal,sys; "
+                                                "signal.signal(signal.SIGINT, signal.SIG_DFL); "
+                                                "os.execv(sys.argv[1], sys.argv[1:])' "
+                                              : "") +
+                        ShellQuote(NOVIK_BIN) + " prog.bas";
     std::string script = start + " >/dev/null 2>&1 & pid=$!; exec 3>prog.bas; cat big.txt >&3; sleep 0.2; kill -" +
                          std::string(c.signal) + " $pid; wait $pid; echo status=$?; exec 3>&-";
     RunResult r = RunIn(dir.path(), script);

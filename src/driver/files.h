@@ -42,6 +42,10 @@ class SignalGuard {
 // followed); Discard() removes it. All three report failures themselves.
 class CFile {
  public:
+  CFile() = default;
+  ~CFile() { Discard(); }
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
   bool Begin(const std::string& name);
   FILE* stream() const { return out_; }
   bool Commit();
