@@ -132,8 +132,11 @@ struct NameCase {
   std::string arg;
   std::string source;   // file created holding the program
   std::string cfile;    // C file expected
+  std::string cwd = ""; // folder the translator runs in, when not the test's own
 };
 
+// Where the first point starts a path component ("./", "../", a hidden
+// folder), the file's own name gives the point instead.
 TEST(Driver, FileNamesAreCutAtTheFirstPoint) {
   const NameCase cases[] = {
       {"prog", "prog.bas", "prog.c"},
@@ -141,18 +144,30 @@ TEST(Driver, FileNamesAreCutAtTheFirstPoint) {
       {"prog.", "prog.", "prog.c"},
       {"old.dir/prog", "old.dir/prog", "old.c"},
       {"sub*/prog", "sub*/prog.bas", "sub*/prog.c"},
+      {"./prog.bas", "prog.bas", "prog.c"},
+      {"./prog", "prog", "prog.c"},
+      {"../prog.bas", "prog.bas", "prog.c", "sub*"},
+      {"../old.dir/prog", "old.dir/prog", "old.dir/prog.c", "sub*"},
+      {".x/prog.bas", ".x/prog.bas", ".x/prog.c"},
+      {"sub*/../prog.bas", "prog.bas", "prog.c"},
+      {"old.dir/../prog.bas", "prog.bas", "old.c"},
+      {".prog.bas", ".prog.bas", ".prog.c"},
+      {"./.prog.bas", ".prog.bas", ".prog.c"},
   };
   for (const auto& c : cases) {
     TempDir dir;
-    RunIn(dir.path(), "mkdir -p old.dir 'sub*' && cp " + ShellQuote(NOVIK_LIBDAT) + " .");
+    RunIn(dir.path(), "mkdir -p old.dir 'sub*' .x && cp " + ShellQuote(NOVIK_LIBDAT) + " . && cp LIB.DAT 'sub*'");
     dir.write(c.source, "DATA 7\n");  // DATA goes through the .fdt work file
-    RunResult r = RunIn(dir.path(), Novik({c.arg}));
+    std::string cwd = c.cwd.empty() ? dir.path() : dir.file(c.cwd);
+    RunResult r = RunIn(cwd, Novik({c.arg}));
     EXPECT_EQ(r.status, 0) << c.arg << r.err;
     EXPECT_TRUE(dir.exists(c.cfile)) << c.arg;
     std::string stem = c.cfile.substr(0, c.cfile.size() - 1);
     for (const char* ext : {"tmp", "fun", "fdt"}) EXPECT_FALSE(dir.exists(stem + ext)) << c.arg << ext;
+    for (const char* hidden : {".c", ".tmp", ".fun", ".fdt", "sub*/.c", "sub*/.tmp"})
+      EXPECT_FALSE(dir.exists(hidden)) << c.arg << " " << hidden;
     std::string text = dir.read(c.cfile);
-    std::string shown = c.source;
+    std::string shown = c.arg.find('.') == std::string::npos ? c.arg + ".bas" : c.arg;
     for (size_t at = shown.find("*/"); at != std::string::npos; at = shown.find("*/", at + 3)) shown.insert(at + 1, " ");
     EXPECT_NE(text.find("Source File Name :" + shown + "*****/"), std::string::npos) << c.arg;
     EXPECT_TRUE(HasLinesInOrder(text, {"int getDataQ()", "  strcpy(dat->datastr, \"7\");", "  return 0;"})) << c.arg;
@@ -189,14 +204,25 @@ TEST(Driver, FolderAsSourceCannotBeOpened) {
 }
 
 TEST(Driver, RefusesToOverwriteItsOwnSource) {
-  for (const char* name : {"prog.c", "prog.tmp", "prog.fun", "prog.fdt"}) {
+  TempDir dir;
+  dir.write("prog.c", "10 PRINT 1\n");
+  RunResult r = RunIn(dir.path(), Novik({"prog.c"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Refusing to translate"), std::string::npos);
+  EXPECT_EQ(dir.read("prog.c"), "10 PRINT 1\n");
+  EXPECT_EQ(dir.list(), (std::vector<std::string>{"prog.c"}));
+}
+
+// The work streams have no names: a source called like one is translated
+// and stays as it was.
+TEST(Driver, SourceNamedLikeAWorkFileIsTranslated) {
+  for (const char* name : {"prog.tmp", "prog.fun", "prog.fdt"}) {
     TempDir dir;
-    dir.write(name, "10 PRINT 1\n");
-    RunResult r = RunIn(dir.path(), Novik({name}));
-    EXPECT_EQ(r.status, 1) << name;
-    EXPECT_NE(r.err.find("Refusing to translate"), std::string::npos) << name;
-    EXPECT_EQ(dir.read(name), "10 PRINT 1\n") << name;
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{name}));
+    Translation t = TranslateIn(dir, "DATA 1\nPRINT 1\n", {}, name);
+    EXPECT_EQ(t.run.status, 0) << name << t.run.err;
+    EXPECT_TRUE(t.c_exists) << name;
+    EXPECT_EQ(dir.read(name), "DATA 1\nPRINT 1\n") << name;
+    EXPECT_EQ(t.files, (std::vector<std::string>{"LIB.DAT", "prog.c", name})) << name;
   }
 }
 
@@ -209,13 +235,14 @@ TEST(Driver, RefusesAHardLinkToTheCFile) {
   EXPECT_EQ(dir.read("prog.bas"), "\n");
 }
 
-TEST(Driver, StaleDataFileIsRemovedAtTheStart) {
+// A prog.fdt of the user's is neither read into the C file nor removed.
+TEST(Driver, UserDataFileIsNeitherReadNorRemoved) {
   TempDir dir;
   dir.write("prog.fdt", "\n  this would not compile");
   Translation t = TranslateIn(dir, "");
   EXPECT_EQ(t.run.status, 0);
   EXPECT_EQ(t.c.find("would not compile"), std::string::npos);
-  EXPECT_FALSE(dir.exists("prog.fdt"));
+  EXPECT_EQ(dir.read("prog.fdt"), "\n  this would not compile");
 }
 
 TEST(Driver, LineCountIsTheFinalValueOfTheCounter) {
@@ -325,7 +352,6 @@ TEST_F(EndOfRun, LabelsAreReportedInSlotOrderThenOpenConstructs) {
   loops.forcount = loops.whilecount = loops.docount = 1;
   pushloop(LOOP_IF);
   dataq.datablkount = 1;
-  out.datfil = dir_.file("none.fdt");
   lexer.lincount = 30;
   ::testing::internal::CaptureStderr();
   cleanup();

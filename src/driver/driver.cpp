@@ -1,16 +1,19 @@
 // The translator's driver: command line, file names, the prologue and frame
 // of the generated main(), one translation pass, the end-of-input checks, and
-// the assembly of the work files into the final C file, and ResetState(),
+// the assembly of the work streams into the final C file, and ResetState(),
 // which puts every layer back to its start so that one process can run
 // several translations (the tests and the fuzzer do).
+// The files themselves (work streams, the C file's temporary) are files.cpp's.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "diag/diag.h"
 #include "driver/driver.h"
+#include "driver/files.h"
 #include "emit/emit.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
@@ -20,25 +23,20 @@
 
 namespace {
 
-// Set once this run has created or truncated its output files; only then
-// may a fatal end remove them (a pre-existing C file is otherwise kept).
-bool outputs_created = false;
-
 struct FileNames {
-  std::string source, objfile, tmpfile, funfile;
+  std::string source, objfile;
 };
 
-// The copies end at the first "." anywhere in the argument (a folder's too).
+// The C file's name ends at the first "." of the argument (a folder's too),
+// or of the file's own name when that point starts "./", "../" or a hidden
+// folder (see OutputStem).
 FileNames DeriveNames(const char* arg) {
   FileNames f;
   f.source = arg;
-  const char* dot = std::strchr(arg, '.');
-  std::string stem = dot ? std::string(arg, dot - arg + 1) : std::string(arg) + ".";
-  if (!dot) f.source += ".bas";
+  bool has_point = false;
+  std::string stem = OutputStem(arg, &has_point);
+  if (!has_point) f.source += ".bas";
   f.objfile = stem + "c";
-  f.tmpfile = stem + "tmp";
-  f.funfile = stem + "fun";
-  out.datfil = stem + "fdt";
   return f;
 }
 
@@ -49,17 +47,12 @@ bool SameFile(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// The source must never be one of the files this run writes or removes.
+// The source must never be the file this run replaces.
 bool SourceWouldBeLost(const FileNames& f) {
-  const std::string* outputs[] = {&f.objfile, &f.tmpfile, &f.funfile, &out.datfil};
-  for (const std::string* output : outputs) {
-    if (SameFile(f.source, *output)) {
-      std::fprintf(stderr, "\nRefusing to translate %s: it would be overwritten by %s\n", f.source.c_str(),
-                   output->c_str());
-      return true;
-    }
-  }
-  return false;
+  if (!SameFile(f.source, f.objfile)) return false;
+  std::fprintf(stderr, "\nRefusing to translate %s: it would be overwritten by %s\n", f.source.c_str(),
+               f.objfile.c_str());
+  return true;
 }
 
 void Banner() {
@@ -127,18 +120,33 @@ void MainTail() {
   emit(out.ftmp, "\n/************************************************/");
 }
 
+// Closes the source and the work streams; the C file's stream is the CFile's.
 void CloseStreams() {
   lexer.fin.close();
-  for (FILE** f : {&out.fout, &out.ffun, &out.ftmp}) {
+  for (FILE** f : {&out.ffun, &out.ftmp, &out.fdat}) {
     if (*f) std::fclose(*f);
     *f = nullptr;
   }
+  out.fout = nullptr;
 }
 
-void RemoveWorkFiles(const FileNames& f) {
-  std::remove(f.tmpfile.c_str());
-  std::remove(f.funfile.c_str());
-  std::remove(out.datfil.c_str());
+void OpenWorkStreams(const std::string& cfile) {
+  for (FILE** f : {&out.ftmp, &out.ffun, &out.fdat}) {
+    *f = OpenWorkStream(cfile);
+    if (!*f) {
+      ReportCantOpen(cfile, errno);
+      throw FatalExit{1};
+    }
+  }
+}
+
+// Ends a run that produces no C file: its temporary goes, and so does the
+// output of an earlier translation at the C file's name (nothing else).
+void Abandon(CFile& c, const FileNames& f) {
+  bool begun = c.begun();
+  CloseStreams();
+  c.Discard();
+  if (begun) RemoveEarlierTranslation(f.objfile);
 }
 
 void Summary() {
@@ -159,37 +167,60 @@ void OpenSource(const std::string& name) {
   }
 }
 
+// Appends a work stream, from its start, to the C file; the system's reason
+// when it cannot be read back.
+int AppendStream(FILE* cfile, FILE* work) {
+  std::rewind(work);
+  append(cfile, work);
+  return std::ferror(work) ? EIO : 0;
+}
+
+// The C file's text after the prologue and declarations: main(), the
+// functions, and getDataQ() with the DATA nodes. Reports a failure itself.
+bool Assemble(const FileNames& f) {
+  int err = 0;
+  for (FILE* work : {out.ftmp, out.ffun, out.fdat})
+    if (err == 0) err = StreamError(work);
+  if (err == 0) err = AppendStream(out.fout, out.ftmp);
+  if (err == 0) err = AppendStream(out.fout, out.ffun);
+  if (err == 0) {
+    emit(out.fout, "\nint getDataQ()");
+    emit(out.fout, "\n{");
+    if (dataq.datablkount != 0) err = AppendStream(out.fout, out.fdat);
+    emit(out.fout, "\n  return 0;");
+    emit(out.fout, "\n}");
+  }
+  if (err != 0) ReportCantOpen(f.objfile, err);
+  return err == 0;
+}
+
 // One whole translation once the names are known. Returns the exit status.
-int Translate(const FileNames& f) {
+int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source);
-  outputs_created = true;
-  std::remove(out.datfil.c_str());  // stale DATA of a run that ended early
-  out.fout = efopen(f.objfile.c_str(), "w");
+  if (!c.Begin(f.objfile)) throw FatalExit{1};
+  out.fout = c.stream();
+  OpenWorkStreams(f.objfile);
   Prologue(f.source);
-  out.ftmp = efopen(f.tmpfile.c_str(), "w");
-  out.ffun = efopen(f.funfile.c_str(), "w");
   MainHead();
   xlatline();
   MainTail();
   AddHeaders();
   if (headers.fileopcount >= 1) InitFilePrc();
-  CloseStreams();
+  lexer.fin.close();
   if (diag.errcount == 0) cleanup();
-  if (diag.errcount != 0) {
-    std::remove(f.objfile.c_str());
-  } else if (combine(f.objfile.c_str(), f.tmpfile.c_str(), f.funfile.c_str()) != 0) {
-    std::remove(f.objfile.c_str());
-    RemoveWorkFiles(f);
-    return 1;
+  if (diag.errcount == 0 && !Assemble(f)) throw FatalExit{1};
+  if (diag.errcount == 0 && !c.Commit()) {
+    RemoveEarlierTranslation(f.objfile);
+    throw FatalExit{1};
   }
-  RemoveWorkFiles(f);
+  if (diag.errcount != 0) Abandon(c, f);
+  CloseStreams();
   Summary();
   return diag.errcount != 0 ? 1 : 0;
 }
 
 }  // namespace
 
-// End-of-input checks: labels in slot order, then open constructs and DATA.
 int cleanup() {
   for (const symbol& s : symtab) {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
@@ -201,50 +232,8 @@ int cleanup() {
   if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
   if (loops.docount != 0) error(E_DO_WITHOUT_LOOP);
   if (poploop() == LOOP_IF) error(E_IF_WITHOUT_ENDIF);
-  if (dataq.datablkount != 0) {
-    FILE* fp = std::fopen(out.datfil.c_str(), "r");
-    if (!fp)
-      error(E_READ_WITHOUT_DATA);
-    else
-      std::fclose(fp);
-  }
+  if (dataq.datablkount != 0 && dataq.Datacount == 0) error(E_READ_WITHOUT_DATA);  // no DATA statement ran
   return 0;
-}
-
-namespace {
-bool AppendFile(FILE* cfile, const char* name) {
-  FILE* in = std::fopen(name, "r");
-  if (!in) {
-    std::printf("\nCan't Open %s\n", name);
-    return false;
-  }
-  append(cfile, in);
-  std::fclose(in);
-  return true;
-}
-}  // namespace
-
-int combine(const char* filobj, const char* filtmp, const char* filfun) {
-  FILE* cfile = std::fopen(filobj, "a");
-  if (!cfile) {
-    std::printf("\nCan't Open %s\n", filobj);
-    return -1;
-  }
-  bool ok = AppendFile(cfile, filtmp) && AppendFile(cfile, filfun);
-  if (ok) {
-    emit(cfile, "\nint getDataQ()");
-    emit(cfile, "\n{");
-    if (dataq.datablkount != 0) ok = AppendFile(cfile, out.datfil.c_str());
-  }
-  if (ok) {
-    emit(cfile, "\n  return 0;");
-    emit(cfile, "\n}");
-  }
-  if (std::fclose(cfile) != 0 && ok) {
-    std::printf("\nCan't Open %s\n", filobj);
-    ok = false;
-  }
-  return ok ? 0 : -1;
 }
 
 void ResetState() {
@@ -260,7 +249,6 @@ void ResetState() {
 
 int novik_main(int argc, char** argv) {
   ResetState();
-  outputs_created = false;
   init();
   Options opts = ParseOptions(argc, argv);
   if (opts.action != Options::kTranslate) return ShowInfo(opts);
@@ -272,14 +260,12 @@ int novik_main(int argc, char** argv) {
   if (opts.no_line_comments) out.NeedSource = 0;
   FileNames f = DeriveNames(argv[1]);
   if (SourceWouldBeLost(f)) return 1;
+  SignalGuard guard;
+  CFile c;
   try {
-    return Translate(f);
+    return Translate(f, c);
   } catch (const FatalExit& e) {
-    CloseStreams();
-    if (outputs_created) {
-      std::remove(f.objfile.c_str());
-      RemoveWorkFiles(f);
-    }
+    Abandon(c, f);
     return e.status;
   }
 }

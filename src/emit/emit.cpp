@@ -11,8 +11,7 @@
 OutputState out;
 
 void ResetOutput() {
-  out.fout = out.ftmp = out.ffun = nullptr;
-  out.datfil.clear();
+  out.fout = out.ftmp = out.ffun = out.fdat = nullptr;
   out.NeedSource = 1;
   out.indent[0] = '\0';
 }

@@ -13,7 +13,7 @@ struct OutputState {
   FILE* fout;                  // the C file: prologue, declarations, headers
   FILE* ftmp;                  // body of the generated main()
   FILE* ffun;                  // functions after main()
-  std::string datfil;          // name of the .fdt work file (DATA code)
+  FILE* fdat;                  // code of getDataQ(): the DATA nodes
   int NeedSource;              // 0 with "-x": no source-line comments
   char indent[INDENT_MAX + 1]; // two blanks per open level
 };

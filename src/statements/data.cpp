@@ -1,9 +1,8 @@
 // DATA, READ and RESTORE. DATA items become queue nodes built by getDataQ()
-// (their code collects in the .fdt work file named by datfil); READ takes the
+// (their code collects in the fdat work stream); READ takes the
 // next node into a variable in main(); RESTORE rewinds the read position.
 // Other files call dataprc, readprc and restoreprc (statement dispatch).
 #include <cstring>
-#include <memory>
 
 #include "diag/diag.h"
 #include "emit/emit.h"
@@ -22,11 +21,6 @@ DataState dataq;
 void ResetData() { dataq = DataState{}; }
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 // Every READ, DATA and RESTORE counts; the first one declares the queue.
 void CountDataStatement() {
@@ -161,12 +155,11 @@ int getstring(char* s) {
 // DATA item { , item }
 int dataprc() {
   CountDataStatement();
-  File fdt(efopen(out.datfil.c_str(), "a"));
-  if (out.NeedSource) emit(fdt.get(), "\n/************** Line = %u ************/", lexer.lincount);
+  if (out.NeedSource) emit(out.fdat, "\n/************** Line = %u ************/", lexer.lincount);
   for (;;) {
     ++dataq.Datacount;
     int end = getstring(lexer.word);
-    WriteNode(fdt.get(), lexer.word);
+    WriteNode(out.fdat, lexer.word);
     if (end == ',') continue;
     if (end == '\n' || end == ':' || end == EOF) {
       ungetch(end);
