@@ -72,20 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FilesCode,
     ::testing::Values(
         CodeCase{"OPEN \"O\", #1, \"f.txt\"\n",
-                 Cat({kOpenHead, {"  InitFiles();", "  strcpy(_tmp_,\"O\");"}, kOpenMode, NumBlock("1"), kOpenFree,
+                 Cat({kOpenHead, {"  strcpy(_tmp_,\"O\");"}, kOpenMode, NumBlock("1"), kOpenFree,
                       {"  strcpy(_tmp_,\"f.txt\");"}, kOpenName})},
         CodeCase{"OPEN \"o\", 1, F$\n",
                  Cat({kOpenMode, NumBlock("1"), kOpenFree, {"  strcpy(_tmp_,F_);"}, kOpenName})},
         CodeCase{"OPEN M$, 1.5, F$: PRINT 1\n", Cat({NumBlock("1.5"), kOpenFree})},
-        CodeCase{"CLOSE\n", {"  InitFiles();", "  fcloseall();", "  InitFiles();"}},
+        CodeCase{"CLOSE\n", {"  fcloseall();", "  InitFiles();"}},
         CodeCase{"CLOSE ' all\n", {"  fcloseall();", "  InitFiles();"}},
-        CodeCase{"CLOSE #1, 2\n", Cat({{"  InitFiles();"}, CloseOne("1"), CloseOne("2")})},
+        CodeCase{"CLOSE #1, 2\n", Cat({CloseOne("1"), CloseOne("2")})},
         CodeCase{"CLOSE 1, #2: PRINT\n", Cat({CloseOne("1"), CloseOne("2")})},
         CodeCase{"CLOSE K\n", CloseOne("K")}));
 
-// InitFiles() is called once, at the first file operation; CLOSE alone
-// calls it again to clear the table.
-TEST(FilesInit, OnceAtTheFirstFileOperation) {
+// The file table is a global, empty when main() starts: no file statement
+// clears it (one that did would forget files opened before it ran); only
+// CLOSE alone calls InitFiles(), after closing every file.
+TEST(FilesInit, NoCallButAfterCloseAll) {
   Translation t = Translate("PRINT 1\nOPEN \"O\", 1, \"a\"\nOPEN \"A\", 2, \"b\"\nPRINT #1, 1\nWRITE #2, 2\nCLOSE 1\n",
                             {"-x"});
   ASSERT_EQ(t.run.status, 0) << t.run.err;
@@ -93,8 +94,7 @@ TEST(FilesInit, OnceAtTheFirstFileOperation) {
   int calls = 0;
   for (const auto& l : Lines(body))
     if (l.find("InitFiles();") != std::string::npos) ++calls;
-  EXPECT_EQ(calls, 1) << body;
-  EXPECT_TRUE(HasBlock(body, {"     altmode[1] = '\\0';", "  InitFiles();"})) << body;
+  EXPECT_EQ(calls, 0) << body;
   EXPECT_TRUE(HasLinesInOrder(t.c, {"FILE *fdList[MAXFILENUM];", "void InitFiles(void)"}));
 }
 

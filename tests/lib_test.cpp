@@ -187,10 +187,9 @@ TEST_F(LibCopy, EofAndLofSetUpTheFileTableFreefileDoesNot) {
   EXPECT_EQ(headers.fileopcount, 0u);
   EXPECT_GE(Request("EOF"), 0);
   EXPECT_EQ(headers.fileopcount, 1u);
-  EXPECT_EQ(ReadBack(out.ftmp), "\nInitFiles();");
   EXPECT_GE(Request("LOF"), 0);
   EXPECT_EQ(headers.fileopcount, 2u);
-  EXPECT_EQ(ReadBack(out.ftmp), "\nInitFiles();");
+  EXPECT_EQ(ReadBack(out.ftmp), "");  // the table needs no call to set it up
 }
 
 TEST_F(LibCopy, EachEntryIsCopiedOnce) {

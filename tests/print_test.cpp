@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"PRINT USING \"## & ##\"; A; B$; C\n",
                  Cat({Num("%2.0f ", "A"), {"  strcpy(_tmp_,B_);"}, Str("%s "), Num("%2.0f", "C")})},
         CodeCase{"PRINT #2, X\n",
-                 Cat({{"  InitFiles();"}, FileBlock("2"),
+                 Cat({FileBlock("2"),
                       Tested("fprintf(fdList[n-1],\" %f \",(double)(X))"),
                       Tested("fprintf(fdList[n-1],\"\\n\")"), {"    }"}})},
         CodeCase{"PRINT #1, USING \"##\"; X;\n",
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"WRITE \"q\"\n", Cat({{"  strcpy(_tmp_,\"q\");"}, WStr(), kWriteLf})},
                       CodeCase{"WRITE A", WNum("A")},
                       CodeCase{"WRITE #1, A\n",
-                               Cat({{"  InitFiles();"}, FileBlock("1"),
+                               Cat({FileBlock("1"),
                                     Tested("fprintf(fdList[n-1],\"%f\",(double)(A))", "WRITE"),
                                     Tested("fprintf(fdList[n-1],\"\\n\")", "WRITE"), {"    }"}})},
                       CodeCase{"WRITE #1, S$\n", Cat({{"  strcpy(_tmp_,S_);"}, WStr("fdList[n-1]")})}));

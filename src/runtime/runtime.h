@@ -34,7 +34,7 @@ void AddHeaders();
 void InitFilePrc();
 void pushprc();
 void popprc();
-// A file statement or file function: the first one also calls InitFiles().
+// A file statement or file function: the program gets the file table.
 void IncludeFilInit();
 
 #endif  // NOVIK_RUNTIME_H

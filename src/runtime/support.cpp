@@ -9,12 +9,11 @@ HeaderCounts headers;
 
 void ResetRuntime() { headers = HeaderCounts{}; }
 
-// The first file statement (or file function) in source order also sets the
-// file table up.
-void IncludeFilInit() {
-  if (headers.fileopcount == 0) emit(out.ftmp, "\n%sInitFiles();", out.indent);
-  ++headers.fileopcount;
-}
+// A file statement or file function: the program needs the file table.
+// The table is a global, so it is empty before main() starts; no call
+// clears it on the way (a call at the first file statement in source order
+// would forget the files opened before it runs, by a GOSUB or a loop).
+void IncludeFilInit() { ++headers.fileopcount; }
 
 // command() collects the arguments into COMMAND_, each followed by a blank,
 // and never copies past its MAXSTRLEN characters.

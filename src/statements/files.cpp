@@ -90,7 +90,7 @@ int getFileNum() {
   if (NumericOperand(FileOperand()) < 0) return -1;
   emit(out.ftmp, "\n%s  {", out.indent);
   emit(out.ftmp, "\n%s    int n;", out.indent);
-  emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, exprstr);
+  emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, Grouped(exprstr).c_str());
   emit(out.ftmp, "\n%s    if(n < 1 || n > %d){", out.indent, MAX_FILENUM);
   emit(out.ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s      exit(1);}", out.indent);

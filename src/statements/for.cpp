@@ -73,7 +73,7 @@ int ForIndex(std::string& index) {
 
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
-  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, end, i);
+  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
   SetIndent();
 }
 

@@ -155,7 +155,8 @@ int OnStatement() {
   bool gosub = std::strcmp(lexer.word, "GOSUB") == 0;
   if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
   OnRangeTest(gosub);
-  emit(out.ftmp, "\n%sswitch((int) %s) {", out.indent, exprstr);
+  // The whole selector is converted: (int) X*2 would convert X alone.
+  emit(out.ftmp, "\n%sswitch((int)%s) {", out.indent, Primary(exprstr).c_str());
   SetIndent();
   if (OnTargets(gosub) < 0) return -1;
   emit(out.ftmp, "\n%sdefault : break;", out.indent);

@@ -1,6 +1,9 @@
 // Reading helpers shared by the statement translators: the end-of-statement
 // tests, a token that must come next, numeric and string operands with the
 // reports their statements make, and the hand-back of a token.
+#include <cctype>
+#include <string>
+
 #include "diag/diag.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
@@ -46,6 +49,55 @@ int Expect(int expected, int n) {
 int NumericOperand(const OperandRule& rule) { return Operand(EXPR_NUMERIC, rule); }
 
 int StringOperand(const OperandRule& rule) { return Operand(EXPR_STRING, rule); }
+
+namespace {
+
+// Calls `at` with each character of C text `s` that stands outside every
+// parenthesis, bracket and literal; stops when it returns true.
+template <typename F>
+bool AnyAtTop(const char* s, F at) {
+  int depth = 0;
+  for (const char* p = s; *p; ++p) {
+    char c = *p;
+    if (c == '"' || c == '\'') {  // a literal: skip to its end
+      for (++p; *p && *p != c; ++p)
+        if (*p == '\\' && p[1]) ++p;
+      if (!*p) return false;
+      continue;
+    }
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth == 0 && c != ')' && c != ']' && at(p)) return true;
+  }
+  return false;
+}
+
+// Whether a comparison, &&, || or ?: stands outside every parenthesis.
+bool LooseAtTop(const char* s) {
+  return AnyAtTop(s, [](const char* p) {
+    char c = *p;
+    return c == '<' || c == '>' || c == '&' || c == '|' || c == '?' || ((c == '=' || c == '!') && p[1] == '=');
+  });
+}
+
+// Whether anything but a name, a number and their brackets stands outside
+// every parenthesis.
+bool OperatorAtTop(const char* s) {
+  return AnyAtTop(s, [](const char* p) {
+    char c = *p;
+    return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '(' || c == '[');
+  });
+}
+
+}  // namespace
+
+std::string Grouped(const char* text) {
+  return LooseAtTop(text) ? "(" + std::string(text) + ")" : std::string(text);
+}
+
+std::string Primary(const char* text) {
+  return OperatorAtTop(text) ? "(" + std::string(text) + ")" : " " + std::string(text);
+}
 
 void PushToken(int tok) {
   if (tok == 0) {

@@ -41,6 +41,13 @@ struct OperandRule {
 int NumericOperand(const OperandRule& rule = OperandRule());
 int StringOperand(const OperandRule& rule = OperandRule());
 void PushToken(int tok);  // hands the token just read back (a string with its quotes)
+// A numeric C text as an operand of a C operator that binds tighter than a
+// comparison: parenthesised when its outermost operator is a comparison, a
+// logical operator or a conditional (X OR 1 is "X || 1"), else as it is.
+std::string Grouped(const char* text);
+// A numeric C text as the operand of a cast: parenthesised unless it is one
+// name, number, call or element (a cast binds tighter than any operator).
+std::string Primary(const char* text);
 
 // ---------------------------------------------------------------------------
 // Open constructs.
