@@ -1,31 +1,16 @@
 // Builtin function calls: the arguments lie on the stack as C texts; bltin
 // (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
-// check them, request the runtime library entry and push the C call.
+// check them against the builtin's row of kBuiltinTable, request the runtime
+// library entry and push the C call.
 // Called by post2in().
 #include "expr/internal.h"
 
 namespace {
 
-// One-argument builtins whose argument is a string; every other one takes a
-// number. Names as they stand after the renames of ENVIRON$ and EOF.
-bool TakesString(const std::string& name) {
-  static const char* const kNames[] = {"LEN", "ASC", "VAL", "RTRIM$", "LTRIM$", "UCASE$", "TRIM$", "LCASE$", "EnvS$"};
-  for (const char* n : kNames)
-    if (name == n) return true;
-  return false;
-}
-
-// Builtins whose C result has type int, with a bound of its magnitude.
-double IntResultBound(const std::string& name) {
-  if (name == "LEN" || name == "INSTR") return 255.0;  // a string holds at most MAXSTRLEN characters
-  if (name == "eof" || name == "SGN") return 1.0;
-  return 0.0;
-}
-
-TextAttr ResultAttr(const std::string& name, const std::vector<Operand>& args) {
+TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
   TextAttr a;
   for (const Operand& x : args) a.bufs |= x.attr.bufs;
-  a.bound = IntResultBound(name);
+  a.bound = b.intbound;
   a.isint = a.bound > 0.0;
   return a;
 }
@@ -113,26 +98,43 @@ int Instr(const std::string& name, const std::vector<Operand>& a, std::string& t
 }
 
 using Builder = int (*)(const std::string&, const std::vector<Operand>&, std::string&);
-struct MultiArg {
-  const char* name;
-  Builder build;
-};
-constexpr MultiArg kMultiArg[] = {
-    {"LEFT$", LeftRight}, {"RIGHT$", LeftRight}, {"MID$", Mid},
-    {"STRING$", StringS}, {"INSTR", Instr},      {"DOW", Dow},
-};
 
-Builder FindMultiArg(const std::string& name) {
-  for (const MultiArg& m : kMultiArg)
-    if (name == m.name) return m.build;
+Builder BuilderOf(Build b) {
+  switch (b) {
+    case Build::LeftRight: return LeftRight;
+    case Build::Mid: return Mid;
+    case Build::StringS: return StringS;
+    case Build::Instr: return Instr;
+    case Build::Dow: return Dow;
+    case Build::Single: break;
+  }
   return nullptr;
+}
+
+// Whether a one-argument builtin accepts an argument of this kind.
+bool AcceptsKind(const BuiltinDef& b, unsigned kind) {
+  switch (b.arg) {
+    case BuiltinArg::String: return IsString(kind);
+    case BuiltinArg::Either: return true;
+    default: return !IsString(kind);
+  }
+}
+
+// The BASIC name of the C function a one-argument call uses: ENVIRON$ has
+// one per argument kind, and EOF is a macro name of the C library.
+std::string CallName(const std::string& s, unsigned argkind) {
+  if (s == "ENVIRON$") return IsString(argkind) ? "EnvS$" : "EnvN$";
+  if (s == "EOF") return "eof";
+  return s;
 }
 
 }  // namespace
 
 // name(x): one numeric or string argument
 int bltin(std::string s, int nargs) {
-  if (FindMultiArg(s)) return ebltin(s, nargs);
+  const BuiltinDef* b = FindBuiltin(s);
+  if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
+  if (b->build != Build::Single) return ebltin(s, nargs);
   exprstr[0] = '\0';
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
@@ -142,9 +144,8 @@ int bltin(std::string s, int nargs) {
   libcode(s.c_str());
   ShowInWord(kept);
   const Operand& x = args.back();
-  if (s == "ENVIRON$") s = IsString(x.kind) ? "EnvS$" : "EnvN$";
-  if (s == "EOF") s = "eof";
-  if (TakesString(s) ? !IsString(x.kind) : IsString(x.kind)) {
+  s = CallName(s, x.kind);
+  if (!AcceptsKind(*b, x.kind)) {
     error(13);
     return -1;
   }
@@ -152,19 +153,21 @@ int bltin(std::string s, int nargs) {
   unsigned kind = cname != s ? TOK_STRVAR : TOK_NUMVAR;
   std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
   if (args.size() > 1) return CountError(cname);
-  return PushResult(text, kind, ResultAttr(s, {x}));
+  return PushResult(text, kind, ResultAttr(*b, {x}));
 }
 
 // The builtins of several arguments.
 int ebltin(std::string s, int nargs) {
-  const std::string basicname = s;
+  const BuiltinDef* b = FindBuiltin(s);
+  Builder build = b ? BuilderOf(b->build) : nullptr;
+  if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
   if (libcode(s.c_str()) < 0) return -1;
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string text = CName(s) + "(";
-  int kind = FindMultiArg(s)(basicname, args, text);
+  int kind = build(s, args, text);
   if (kind < 0) return -1;
   text += ")";
-  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(s, args));
+  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
 }

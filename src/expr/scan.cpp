@@ -83,10 +83,8 @@ void SetEntry(unsigned i, const char* text, unsigned cls) {
 
 // Builtins that may stand without an argument list.
 bool TakesDefaultArg(const std::string& s) {
-  static const char* const kNames[] = {"RND", "DATE$", "TIME$", "TIMER", "FREEFILE"};
-  for (const char* n : kNames)
-    if (s == n) return true;
-  return false;
+  const BuiltinDef* b = FindBuiltin(s);
+  return b && b->bare;
 }
 
 // ---------------------------------------------------------------------------
