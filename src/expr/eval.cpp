@@ -76,12 +76,12 @@ int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
 // the stack reads it, else the first free extra buffer, declared once.
 int FreeBuffer() {
   BufSet live;
-  for (int i = 0; i < ptr; ++i) live |= stackattr[i].bufs;
+  for (int i = 0; i < ex.ptr; ++i) live |= ex.stack[i].attr.bufs;
   int n = 1;
   while (live.test(static_cast<size_t>(n))) ++n;
-  if (n > tmpbufs) {
+  if (n > ex.tmpbufs) {
     emit(out.fout, "\nchar _tmp%d_[MAXSTRLEN+1];", n);
-    tmpbufs = n;
+    ex.tmpbufs = n;
   }
   return n;
 }
@@ -112,7 +112,7 @@ int Concat(const Operand& l, const Operand& r) {
   EmitStrcat(r);
   emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, buf.c_str());
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
-  concatdone = true;
+  ex.concatdone = true;
   TextAttr a;
   a.bufs.set(static_cast<size_t>(n));
   return PushResult(buf, TOK_STRVAR, a);
@@ -134,6 +134,16 @@ int DivisionFolds(const Operand& l, const Operand& r) {
 int LibraryCall(const char* name, const Operand& l, const Operand& r) {
   std::string text = std::string(name) + "(" + DForm(l) + "," + DForm(r) + ")";
   return PushResult(text, TOK_NUMVAR, Joined(l, r));
+}
+
+// "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
+int IntegerDivision(const char* fn) {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  if (libcode("idiv") < 0) return -1;
+  return LibraryCall(fn, l, r);
 }
 
 // P(l) op P(r) for "||" and "&&".
@@ -209,21 +219,19 @@ int NumericLiteral(const std::string& text) {
   return push(c, TOK_NUMBER, a);
 }
 
-bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
-
-int EvalEntry(unsigned i) {
-  const std::string& s = postexp[i];
-  unsigned c = typost[i];
+int EvalEntry(const Entry& e) {
+  const std::string& s = e.text;
+  unsigned c = e.cls;
   switch (c) {
     case TOK_NUMBER: return NumericLiteral(s);
     case TOK_STRING: return push(s, TOK_STRING);
     case ',': return push(s, ',');
-    case TOK_NUMVAR: return NumericVariable(s, postnew[i]);
-    case TOK_STRVAR: return StringVariable(s, postnew[i]);
+    case TOK_NUMVAR: return NumericVariable(s, e.isnew);
+    case TOK_STRVAR: return StringVariable(s, e.isnew);
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
-    case TOK_BUILTIN: return bltin(s, postargs[i]);
-    case TOK_USERFN: return udf(s, postargs[i]);
-    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, postargs[i]);
+    case TOK_BUILTIN: return bltin(s, e.nargs);
+    case TOK_USERFN: return udf(s, e.nargs);
+    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);
     default:
       if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
       error(250);
@@ -235,7 +243,7 @@ int EvalEntry(unsigned i) {
 int FinalResult() {
   Operand x;
   if (pop(x) < 0) return -1;
-  if (!emptystack || !IsValue(x.kind)) {  // operands no operator consumed
+  if (!emptystack() || !IsValue(x.kind)) {  // operands no operator consumed
     error(250);
     return -1;
   }
@@ -350,24 +358,9 @@ int div() {
   return PushResult(text, TOK_NUMVAR, Joined(l, r));
 }
 
-int idiv() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
-  int folded = DivisionFolds(l, r);
-  if (folded != 0) return folded < 0 ? -1 : 0;
-  if (libcode("idiv") < 0) return -1;
-  return LibraryCall("idiv", l, r);
-}
+int idiv() { return IntegerDivision("idiv"); }
 
-// MOD: the "idiv" library entry holds mod() as well.
-int mod() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
-  int folded = DivisionFolds(l, r);
-  if (folded != 0) return folded < 0 ? -1 : 0;
-  if (libcode("idiv") < 0) return -1;
-  return LibraryCall("mod", l, r);
-}
+int mod() { return IntegerDivision("mod"); }
 
 // l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
 int power() {
@@ -407,12 +400,12 @@ int not_() {
 
 int post2in() {
   exprstr[0] = '\0';
-  for (unsigned i = 0; i < lenpost; ++i)
-    if (EvalEntry(i) < 0) return -1;
+  for (unsigned i = 0; i < ex.lenpost; ++i)
+    if (EvalEntry(ex.postexp[i]) < 0) return -1;
   return FinalResult();
 }
 
 void freemem() {
-  for (unsigned i = 0; i < lenin; ++i) inexp[i].clear();
-  for (unsigned i = 0; i < lenpost; ++i) postexp[i].clear();
+  for (unsigned i = 0; i < ex.lenin; ++i) ex.inexp[i].text.clear();
+  for (unsigned i = 0; i < ex.lenpost; ++i) ex.postexp[i].text.clear();
 }
