@@ -3,6 +3,8 @@
 // check them against the builtin's row of kBuiltinTable, request the runtime
 // library entry and push the C call.
 // Called by post2in().
+#include <cstring>
+
 #include "expr/internal.h"
 
 namespace {
@@ -13,18 +15,6 @@ TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
   a.bound = b.intbound;
   a.isint = a.bound > 0.0;
   return a;
-}
-
-int CountError(const std::string& basicname) {
-  ShowInWord(basicname);
-  error(217);
-  return -1;
-}
-
-int KindError(const Operand& x) {
-  ShowInWord(x.text);
-  error(13);
-  return -1;
 }
 
 // The first character of a literal as a C character constant; an empty
@@ -41,17 +31,17 @@ std::string CharConstant(const std::string& s) {
 
 // LEFT$(s, n), RIGHT$(s, n)
 int LeftRight(const std::string& name, const std::vector<Operand>& a, std::string& text) {
-  if (a.size() != 2) return CountError(name);
-  if (!IsString(a[0].kind)) return KindError(a[0]);
-  if (!IsNumeric(a[1].kind)) return KindError(a[1]);
+  if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
+  if (!IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
   text += QForm(a[0]) + "," + DForm(a[1]);
   return TOK_STRVAR;
 }
 
 // STRING$(n, k): k is a character code or a string whose first character counts
 int StringS(const std::string& name, const std::vector<Operand>& a, std::string& text) {
-  if (a.size() != 2) return CountError(name);
-  if (!IsNumeric(a[0].kind)) return KindError(a[0]);
+  if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   const Operand& k = a[1];
   text += DForm(a[0]) + ",(double)";
   if (k.kind == TOK_STRING)
@@ -67,10 +57,10 @@ int StringS(const std::string& name, const std::vector<Operand>& a, std::string&
 int Dow(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
   for (size_t j = 0; j < 3; ++j) {
-    if (j >= n) return CountError(name);
-    if (!IsNumeric(a[n - 1 - j].kind)) return KindError(a[n - 1 - j]);
+    if (j >= n) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+    if (!IsNumeric(a[n - 1 - j].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1 - j].text.c_str());
   }
-  if (n > 3) return CountError(name);
+  if (n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   text += DForm(a[0]) + "," + DForm(a[1]) + "," + DForm(a[2]);
   return TOK_NUMVAR;
 }
@@ -78,10 +68,10 @@ int Dow(const std::string& name, const std::vector<Operand>& a, std::string& tex
 // MID$(s, p [, l])
 int Mid(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
-  if (n < 2 || n > 3) return CountError(name);
-  if (!IsNumeric(a[n - 1].kind)) return KindError(a[n - 1]);
-  if (!IsString(a[0].kind)) return KindError(a[0]);
-  if (n == 3 && !IsNumeric(a[1].kind)) return KindError(a[1]);
+  if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsNumeric(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
+  if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
+  if (n == 3 && !IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
   text += QForm(a[0]) + "," + DForm(a[1]) + (n == 3 ? "," + DForm(a[2]) : ",(double)MAXSTRLEN");
   return TOK_STRVAR;
 }
@@ -89,10 +79,10 @@ int Mid(const std::string& name, const std::vector<Operand>& a, std::string& tex
 // INSTR([start,] a, b)
 int Instr(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
-  if (n < 2 || n > 3) return CountError(name);
-  if (!IsString(a[n - 1].kind)) return KindError(a[n - 1]);
-  if (!IsString(a[n - 2].kind)) return KindError(a[n - 2]);
-  if (n == 3 && !IsNumeric(a[0].kind)) return KindError(a[0]);
+  if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsString(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
+  if (!IsString(a[n - 2].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 2].text.c_str());
+  if (n == 3 && !IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   text += (n == 3 ? DForm(a[0]) : "(double) 1") + "," + QForm(a[n - 2]) + "," + QForm(a[n - 1]);
   return TOK_NUMVAR;
 }
@@ -140,19 +130,17 @@ int bltin(std::string s, int nargs) {
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
-  std::string kept = lexer.word;
+  char kept[sizeof lexer.word];
+  std::memcpy(kept, lexer.word, sizeof kept);
   libcode(s.c_str());
-  ShowInWord(kept);
+  std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
   s = CallName(s, x.kind);
-  if (!AcceptsKind(*b, x.kind)) {
-    error(13);
-    return -1;
-  }
+  if (!AcceptsKind(*b, x.kind)) return error(E_TYPE_MISMATCH);
   std::string cname = CName(s);
   unsigned kind = cname != s ? TOK_STRVAR : TOK_NUMVAR;
   std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
-  if (args.size() > 1) return CountError(cname);
+  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
   return PushResult(text, kind, ResultAttr(*b, {x}));
 }
 

@@ -111,7 +111,6 @@ bool IsString(unsigned kind);
 bool IsNumeric(unsigned kind);
 std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised for non-literals
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
-void ShowInWord(const std::string& s);  // copy a text into `word` for a message
 
 // Calls and element references.
 // Pops the `nargs` arguments of one call, first argument first in `args`.

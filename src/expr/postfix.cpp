@@ -23,10 +23,7 @@ bool IsOperatorOrName(unsigned c) {
 }
 
 int Append(const Entry& e) {
-  if (ex.lenpost == TOKLIST_SIZE) {
-    error(230);
-    return -1;
-  }
+  if (ex.lenpost == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
   ex.postexp[ex.lenpost++] = e;
   return 0;
 }
@@ -47,10 +44,7 @@ int CountArgs() {
     if (e[i].cls == ')' && depth > 0) --depth;
     if (e[i].cls != ',' || depth == 0) continue;
     int owner = open[depth - 1] - 1;
-    if (owner < 0 || !IsCallable(e[owner].cls)) {
-      error(250);
-      return -1;
-    }
+    if (owner < 0 || !IsCallable(e[owner].cls)) return error(E_SYNTAX);
     ++e[owner].nargs;
   }
   return 0;
@@ -108,15 +102,12 @@ int precedence(const std::string& s) {
     if (v == p.text) return p.level;
   int slot = lookup(s.c_str());
   if (slot >= 0 && IsCallable(symtab[slot].type)) return kNameLevel;
-  error(226);
+  error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }
 
 int push(const std::string& s, unsigned typ, const TextAttr& attr) {
-  if (ex.ptr == STACK_SIZE) {
-    error(230);
-    return -1;
-  }
+  if (ex.ptr == STACK_SIZE) return error(E_TOO_COMPLEX);
   Operand& top = ex.stack[ex.ptr++];
   top.text = s;
   top.kind = typ;
@@ -125,10 +116,7 @@ int push(const std::string& s, unsigned typ, const TextAttr& attr) {
 }
 
 int pop(Operand& op) {
-  if (ex.ptr == 0) {
-    error(250);
-    return -1;
-  }
+  if (ex.ptr == 0) return error(E_SYNTAX);
   Operand& top = ex.stack[--ex.ptr];
   op.text = std::move(top.text);
   top.text.clear();

@@ -45,10 +45,7 @@ int Scan() {
     ex.scanend = tok;
     if (tok == '(') ++brackount;
     if (tok == ')') --brackount;
-    if (count == TOKLIST_SIZE) {
-      error(230);
-      return -1;
-    }
+    if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
     Entry& e = ex.inexp[count++];
     e.text = lexer.word;
     e.cls = static_cast<unsigned>(tok);
@@ -57,10 +54,7 @@ int Scan() {
     if (!Continues(e.cls, brackount)) break;
   }
   if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
-  if (brackount != 0) {
-    error(238);
-    return -1;
-  }
+  if (brackount != 0) return error(E_PAREN_MISMATCH);
   return static_cast<int>(count);
 }
 
@@ -128,15 +122,9 @@ unsigned Allowed(unsigned g, char sign) {
 
 // What the expression ended on: nothing at all, an operator, an open "(".
 int TestEnd(unsigned prev, int depth) {
-  if (prev == G_NONE) return -100;
-  if (!(prev & (G_VALUE | G_CLOSE))) {
-    error(232);
-    return -1;
-  }
-  if (depth != 0) {
-    error(238);
-    return -1;
-  }
+  if (prev == G_NONE) return EXPR_EMPTY;
+  if (!(prev & (G_VALUE | G_CLOSE))) return error(E_INCOMPLETE);
+  if (depth != 0) return error(E_PAREN_MISMATCH);
   return 0;
 }
 
@@ -144,10 +132,7 @@ int TestEnd(unsigned prev, int depth) {
 
 // Opens a free entry at position i, moving the entries from i on one place up.
 int moveup(unsigned i) {
-  if (ex.lenin + 1 >= TOKLIST_SIZE) {
-    error(230);
-    return -1;
-  }
+  if (ex.lenin + 1 >= TOKLIST_SIZE) return error(E_TOO_COMPLEX);
   for (unsigned j = ex.lenin + 1; j > i; --j) ex.inexp[j] = std::move(ex.inexp[j - 1]);
   ++ex.lenin;
   return 0;
@@ -177,21 +162,12 @@ int ValidExpr() {
   for (unsigned i = 0; i <= ex.lenin; ++i) {
     unsigned g = GroupOf(ex.inexp[i].cls);
     if (g == G_OTHER) return TestEnd(prev, depth);
-    if (!(prev & Allowed(g, sign))) {
-      error(250);
-      return -1;
-    }
+    if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
-    if (g == G_CLOSE && depth-- == 0) {
-      error(238);
-      return -1;
-    }
+    if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
     if (g == G_ADD) {
       sign = ex.inexp[i].text[0];
-      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') {
-        error(239);
-        return -1;
-      }
+      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') return error(E_STRING_OPERATOR);
     } else if (g != G_REL) {
       sign = ' ';
     }
@@ -228,24 +204,24 @@ double str2num(const char* s) {
   return sign * value / divisor;
 }
 
-// A numeric result: 258, C text in exprstr. A string result: 259, the value
-// copied into _tmp_ by the lines written to ftmp. -100: empty; -1: error.
+// A numeric result: EXPR_NUMERIC, C text in exprstr. A string result:
+// EXPR_STRING, the value copied into _tmp_ by the lines written to ftmp.
 int expr() {
   ex.concatdone = false;
   int count = Scan();
-  if (count < 0) return -1;
+  if (count < 0) return EXPR_FAILED;
   ex.lenin = static_cast<unsigned>(count - 1);
-  if (makearg() < 0) return -1;
+  if (makearg() < 0) return EXPR_FAILED;
   int valid = ValidExpr();
-  if (valid < 0) return valid;
-  if (un2binop() < 0 || intopost() < 0) return -1;
+  if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
+  if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;
   int kind = post2in();
   freemem();
-  if (kind < 0) return -1;
+  if (kind < 0) return EXPR_FAILED;
   // Concatenations call LEN in their length test, also inside a numeric result.
   bool needlen = kind == TOK_STRVAR || ex.concatdone;
-  if (needlen && libcode("LEN") < 0) return -1;
-  return kind == TOK_STRVAR ? TOK_STRVAR : TOK_NUMVAR;
+  if (needlen && libcode("LEN") < 0) return EXPR_FAILED;
+  return kind == TOK_STRVAR ? EXPR_STRING : EXPR_NUMERIC;
 }
 
 bool ExprEndedLine() { return ex.scanend == '\n'; }

@@ -46,22 +46,22 @@ int RunSteps(const BuiltinDef& b, const char* fn) {
 }
 
 // Moves past the next header that equals `s` (0xFF, digits, 0xFF). Returns 0
-// when found (the stream then stands at the entry's body), else the number of
-// the error to report: 24 when the file ends first, 222 for a header longer
-// than five characters. Bodies of other entries are skipped on the way, so the
-// search reads the file once.
+// when found (the stream then stands at the entry's body), else the error to
+// report: E_NOT_IMPLEMENTED when the file ends first, E_LIBRARY_CORRUPT for a
+// header longer than five characters. Bodies of other entries are skipped on
+// the way, so the search reads the file once.
 int FindEntry(FILE* lib, const char* s) {
   for (;;) {
     int c;
     while ((c = std::getc(lib)) != EOF && c != kMark) {
     }
-    if (c == EOF) return 24;
+    if (c == EOF) return E_NOT_IMPLEMENTED;
     std::string header(1, static_cast<char>(kMark));
     while ((c = std::getc(lib)) != EOF && c != kMark) {
-      if (header.size() > kHeaderMax) return 222;
+      if (header.size() > kHeaderMax) return E_LIBRARY_CORRUPT;
       header += static_cast<char>(c);
     }
-    if (c == EOF) return 24;
+    if (c == EOF) return E_NOT_IMPLEMENTED;
     header += static_cast<char>(kMark);
     if (header == s) return 0;
   }
@@ -104,11 +104,7 @@ int copycode(const char* s) {
   int err = FindEntry(lib, s);
   if (err == 0) CopyBody(lib);
   std::fclose(lib);
-  if (err != 0) {
-    error(err);
-    return -1;
-  }
-  return 0;
+  return err != 0 ? error(err) : 0;
 }
 
 // The sign of a builtin's id records whether its code is in the program: it
@@ -116,10 +112,8 @@ int copycode(const char* s) {
 // a missing entry is reported once.
 int libcode(const char* fn) {
   int slot = lookup(fn);
-  if (slot < 0 || symtab[slot].type != TOK_BUILTIN || symtab[slot].u.ival < -BUILTIN_COUNT) {
-    error(237);
-    return -1;
-  }
+  bool builtin = slot >= 0 && symtab[slot].type == TOK_BUILTIN && symtab[slot].u.ival >= -BUILTIN_COUNT;
+  if (!builtin) return error(E_INVALID_BUILTIN);
   if (symtab[slot].u.ival >= 0) return 0;
   int id = -symtab[slot].u.ival;
   symtab[slot].u.ival = id;
