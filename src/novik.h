@@ -175,6 +175,56 @@ struct StatementDef {
 };
 extern const StatementDef kStatementTable[STATEMENT_COUNT];
 
+// The builtin table (runtime/builtins.cpp): everything the translator knows
+// about each builtin id, in id order (id = -(position + 1) in the symbol
+// table, position + 1 in LIB.DAT). The lexer installs the names, the
+// expression translator checks calls against the row, libcode() runs its
+// library steps.
+
+// The kind of the argument of a one-argument builtin.
+enum class BuiltinArg {
+  Number,
+  String,
+  Either,     // ENVIRON$: a string or a number, each with its own C function
+  ByBuilder,  // several arguments, checked by the builder
+};
+
+// How the C call is built from the arguments.
+enum class Build {
+  Single,     // name(x)
+  LeftRight,  // LEFT$(s, n), RIGHT$(s, n)
+  Mid,        // MID$(s, p [, l])
+  StringS,    // STRING$(n, k)
+  Instr,      // INSTR([start,] a, b)
+  Dow,        // DOW(d, m, y)
+};
+
+// What the first request of a builtin does after its entry was copied.
+enum class LibAct {
+  None,   // end of the row
+  Decl,   // "\ndouble %s();" with the builtin's name
+  Line,   // a fixed line of declaration or macro
+  Need,   // request another builtin (a dependency)
+  Time,   // the program needs time.h
+  Files,  // the program needs the file table
+};
+
+struct LibStep {
+  LibAct act;
+  const char* text;
+};
+
+struct BuiltinDef {
+  const char* name;
+  BuiltinArg arg;
+  double intbound;   // > 0: the C result has type int, of at most this magnitude
+  bool bare;         // may stand without "(": it then gets the argument list (1)
+  Build build;
+  bool entry;        // LIB.DAT holds a code entry for it (else its steps say all)
+  LibStep steps[4];  // run in order up to the first LibAct::None
+};
+extern const BuiltinDef kBuiltinTable[BUILTIN_COUNT];
+
 // Fatal end of the run (a file that cannot be opened, an impossible operator).
 // Thrown instead of calling exit() so that the driver can remove what it wrote.
 struct FatalExit {

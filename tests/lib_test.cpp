@@ -328,3 +328,19 @@ TEST(LibNum2str, DecimalDigitsWithoutLeadingZeros) {
 }
 
 }  // namespace
+
+// Row n of the builtin table is the builtin installed with id -n, and
+// FindBuiltin finds each row by its name and nothing else.
+TEST_F(LibCopy, BuiltinTableRowsAreTheInstalledIds) {
+  for (int n = 1; n <= BUILTIN_COUNT; ++n) {
+    const BuiltinDef& b = kBuiltinTable[n - 1];
+    SCOPED_TRACE(b.name);
+    int slot = lookup(b.name);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(symtab[slot].type, TOK_BUILTIN);
+    EXPECT_EQ(symtab[slot].u.ival, -n);
+    EXPECT_EQ(FindBuiltin(b.name), &b);
+    EXPECT_EQ(b.arg == BuiltinArg::ByBuilder, b.build != Build::Single);
+  }
+  for (const char* name : {"FOO", "abs", "EnvS$", "eof", ""}) EXPECT_EQ(FindBuiltin(name), nullptr) << name;
+}

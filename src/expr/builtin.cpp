@@ -1,45 +1,20 @@
 // Builtin function calls: the arguments lie on the stack as C texts; bltin
 // (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
-// check them, request the runtime library entry and push the C call.
+// check them against the builtin's row of kBuiltinTable, request the runtime
+// library entry and push the C call.
 // Called by post2in().
+#include <cstring>
+
 #include "expr/internal.h"
 
 namespace {
 
-// One-argument builtins whose argument is a string; every other one takes a
-// number. Names as they stand after the renames of ENVIRON$ and EOF.
-bool TakesString(const std::string& name) {
-  static const char* const kNames[] = {"LEN", "ASC", "VAL", "RTRIM$", "LTRIM$", "UCASE$", "TRIM$", "LCASE$", "EnvS$"};
-  for (const char* n : kNames)
-    if (name == n) return true;
-  return false;
-}
-
-// Builtins whose C result has type int, with a bound of its magnitude.
-double IntResultBound(const std::string& name) {
-  if (name == "LEN" || name == "INSTR") return 255.0;  // a string holds at most MAXSTRLEN characters
-  if (name == "eof" || name == "SGN") return 1.0;
-  return 0.0;
-}
-
-TextAttr ResultAttr(const std::string& name, const std::vector<Operand>& args) {
+TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
   TextAttr a;
   for (const Operand& x : args) a.bufs |= x.attr.bufs;
-  a.bound = IntResultBound(name);
+  a.bound = b.intbound;
   a.isint = a.bound > 0.0;
   return a;
-}
-
-int CountError(const std::string& basicname) {
-  ShowInWord(basicname);
-  error(217);
-  return -1;
-}
-
-int KindError(const Operand& x) {
-  ShowInWord(x.text);
-  error(13);
-  return -1;
 }
 
 // The first character of a literal as a C character constant; an empty
@@ -56,17 +31,17 @@ std::string CharConstant(const std::string& s) {
 
 // LEFT$(s, n), RIGHT$(s, n)
 int LeftRight(const std::string& name, const std::vector<Operand>& a, std::string& text) {
-  if (a.size() != 2) return CountError(name);
-  if (!IsString(a[0].kind)) return KindError(a[0]);
-  if (!IsNumeric(a[1].kind)) return KindError(a[1]);
+  if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
+  if (!IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
   text += QForm(a[0]) + "," + DForm(a[1]);
   return TOK_STRVAR;
 }
 
 // STRING$(n, k): k is a character code or a string whose first character counts
 int StringS(const std::string& name, const std::vector<Operand>& a, std::string& text) {
-  if (a.size() != 2) return CountError(name);
-  if (!IsNumeric(a[0].kind)) return KindError(a[0]);
+  if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   const Operand& k = a[1];
   text += DForm(a[0]) + ",(double)";
   if (k.kind == TOK_STRING)
@@ -82,10 +57,10 @@ int StringS(const std::string& name, const std::vector<Operand>& a, std::string&
 int Dow(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
   for (size_t j = 0; j < 3; ++j) {
-    if (j >= n) return CountError(name);
-    if (!IsNumeric(a[n - 1 - j].kind)) return KindError(a[n - 1 - j]);
+    if (j >= n) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+    if (!IsNumeric(a[n - 1 - j].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1 - j].text.c_str());
   }
-  if (n > 3) return CountError(name);
+  if (n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   text += DForm(a[0]) + "," + DForm(a[1]) + "," + DForm(a[2]);
   return TOK_NUMVAR;
 }
@@ -93,10 +68,10 @@ int Dow(const std::string& name, const std::vector<Operand>& a, std::string& tex
 // MID$(s, p [, l])
 int Mid(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
-  if (n < 2 || n > 3) return CountError(name);
-  if (!IsNumeric(a[n - 1].kind)) return KindError(a[n - 1]);
-  if (!IsString(a[0].kind)) return KindError(a[0]);
-  if (n == 3 && !IsNumeric(a[1].kind)) return KindError(a[1]);
+  if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsNumeric(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
+  if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
+  if (n == 3 && !IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
   text += QForm(a[0]) + "," + DForm(a[1]) + (n == 3 ? "," + DForm(a[2]) : ",(double)MAXSTRLEN");
   return TOK_STRVAR;
 }
@@ -104,67 +79,83 @@ int Mid(const std::string& name, const std::vector<Operand>& a, std::string& tex
 // INSTR([start,] a, b)
 int Instr(const std::string& name, const std::vector<Operand>& a, std::string& text) {
   size_t n = a.size();
-  if (n < 2 || n > 3) return CountError(name);
-  if (!IsString(a[n - 1].kind)) return KindError(a[n - 1]);
-  if (!IsString(a[n - 2].kind)) return KindError(a[n - 2]);
-  if (n == 3 && !IsNumeric(a[0].kind)) return KindError(a[0]);
+  if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
+  if (!IsString(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
+  if (!IsString(a[n - 2].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 2].text.c_str());
+  if (n == 3 && !IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   text += (n == 3 ? DForm(a[0]) : "(double) 1") + "," + QForm(a[n - 2]) + "," + QForm(a[n - 1]);
   return TOK_NUMVAR;
 }
 
 using Builder = int (*)(const std::string&, const std::vector<Operand>&, std::string&);
-struct MultiArg {
-  const char* name;
-  Builder build;
-};
-constexpr MultiArg kMultiArg[] = {
-    {"LEFT$", LeftRight}, {"RIGHT$", LeftRight}, {"MID$", Mid},
-    {"STRING$", StringS}, {"INSTR", Instr},      {"DOW", Dow},
-};
 
-Builder FindMultiArg(const std::string& name) {
-  for (const MultiArg& m : kMultiArg)
-    if (name == m.name) return m.build;
+Builder BuilderOf(Build b) {
+  switch (b) {
+    case Build::LeftRight: return LeftRight;
+    case Build::Mid: return Mid;
+    case Build::StringS: return StringS;
+    case Build::Instr: return Instr;
+    case Build::Dow: return Dow;
+    case Build::Single: break;
+  }
   return nullptr;
+}
+
+// Whether a one-argument builtin accepts an argument of this kind.
+bool AcceptsKind(const BuiltinDef& b, unsigned kind) {
+  switch (b.arg) {
+    case BuiltinArg::String: return IsString(kind);
+    case BuiltinArg::Either: return true;
+    default: return !IsString(kind);
+  }
+}
+
+// The BASIC name of the C function a one-argument call uses: ENVIRON$ has
+// one per argument kind, and EOF is a macro name of the C library.
+std::string CallName(const std::string& s, unsigned argkind) {
+  if (s == "ENVIRON$") return IsString(argkind) ? "EnvS$" : "EnvN$";
+  if (s == "EOF") return "eof";
+  return s;
 }
 
 }  // namespace
 
 // name(x): one numeric or string argument
 int bltin(std::string s, int nargs) {
-  if (FindMultiArg(s)) return ebltin(s, nargs);
+  const BuiltinDef* b = FindBuiltin(s);
+  if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
+  if (b->build != Build::Single) return ebltin(s, nargs);
   exprstr[0] = '\0';
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
-  std::string kept = lexer.word;
+  char kept[sizeof lexer.word];
+  std::memcpy(kept, lexer.word, sizeof kept);
   libcode(s.c_str());
-  ShowInWord(kept);
+  std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
-  if (s == "ENVIRON$") s = IsString(x.kind) ? "EnvS$" : "EnvN$";
-  if (s == "EOF") s = "eof";
-  if (TakesString(s) ? !IsString(x.kind) : IsString(x.kind)) {
-    error(13);
-    return -1;
-  }
+  s = CallName(s, x.kind);
+  if (!AcceptsKind(*b, x.kind)) return error(E_TYPE_MISMATCH);
   std::string cname = CName(s);
   unsigned kind = cname != s ? TOK_STRVAR : TOK_NUMVAR;
   std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
-  if (args.size() > 1) return CountError(cname);
-  return PushResult(text, kind, ResultAttr(s, {x}));
+  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
+  return PushResult(text, kind, ResultAttr(*b, {x}));
 }
 
 // The builtins of several arguments.
 int ebltin(std::string s, int nargs) {
-  const std::string basicname = s;
+  const BuiltinDef* b = FindBuiltin(s);
+  Builder build = b ? BuilderOf(b->build) : nullptr;
+  if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
   if (libcode(s.c_str()) < 0) return -1;
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string text = CName(s) + "(";
-  int kind = FindMultiArg(s)(basicname, args, text);
+  int kind = build(s, args, text);
   if (kind < 0) return -1;
   text += ")";
-  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(s, args));
+  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
 }

@@ -9,30 +9,19 @@ unsigned KindOfName(const std::string& name) {
   return !name.empty() && name.back() == '$' ? TOK_STRVAR : TOK_NUMVAR;
 }
 
-int NameError(const std::string& name, int n) {
-  ShowInWord(name);
-  error(n);
-  return -1;
-}
-
-int BadList() {
-  error(250);
-  return -1;
-}
-
 }  // namespace
 
 // Each name carries the number of its own arguments, so the ',' entries of
 // an enclosing call beneath them are never taken for this one's.
 int TakeArgs(int nargs, std::vector<Operand>& args) {
-  if (nargs < 1) return BadList();  // a name without its argument list, as in (ABS)
+  if (nargs < 1) return error(E_SYNTAX);  // a name without its argument list, as in (ABS)
   args.assign(static_cast<size_t>(nargs), Operand());
   Operand sep;
   for (int k = nargs - 1; k >= 0; --k) {
     if (pop(args[k]) < 0) return -1;
-    if (!IsString(args[k].kind) && !IsNumeric(args[k].kind)) return BadList();
+    if (!IsString(args[k].kind) && !IsNumeric(args[k].kind)) return error(E_SYNTAX);
     if (k > 0 && pop(sep) < 0) return -1;
-    if (k > 0 && sep.kind != ',') return BadList();
+    if (k > 0 && sep.kind != ',') return error(E_SYNTAX);
   }
   return 0;
 }
@@ -46,9 +35,9 @@ int udf(const std::string& s, int nargs) {
   size_t n = args.size();
   for (int pos = fn->ArgCount - 1, j = 0; pos >= 0; --pos, ++j) {
     if (VTest1(args[n - 1 - j].kind, fn->ArgType[pos]) < 0) return -1;
-    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return NameError(s, 217);
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_ARGUMENT_COUNT, s.c_str());
   }
-  if (n > static_cast<size_t>(fn->ArgCount)) return NameError(s, 217);
+  if (n > static_cast<size_t>(fn->ArgCount)) return ErrorNear(E_ARGUMENT_COUNT, s.c_str());
   std::string text = CName(s) + "(";
   TextAttr attr;
   for (size_t i = 0; i < n; ++i) {
@@ -67,10 +56,10 @@ int ArrHandler(const std::string& s, int nargs) {
   size_t n = args.size();
   for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
     const Operand& x = args[n - 1 - j];
-    if (IsString(x.kind)) return NameError(x.text, 13);
-    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return NameError(s, 209);
+    if (IsString(x.kind)) return ErrorNear(E_TYPE_MISMATCH, x.text.c_str());
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
   }
-  if (n > static_cast<size_t>(arr->DimCount)) return NameError(s, 209);
+  if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
   std::string text = CName(s);
   TextAttr attr;
   for (const Operand& x : args) {

@@ -32,16 +32,8 @@ TextAttr Joined(const Operand& l, const Operand& r) {
 // Pops the right operand, then the left one, of a binary operator.
 int PopTwo(Operand& l, Operand& r) {
   if (pop(r) < 0 || pop(l) < 0) return -1;
-  if (!IsValue(l.kind) || !IsValue(r.kind)) {
-    error(250);
-    return -1;
-  }
+  if (!IsValue(l.kind) || !IsValue(r.kind)) return error(E_SYNTAX);
   return 0;
-}
-
-int TypeError() {
-  error(13);
-  return -1;
 }
 
 int PushZero() { return PushResult(Zero, TOK_NUMBER, IntAttr(0.0)); }
@@ -76,12 +68,12 @@ int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
 // the stack reads it, else the first free extra buffer, declared once.
 int FreeBuffer() {
   BufSet live;
-  for (int i = 0; i < ptr; ++i) live |= stackattr[i].bufs;
+  for (int i = 0; i < ex.ptr; ++i) live |= ex.stack[i].attr.bufs;
   int n = 1;
   while (live.test(static_cast<size_t>(n))) ++n;
-  if (n > tmpbufs) {
+  if (n > ex.tmpbufs) {
     emit(out.fout, "\nchar _tmp%d_[MAXSTRLEN+1];", n);
-    tmpbufs = n;
+    ex.tmpbufs = n;
   }
   return n;
 }
@@ -112,7 +104,7 @@ int Concat(const Operand& l, const Operand& r) {
   EmitStrcat(r);
   emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, buf.c_str());
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
-  concatdone = true;
+  ex.concatdone = true;
   TextAttr a;
   a.bufs.set(static_cast<size_t>(n));
   return PushResult(buf, TOK_STRVAR, a);
@@ -121,11 +113,8 @@ int Concat(const Operand& l, const Operand& r) {
 // Shared part of "/", "\\" and MOD: the folds on literal zeros. Returns 1
 // when the result has been pushed, 0 to go on, -1 after an error.
 int DivisionFolds(const Operand& l, const Operand& r) {
-  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
-  if (IsLiteralZero(r)) {
-    error(228);
-    return -1;
-  }
+  if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
+  if (IsLiteralZero(r)) return error(E_DIVISION_BY_ZERO);
   if (IsLiteralZero(l)) return PushZero() < 0 ? -1 : 1;
   return 0;
 }
@@ -134,6 +123,16 @@ int DivisionFolds(const Operand& l, const Operand& r) {
 int LibraryCall(const char* name, const Operand& l, const Operand& r) {
   std::string text = std::string(name) + "(" + DForm(l) + "," + DForm(r) + ")";
   return PushResult(text, TOK_NUMVAR, Joined(l, r));
+}
+
+// "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
+int IntegerDivision(const char* fn) {
+  Operand l, r;
+  if (PopTwo(l, r) < 0) return -1;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  if (libcode("idiv") < 0) return -1;
+  return LibraryCall(fn, l, r);
 }
 
 // P(l) op P(r) for "||" and "&&".
@@ -175,10 +174,8 @@ int NumericVariable(const std::string& name, bool isnew) {
   int slot = lookup(name.c_str());
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
     emit(out.fout, "\ndouble %s = 0.0;", name.c_str());
-    if (slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lexer.lincount)) < 0) {
-      error(248);
-      return -1;
-    }
+    bool full = slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lexer.lincount)) < 0;
+    if (full) return error(E_SYMBOL_TABLE_FULL);
   }
   TextAttr a;
   if (name == "ERR") a = IntAttr(INT_MAX);  // the prologue's int ERR
@@ -192,10 +189,8 @@ int StringVariable(const std::string& name, bool isnew) {
   std::snprintf(cname, sizeof cname, "%s", name.c_str());
   strvarconv(cname);
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
-    if (slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lexer.lincount)) < 0) {
-      error(248);
-      return -1;
-    }
+    bool full = slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lexer.lincount)) < 0;
+    if (full) return error(E_SYMBOL_TABLE_FULL);
     emit(out.fout, "\nchar %s[MAXSTRLEN+1]=\"\";", cname);
   }
   return push(cname, TOK_STRVAR);
@@ -209,25 +204,22 @@ int NumericLiteral(const std::string& text) {
   return push(c, TOK_NUMBER, a);
 }
 
-bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
-
-int EvalEntry(unsigned i) {
-  const std::string& s = postexp[i];
-  unsigned c = typost[i];
+int EvalEntry(const Entry& e) {
+  const std::string& s = e.text;
+  unsigned c = e.cls;
   switch (c) {
     case TOK_NUMBER: return NumericLiteral(s);
     case TOK_STRING: return push(s, TOK_STRING);
     case ',': return push(s, ',');
-    case TOK_NUMVAR: return NumericVariable(s, postnew[i]);
-    case TOK_STRVAR: return StringVariable(s, postnew[i]);
+    case TOK_NUMVAR: return NumericVariable(s, e.isnew);
+    case TOK_STRVAR: return StringVariable(s, e.isnew);
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
-    case TOK_BUILTIN: return bltin(s, postargs[i]);
-    case TOK_USERFN: return udf(s, postargs[i]);
-    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, postargs[i]);
+    case TOK_BUILTIN: return bltin(s, e.nargs);
+    case TOK_USERFN: return udf(s, e.nargs);
+    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);
     default:
       if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
-      error(250);
-      return -1;
+      return error(E_SYNTAX);
   }
 }
 
@@ -235,9 +227,8 @@ int EvalEntry(unsigned i) {
 int FinalResult() {
   Operand x;
   if (pop(x) < 0) return -1;
-  if (!emptystack || !IsValue(x.kind)) {  // operands no operator consumed
-    error(250);
-    return -1;
+  if (!emptystack() || !IsValue(x.kind)) {  // operands no operator consumed
+    return error(E_SYNTAX);
   }
   if (x.kind == TOK_STRING) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());
@@ -278,12 +269,9 @@ std::string QForm(const Operand& x) {
   return x.text;
 }
 
-
-void ShowInWord(const std::string& s) { std::snprintf(lexer.word, sizeof lexer.word, "%s", s.c_str()); }
-
 int VTest1(unsigned typeA, unsigned typeB) {
-  if ((IsString(typeA) && IsNumeric(typeB)) || (IsNumeric(typeA) && IsString(typeB))) return TypeError();
-  return 0;
+  bool mixed = (IsString(typeA) && IsNumeric(typeB)) || (IsNumeric(typeA) && IsString(typeB));
+  return mixed ? error(E_TYPE_MISMATCH) : 0;
 }
 
 void ParenCover(std::string& out, const std::string& op) {
@@ -296,10 +284,7 @@ void ParenCover(std::string& out, const std::string& op) {
 // Operand texts may each be as long as the limit, so the result is measured
 // before it goes near exprstr.
 int PushResult(const std::string& text, unsigned kind, const TextAttr& attr) {
-  if (text.size() > static_cast<size_t>(EXPR_TEXT_MAX)) {
-    error(230);
-    return -1;
-  }
+  if (text.size() > static_cast<size_t>(EXPR_TEXT_MAX)) return error(E_TOO_COMPLEX);
   std::memcpy(exprstr, text.c_str(), text.size() + 1);
   return push(text, kind, attr);
 }
@@ -307,7 +292,7 @@ int PushResult(const std::string& text, unsigned kind, const TextAttr& attr) {
 int oprprc(const std::string& s) {
   for (const Operator& op : kOperators)
     if (s == op.text) return op.fn();
-  error(226);
+  error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }
 
@@ -323,7 +308,7 @@ int plus() {
 int sub() {
   Operand l, r;
   if (PopTwo(l, r) < 0) return -1;
-  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && str2num(l.text.c_str()) - str2num(r.text.c_str()) == 0.0) return PushZero();
   if (IsLiteralZero(r)) return PushLeft(l);
   return Arith(l, "-", r, l.attr.bound + r.attr.bound);
@@ -332,7 +317,7 @@ int sub() {
 int mul() {
   Operand l, r;
   if (PopTwo(l, r) < 0) return -1;
-  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (IsLiteralZero(l) || IsLiteralZero(r)) return PushZero();
   return Arith(l, "*", r, l.attr.bound * r.attr.bound);
 }
@@ -350,35 +335,17 @@ int div() {
   return PushResult(text, TOK_NUMVAR, Joined(l, r));
 }
 
-int idiv() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
-  int folded = DivisionFolds(l, r);
-  if (folded != 0) return folded < 0 ? -1 : 0;
-  if (libcode("idiv") < 0) return -1;
-  return LibraryCall("idiv", l, r);
-}
+int idiv() { return IntegerDivision("idiv"); }
 
-// MOD: the "idiv" library entry holds mod() as well.
-int mod() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
-  int folded = DivisionFolds(l, r);
-  if (folded != 0) return folded < 0 ? -1 : 0;
-  if (libcode("idiv") < 0) return -1;
-  return LibraryCall("mod", l, r);
-}
+int mod() { return IntegerDivision("mod"); }
 
 // l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
 int power() {
   Operand l, r;
   if (PopTwo(l, r) < 0) return -1;
-  if (IsString(l.kind) || IsString(r.kind)) return TypeError();
+  if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && IsLiteralZero(l)) {
-    if (str2num(r.text.c_str()) <= 0.0) {
-      error(227);
-      return -1;
-    }
+    if (str2num(r.text.c_str()) <= 0.0) return error(E_DOMAIN);
     return PushZero();
   }
   if (libcode("power") < 0) return -1;
@@ -391,11 +358,8 @@ int and_() { return Logical("&&"); }
 int not_() {
   Operand x;
   if (pop(x) < 0) return -1;
-  if (!IsValue(x.kind)) {
-    error(250);
-    return -1;
-  }
-  if (IsString(x.kind)) return TypeError();
+  if (!IsValue(x.kind)) return error(E_SYNTAX);
+  if (IsString(x.kind)) return error(E_TYPE_MISMATCH);
   std::string text = "!";
   ParenCover(text, x.text);
   TextAttr a = x.attr;
@@ -407,12 +371,12 @@ int not_() {
 
 int post2in() {
   exprstr[0] = '\0';
-  for (unsigned i = 0; i < lenpost; ++i)
-    if (EvalEntry(i) < 0) return -1;
+  for (unsigned i = 0; i < ex.lenpost; ++i)
+    if (EvalEntry(ex.postexp[i]) < 0) return -1;
   return FinalResult();
 }
 
 void freemem() {
-  for (unsigned i = 0; i < lenin; ++i) inexp[i].clear();
-  for (unsigned i = 0; i < lenpost; ++i) postexp[i].clear();
+  for (unsigned i = 0; i < ex.lenin; ++i) ex.inexp[i].text.clear();
+  for (unsigned i = 0; i < ex.lenpost; ++i) ex.postexp[i].text.clear();
 }

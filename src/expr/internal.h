@@ -34,39 +34,44 @@ struct TextAttr {
   int nargs = 0;       // names during conversion: own arguments, -1 without a list
 };
 
-// Token list of the expression being translated; entry `lenin` is the
-// terminating token.
-extern std::string inexp[TOKLIST_SIZE];
-extern unsigned typin[TOKLIST_SIZE];
-extern bool innew[TOKLIST_SIZE];  // a variable whose declaration was still due when read
-extern unsigned lenin;
+// One entry of the token list or of the postfix list.
+struct Entry {
+  std::string text;
+  unsigned cls = 0;    // token class
+  bool isnew = false;  // a variable whose declaration was still due when read
+  int nargs = 0;       // names: their own arguments, -1 without a list
+};
 
-// Postfix list built by intopost().
-extern std::string postexp[TOKLIST_SIZE];
-extern unsigned typost[TOKLIST_SIZE];
-extern bool postnew[TOKLIST_SIZE];
-extern int postargs[TOKLIST_SIZE];  // argument count of each name entry
-extern unsigned lenpost;
-
-// The stack shared by the conversion and the evaluation.
-extern std::string stack[STACK_SIZE];
-extern unsigned typstack[STACK_SIZE];
-extern TextAttr stackattr[STACK_SIZE];
-extern int ptr;
-extern int emptystack;
-
-extern const char Zero[2];
-extern bool concatdone;  // a concatenation (and so a call of LEN) was emitted
-extern int tmpbufs;      // highest extra buffer _tmpn_ declared in this run
-extern int scanend;      // class of the last token the scan read
-
-
-// One operand taken off the stack.
+// One stack entry, or an operand taken off the stack.
 struct Operand {
   std::string text;
   unsigned kind = 0;
   TextAttr attr;
 };
+
+// What the expression translator holds between and during its calls.
+struct ExprState {
+  Entry inexp[TOKLIST_SIZE];    // token list; entry `lenin` is the terminating token
+  unsigned lenin = 0;           // entries of the token list before the terminator
+  Entry postexp[TOKLIST_SIZE];  // postfix list built by intopost()
+  unsigned lenpost = 0;         // entries of the postfix list
+  Operand stack[STACK_SIZE];    // shared by the conversion and the evaluation
+  int ptr = 0;                  // entries on the stack
+  bool concatdone = false;      // a concatenation (and so a call of LEN) was emitted
+  int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
+  int scanend = 0;              // class of the last token the scan read
+};
+extern ExprState ex;
+
+inline bool emptystack() { return ex.ptr == 0; }
+
+extern const char Zero[2];
+
+// Token classes that begin a name with an argument list.
+inline bool IsCallable(unsigned c) {
+  return c == TOK_NUMARRAY || c == TOK_STRARRAY || c == TOK_BUILTIN || c == TOK_USERFN;
+}
+inline bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
 
 // Scanning and validation.
 int makearg();
@@ -106,7 +111,6 @@ bool IsString(unsigned kind);
 bool IsNumeric(unsigned kind);
 std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised for non-literals
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
-void ShowInWord(const std::string& s);  // copy a text into `word` for a message
 
 // Calls and element references.
 // Pops the `nargs` arguments of one call, first argument first in `args`.

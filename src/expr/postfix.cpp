@@ -5,18 +5,6 @@
 
 #include "expr/internal.h"
 
-std::string postexp[TOKLIST_SIZE];
-unsigned typost[TOKLIST_SIZE];
-bool postnew[TOKLIST_SIZE];
-int postargs[TOKLIST_SIZE];
-unsigned lenpost;
-
-std::string stack[STACK_SIZE];
-unsigned typstack[STACK_SIZE];
-TextAttr stackattr[STACK_SIZE];
-int ptr;
-int emptystack = 1;
-
 namespace {
 
 struct Precedence {
@@ -30,46 +18,34 @@ constexpr Precedence kPrecedence[] = {
 };
 constexpr int kNameLevel = 11;  // builtins, user functions and arrays
 
-bool IsCallable(unsigned c) {
-  return c == TOK_NUMARRAY || c == TOK_STRARRAY || c == TOK_BUILTIN || c == TOK_USERFN;
-}
-
 bool IsOperatorOrName(unsigned c) {
-  return c == '=' || (c >= TOK_NE && c <= TOK_LE) || c == TOK_ADDOP || c == TOK_MULOP || IsCallable(c);
+  return IsRelational(c) || c == TOK_ADDOP || c == TOK_MULOP || IsCallable(c);
 }
 
-int Append(const std::string& text, unsigned cls, bool isnew, int nargs) {
-  if (lenpost == TOKLIST_SIZE) {
-    error(230);
-    return -1;
-  }
-  postexp[lenpost] = text;
-  typost[lenpost] = cls;
-  postnew[lenpost] = isnew;
-  postargs[lenpost] = nargs;
-  ++lenpost;
+int Append(const Entry& e) {
+  if (ex.lenpost == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
+  ex.postexp[ex.lenpost++] = e;
   return 0;
 }
 
-int AppendOperand(const Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
+int AppendOperand(const Operand& op) { return Append(Entry{op.text, op.kind, false, op.attr.nargs}); }
 
 // The argument count of every name, from the commas at the depth of its own
-// parentheses, in one pass. A name without a list gets -1. A comma inside
-// parentheses that belong to no name separates nothing: error 250.
-int CountArgs(int* nargs) {
+// parentheses, in one pass. A name without a list gets -1, every other entry
+// 0. A comma inside parentheses that belong to no name separates nothing:
+// error 250.
+int CountArgs() {
+  Entry* e = ex.inexp;
   int open[TOKLIST_SIZE];  // token index of each open "(", innermost last
   int depth = 0;
-  for (unsigned i = 0; i < lenin; ++i) {
-    if (IsCallable(typin[i])) nargs[i] = typin[i + 1] == '(' ? 1 : -1;
-    if (typin[i] == '(') open[depth++] = static_cast<int>(i);
-    if (typin[i] == ')' && depth > 0) --depth;
-    if (typin[i] != ',' || depth == 0) continue;
+  for (unsigned i = 0; i < ex.lenin; ++i) {
+    e[i].nargs = !IsCallable(e[i].cls) ? 0 : e[i + 1].cls == '(' ? 1 : -1;
+    if (e[i].cls == '(') open[depth++] = static_cast<int>(i);
+    if (e[i].cls == ')' && depth > 0) --depth;
+    if (e[i].cls != ',' || depth == 0) continue;
     int owner = open[depth - 1] - 1;
-    if (owner < 0 || !IsCallable(typin[owner])) {
-      error(250);
-      return -1;
-    }
-    ++nargs[owner];
+    if (owner < 0 || !IsCallable(e[owner].cls)) return error(E_SYNTAX);
+    ++e[owner].nargs;
   }
   return 0;
 }
@@ -77,7 +53,7 @@ int CountArgs(int* nargs) {
 // ")" and ",": move operators to the output up to the enclosing "(".
 int PopToParen(bool keepparen) {
   Operand top;
-  while (!emptystack) {
+  while (!emptystack()) {
     if (pop(top) < 0) return -1;
     if (top.kind == '(') return keepparen ? push("(", '(') : 0;
     if (AppendOperand(top) < 0) return -1;
@@ -87,10 +63,10 @@ int PopToParen(bool keepparen) {
 
 // An operator or name: first move out every waiting entry that binds at
 // least as tightly, so equal levels group from the left.
-int PushOperator(unsigned i, int nargs) {
-  int level = precedence(inexp[i]);
+int PushOperator(const Entry& e) {
+  int level = precedence(e.text);
   Operand top;
-  while (!emptystack) {
+  while (!emptystack()) {
     if (pop(top) < 0) return -1;
     if (precedence(top.text) < level) {
       if (push(top.text, top.kind, top.attr) < 0) return -1;
@@ -99,22 +75,22 @@ int PushOperator(unsigned i, int nargs) {
     if (AppendOperand(top) < 0) return -1;
   }
   TextAttr attr;
-  attr.nargs = nargs;
-  return push(inexp[i], typin[i], attr);
+  attr.nargs = e.nargs;
+  return push(e.text, e.cls, attr);
 }
 
-int ConvertEntry(unsigned i, int nargs) {
-  switch (typin[i]) {
+int ConvertEntry(const Entry& e) {
+  switch (e.cls) {
     case '(':
-      return push(inexp[i], '(');
+      return push(e.text, '(');
     case ')':
       return PopToParen(false);
     case ',':
       if (PopToParen(true) < 0) return -1;
-      return Append(inexp[i], ',', false, 0);
+      return Append(Entry{e.text, ',', false, 0});
     default:
-      if (IsOperatorOrName(typin[i])) return PushOperator(i, nargs);
-      return Append(inexp[i], typin[i], innew[i], 0);
+      if (IsOperatorOrName(e.cls)) return PushOperator(e);
+      return Append(Entry{e.text, e.cls, e.isnew, 0});
   }
 }
 
@@ -126,48 +102,38 @@ int precedence(const std::string& s) {
     if (v == p.text) return p.level;
   int slot = lookup(s.c_str());
   if (slot >= 0 && IsCallable(symtab[slot].type)) return kNameLevel;
-  error(226);
+  error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }
 
 int push(const std::string& s, unsigned typ, const TextAttr& attr) {
-  if (ptr == STACK_SIZE) {
-    error(230);
-    return -1;
-  }
-  stack[ptr] = s;
-  typstack[ptr] = typ;
-  stackattr[ptr] = attr;
-  ++ptr;
-  emptystack = 0;
+  if (ex.ptr == STACK_SIZE) return error(E_TOO_COMPLEX);
+  Operand& top = ex.stack[ex.ptr++];
+  top.text = s;
+  top.kind = typ;
+  top.attr = attr;
   return 0;
 }
 
 int pop(Operand& op) {
-  if (ptr == 0) {
-    error(250);
-    return -1;
-  }
-  --ptr;
-  op.text = std::move(stack[ptr]);
-  stack[ptr].clear();
-  op.kind = typstack[ptr];
-  op.attr = stackattr[ptr];
-  emptystack = ptr == 0 ? 1 : 0;
+  if (ex.ptr == 0) return error(E_SYNTAX);
+  Operand& top = ex.stack[--ex.ptr];
+  op.text = std::move(top.text);
+  top.text.clear();
+  op.kind = top.kind;
+  op.attr = top.attr;
   return 0;
 }
 
 // Token list entries 0..lenin-1 to the postfix list; parentheses drop out.
 int intopost() {
-  while (ptr > 0) stack[--ptr].clear();
-  emptystack = 1;
-  lenpost = 0;
-  int nargs[TOKLIST_SIZE] = {};
-  if (CountArgs(nargs) < 0) return -1;
-  for (unsigned i = 0; i < lenin; ++i)
-    if (ConvertEntry(i, nargs[i]) < 0) return -1;
+  while (ex.ptr > 0) ex.stack[--ex.ptr].text.clear();
+  ex.lenpost = 0;
+  if (CountArgs() < 0) return -1;
+  for (unsigned i = 0; i < ex.lenin; ++i)
+    if (ConvertEntry(ex.inexp[i]) < 0) return -1;
   Operand top;
-  while (!emptystack) {
+  while (!emptystack()) {
     if (pop(top) < 0 || AppendOperand(top) < 0) return -1;
   }
   return 0;

@@ -7,24 +7,12 @@
 #include <cstring>
 
 char exprstr[EXPRSTR_SIZE + 1];
-std::string inexp[TOKLIST_SIZE];
-unsigned typin[TOKLIST_SIZE];
-bool innew[TOKLIST_SIZE];
-unsigned lenin;
+ExprState ex;
 const char Zero[2] = "0";
-bool concatdone;
-int tmpbufs = 1;
-int scanend;
 
 namespace {
 
 constexpr unsigned kLexFailed = static_cast<unsigned>(-1);
-
-bool IsRelational(unsigned c) { return c == '=' || (c >= TOK_NE && c <= TOK_LE); }
-
-bool IsCallable(unsigned c) {
-  return c == TOK_NUMARRAY || c == TOK_STRARRAY || c == TOK_BUILTIN || c == TOK_USERFN;
-}
 
 // Classes that keep the scan going; ',' does so only inside parentheses.
 bool Continues(unsigned c, int brackount) {
@@ -54,39 +42,28 @@ int Scan() {
   unsigned count = 0;
   for (;;) {
     int tok = lex();
-    scanend = tok;
+    ex.scanend = tok;
     if (tok == '(') ++brackount;
     if (tok == ')') --brackount;
-    if (count == TOKLIST_SIZE) {
-      error(230);
-      return -1;
-    }
-    inexp[count] = lexer.word;
-    typin[count] = static_cast<unsigned>(tok);
-    innew[count] = DeclarationDue(typin[count]);
-    ++count;
-    if (!Continues(typin[count - 1], brackount)) break;
+    if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
+    Entry& e = ex.inexp[count++];
+    e.text = lexer.word;
+    e.cls = static_cast<unsigned>(tok);
+    e.isnew = DeclarationDue(e.cls);
+    e.nargs = 0;
+    if (!Continues(e.cls, brackount)) break;
   }
-  if (typin[count - 1] == kLexFailed) return -1;  // the lexer has reported it
-  if (brackount != 0) {
-    error(238);
-    return -1;
-  }
+  if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
+  if (brackount != 0) return error(E_PAREN_MISMATCH);
   return static_cast<int>(count);
 }
 
-void SetEntry(unsigned i, const char* text, unsigned cls) {
-  inexp[i] = text;
-  typin[i] = cls;
-  innew[i] = false;
-}
+void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0}; }
 
 // Builtins that may stand without an argument list.
 bool TakesDefaultArg(const std::string& s) {
-  static const char* const kNames[] = {"RND", "DATE$", "TIME$", "TIMER", "FREEFILE"};
-  for (const char* n : kNames)
-    if (s == n) return true;
-  return false;
+  const BuiltinDef* b = FindBuiltin(s);
+  return b && b->bare;
 }
 
 // ---------------------------------------------------------------------------
@@ -145,15 +122,9 @@ unsigned Allowed(unsigned g, char sign) {
 
 // What the expression ended on: nothing at all, an operator, an open "(".
 int TestEnd(unsigned prev, int depth) {
-  if (prev == G_NONE) return -100;
-  if (!(prev & (G_VALUE | G_CLOSE))) {
-    error(232);
-    return -1;
-  }
-  if (depth != 0) {
-    error(238);
-    return -1;
-  }
+  if (prev == G_NONE) return EXPR_EMPTY;
+  if (!(prev & (G_VALUE | G_CLOSE))) return error(E_INCOMPLETE);
+  if (depth != 0) return error(E_PAREN_MISMATCH);
   return 0;
 }
 
@@ -161,23 +132,17 @@ int TestEnd(unsigned prev, int depth) {
 
 // Opens a free entry at position i, moving the entries from i on one place up.
 int moveup(unsigned i) {
-  if (lenin + 1 >= TOKLIST_SIZE) {
-    error(230);
-    return -1;
-  }
-  for (unsigned j = lenin + 1; j > i; --j) {
-    inexp[j] = std::move(inexp[j - 1]);
-    typin[j] = typin[j - 1];
-    innew[j] = innew[j - 1];
-  }
-  ++lenin;
+  if (ex.lenin + 1 >= TOKLIST_SIZE) return error(E_TOO_COMPLEX);
+  for (unsigned j = ex.lenin + 1; j > i; --j) ex.inexp[j] = std::move(ex.inexp[j - 1]);
+  ++ex.lenin;
   return 0;
 }
 
 // RND, DATE$, TIME$, TIMER, FREEFILE without "(" get the argument list (1).
 int makearg() {
-  for (unsigned i = 0; i < lenin; ++i) {
-    if (typin[i] != TOK_BUILTIN || typin[i + 1] == '(' || !TakesDefaultArg(inexp[i])) continue;
+  for (unsigned i = 0; i < ex.lenin; ++i) {
+    const Entry* e = ex.inexp;
+    if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i].text)) continue;
     for (int k = 0; k < 3; ++k)
       if (moveup(i + 1) < 0) return -1;
     SetEntry(i + 1, "(", '(');
@@ -194,24 +159,15 @@ int ValidExpr() {
   unsigned prev = G_NONE;
   int depth = 0;
   char sign = ' ';
-  for (unsigned i = 0; i <= lenin; ++i) {
-    unsigned g = GroupOf(typin[i]);
+  for (unsigned i = 0; i <= ex.lenin; ++i) {
+    unsigned g = GroupOf(ex.inexp[i].cls);
     if (g == G_OTHER) return TestEnd(prev, depth);
-    if (!(prev & Allowed(g, sign))) {
-      error(250);
-      return -1;
-    }
+    if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
-    if (g == G_CLOSE && depth-- == 0) {
-      error(238);
-      return -1;
-    }
+    if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
     if (g == G_ADD) {
-      sign = inexp[i][0];
-      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') {
-        error(239);
-        return -1;
-      }
+      sign = ex.inexp[i].text[0];
+      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') return error(E_STRING_OPERATOR);
     } else if (g != G_REL) {
       sign = ' ';
     }
@@ -222,9 +178,10 @@ int ValidExpr() {
 
 // A sign first in the list, after "(" or after "," becomes 0+x or 0-x.
 int un2binop() {
-  for (unsigned i = 0; i < lenin; ++i) {
-    bool sign = typin[i] == TOK_ADDOP && (inexp[i] == "+" || inexp[i] == "-");
-    if (!sign || !(i == 0 || typin[i - 1] == '(' || typin[i - 1] == ',')) continue;
+  for (unsigned i = 0; i < ex.lenin; ++i) {
+    const Entry* e = ex.inexp;
+    bool sign = e[i].cls == TOK_ADDOP && (e[i].text == "+" || e[i].text == "-");
+    if (!sign || !(i == 0 || e[i - 1].cls == '(' || e[i - 1].cls == ',')) continue;
     if (moveup(i) < 0) return -1;
     SetEntry(i, Zero, TOK_NUMBER);
     ++i;
@@ -247,36 +204,35 @@ double str2num(const char* s) {
   return sign * value / divisor;
 }
 
-// A numeric result: 258, C text in exprstr. A string result: 259, the value
-// copied into _tmp_ by the lines written to ftmp. -100: empty; -1: error.
+// A numeric result: EXPR_NUMERIC, C text in exprstr. A string result:
+// EXPR_STRING, the value copied into _tmp_ by the lines written to ftmp.
 int expr() {
-  concatdone = false;
+  ex.concatdone = false;
   int count = Scan();
-  if (count < 0) return -1;
-  lenin = static_cast<unsigned>(count - 1);
-  if (makearg() < 0) return -1;
+  if (count < 0) return EXPR_FAILED;
+  ex.lenin = static_cast<unsigned>(count - 1);
+  if (makearg() < 0) return EXPR_FAILED;
   int valid = ValidExpr();
-  if (valid < 0) return valid;
-  if (un2binop() < 0 || intopost() < 0) return -1;
+  if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
+  if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;
   int kind = post2in();
   freemem();
-  if (kind < 0) return -1;
+  if (kind < 0) return EXPR_FAILED;
   // Concatenations call LEN in their length test, also inside a numeric result.
-  bool needlen = kind == TOK_STRVAR || concatdone;
-  if (needlen && libcode("LEN") < 0) return -1;
-  return kind == TOK_STRVAR ? TOK_STRVAR : TOK_NUMVAR;
+  bool needlen = kind == TOK_STRVAR || ex.concatdone;
+  if (needlen && libcode("LEN") < 0) return EXPR_FAILED;
+  return kind == TOK_STRVAR ? EXPR_STRING : EXPR_NUMERIC;
 }
 
-bool ExprEndedLine() { return scanend == '\n'; }
+bool ExprEndedLine() { return ex.scanend == '\n'; }
 
-bool ExprJoined() { return concatdone; }
+bool ExprJoined() { return ex.concatdone; }
 
 void ResetExpr() {
-  for (int i = 0; i < ptr; ++i) stack[i].clear();
-  ptr = 0;
-  emptystack = 1;
-  lenin = lenpost = 0;
-  concatdone = false;
-  tmpbufs = 1;
-  scanend = 0;
+  for (int i = 0; i < ex.ptr; ++i) ex.stack[i].text.clear();
+  ex.ptr = 0;
+  ex.lenin = ex.lenpost = 0;
+  ex.concatdone = false;
+  ex.tmpbufs = 1;
+  ex.scanend = 0;
 }
