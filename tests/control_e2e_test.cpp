@@ -15,41 +15,6 @@ std::string Nums(const std::vector<int>& values) {
   return s;
 }
 
-struct RunCase {
-  const char* basic;
-  std::string out;  // the program's standard output; it exits with 0
-};
-
-void ExpectRuns(const std::vector<RunCase>& cases, const std::string& cc = "cc") {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Program p = RunBasic(c.basic, "", {}, cc);
-    ASSERT_TRUE(p.tr.c_exists) << p.tr.run.err;
-    ASSERT_TRUE(p.compiled) << p.cc_output << p.tr.c;
-    EXPECT_EQ(p.run.status, 0) << p.run.err;
-    EXPECT_EQ(p.run.out, c.out);
-  }
-}
-
-struct StopCase {
-  const char* basic;
-  std::string out;      // what it printed before stopping
-  const char* message;  // part of its standard error
-};
-
-// The generated program stops itself with status 1 and a message.
-void ExpectStops(const std::vector<StopCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Program p = RunBasic(c.basic);
-    ASSERT_TRUE(p.tr.c_exists) << p.tr.run.err;
-    ASSERT_TRUE(p.compiled) << p.cc_output << p.tr.c;
-    EXPECT_EQ(p.run.status, 1);
-    EXPECT_EQ(p.run.out, c.out);
-    EXPECT_NE(p.run.err.find(c.message), std::string::npos) << p.run.err;
-  }
-}
-
 const std::vector<RunCase>& LoopCases() {
   static const std::vector<RunCase> cases = {
       {"FOR I = 1 TO 3\nFOR J = 1 TO 2\nPRINT I * 10 + J\nNEXT J, I\n", Nums({11, 12, 21, 22, 31, 32})},

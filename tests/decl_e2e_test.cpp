@@ -8,22 +8,6 @@
 
 namespace {
 
-struct RunCase {
-  const char* basic;
-  const char* out;  // the program's whole standard output
-  int status = 0;
-};
-
-void ExpectRuns(const std::vector<RunCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("BASIC:\n") + c.basic);
-    Program p = RunBasic(c.basic);
-    ASSERT_TRUE(p.compiled) << p.tr.run.err << p.cc_output << p.tr.c;
-    EXPECT_EQ(p.run.out, c.out) << p.run.err;
-    EXPECT_EQ(p.run.status, c.status) << p.run.err;
-  }
-}
-
 TEST(DimRun, NumericArrays) {
   ExpectRuns({
       {"DIM A(5)\n"

@@ -303,3 +303,26 @@ std::string Repeat(const std::string& s, int n) {
   for (int i = 0; i < n; ++i) r += s;
   return r;
 }
+
+void ExpectRuns(const std::vector<RunCase>& cases, const std::string& cc) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("BASIC:\n" + c.basic);
+    Program p = RunBasic(c.basic, "", {}, cc);
+    ASSERT_TRUE(p.tr.c_exists) << p.tr.run.err;
+    ASSERT_TRUE(p.compiled) << p.cc_output << p.tr.c;
+    EXPECT_EQ(p.run.status, c.status) << p.run.err;
+    EXPECT_EQ(p.run.out, c.out);
+  }
+}
+
+void ExpectStops(const std::vector<StopCase>& cases, const std::string& cc) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("BASIC:\n" + c.basic);
+    Program p = RunBasic(c.basic, "", {}, cc);
+    ASSERT_TRUE(p.tr.c_exists) << p.tr.run.err;
+    ASSERT_TRUE(p.compiled) << p.cc_output << p.tr.c;
+    EXPECT_EQ(p.run.status, 1);
+    EXPECT_EQ(p.run.out, c.out);
+    EXPECT_NE(p.run.err.find(c.message), std::string::npos) << p.run.err;
+  }
+}

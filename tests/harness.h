@@ -133,6 +133,27 @@ std::string Repeat(const std::string& s, int n);
 // The vectors joined in order.
 std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts);
 
+// ---------------------------------------------------------------------------
+// Run and stop cases shared by the end-to-end suites.
+
+// A program that runs to its end: translated, compiled, then its whole
+// standard output and its exit status.
+struct RunCase {
+  std::string basic;
+  std::string out;
+  int status = 0;
+};
+void ExpectRuns(const std::vector<RunCase>& cases, const std::string& cc = "cc");
+
+// A program that stops itself: exit status 1, what it printed before, and a
+// part of its standard error (the run-time message).
+struct StopCase {
+  std::string basic;
+  std::string out;
+  std::string message;
+};
+void ExpectStops(const std::vector<StopCase>& cases, const std::string& cc = "cc");
+
 // Whether a compiler can be run on this machine (clang may be absent).
 bool HaveCompiler(const std::string& cc);
 
