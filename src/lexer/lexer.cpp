@@ -4,6 +4,7 @@
 // a label definition. Called by every translator through lex().
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "diag/diag.h"
 #include "lexer/lexer.h"
@@ -41,18 +42,23 @@ int StringLiteral() {
       // still counts the line.
       lexer.fin.unget(c);
       lexer.word[n] = '\0';
-      error(253);
-      return -1;
+      return error(E_MISSING_QUOTE);
     }
     if (n == MAX_STRING) {
       lexer.word[n] = '\0';
-      error(254);
-      return -1;
+      return error(E_STRING_TOO_LONG);
     }
     lexer.word[n++] = static_cast<char>(c);
   }
   lexer.word[n] = '\0';
   return TOK_STRING;
+}
+
+// A name the generated C cannot have (a macro of its headers): a clear
+// error here rather than C that does not compile.
+int ReservedName() {
+  std::string text = std::string(lexer.word) + " is a name of the generated C: choose another name";
+  return ErrorNear(E_TEXT, text.c_str());
 }
 
 // A new identifier becomes a variable; a known one keeps its class. A
@@ -63,10 +69,8 @@ int ClassifyIdentifier() {
     lexer.AlreadyDefined = 0;
     size_t len = std::strlen(lexer.word);
     int type = lexer.word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
-    if (instal(lexer.word, type, 0) < 0) {
-      error(248);
-      return -1;
-    }
+    if (type == TOK_NUMVAR && IsReservedName(lexer.word)) return ReservedName();
+    if (instal(lexer.word, type, 0) < 0) return error(E_SYMBOL_TABLE_FULL);
     return type;
   }
   lexer.AlreadyDefined = 1;
@@ -82,8 +86,7 @@ int Identifier(int first) {
   while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c)) {
     if (n == MAX_STRING) {
       lexer.word[n] = '\0';
-      error(255);
-      return -1;
+      return error(E_TOKEN_TOO_LARGE);
     }
     lexer.word[n++] = static_cast<char>(c);
   }
@@ -92,10 +95,7 @@ int Identifier(int first) {
   else
     lexer.fin.unget(c);
   lexer.word[n] = '\0';
-  if (n > MAX_IDENT) {
-    error(255);
-    return -1;
-  }
+  if (n > MAX_IDENT) return error(E_TOKEN_TOO_LARGE);
   word2upper(lexer.word);
   if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
   return ClassifyIdentifier();
@@ -109,13 +109,9 @@ int LabelDefinition() {
       symtab[slot].u.ival = 0;
       return TOK_LABEL;
     }
-    error(247);
-    return -1;
+    return error(E_DUPLICATE_LABEL);
   }
-  if (instal(lexer.word, TOK_LABEL, -static_cast<int>(lexer.lincount)) < 0) {
-    error(248);
-    return -1;
-  }
+  if (instal(lexer.word, TOK_LABEL, -static_cast<int>(lexer.lincount)) < 0) return error(E_SYMBOL_TABLE_FULL);
   return TOK_LABEL;
 }
 
@@ -193,8 +189,7 @@ int getnumber() {
       if (n == MAX_NUMBER) {
         lexer.fin.unget(c);
         lexer.word[n] = '\0';
-        error(255);
-        return -1;
+        return error(E_TOKEN_TOO_LARGE);
       }
       lexer.word[n++] = static_cast<char>(c);
       c = lexer.fin.get();

@@ -41,6 +41,8 @@ int lex();
 int getnumber();
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
+// Whether a numeric name clashes with a name of the generated C.
+bool IsReservedName(const char* name);
 
 // ---------------------------------------------------------------------------
 // Symbol table (hashed, open addressing, quadratic probing).
