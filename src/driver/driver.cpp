@@ -294,6 +294,7 @@ int novik_main(int argc, char** argv) {
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
   diag.explain = opts.explain || isatty(2);
+  lexer.fin.RecordLines(diag.explain);
   FileNames f = DeriveNames(argv[1]);
   f.linefile = opts.line_file.empty() ? f.source : opts.line_file;
   if (SourceWouldBeLost(f)) return 1;
