@@ -39,7 +39,7 @@ TEST(Options, HelpAndVersionAsTheSoleArgument) {
 TEST(Options, HelpNamesEveryOption) {
   TempDir dir;
   RunResult r = RunIn(dir.path(), Novik("--help"));
-  for (const char* opt : {"-x", "-h, --help", "-V, --version", "LIB.DAT", "NOVIK_LIB"})
+  for (const char* opt : {"-x", "-g", "--line-file=PATH", "--explain", "-h, --help", "-V, --version", "LIB.DAT", "NOVIK_LIB"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

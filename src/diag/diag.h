@@ -11,6 +11,7 @@
 struct DiagState {
   unsigned errcount;  // errors reported (32 bits: a wrapped count would pass a failed run)
   unsigned wrncount;  // warnings reported
+  bool explain;       // source line, caret and hint under each error (diag/explain.cpp)
 };
 extern DiagState diag;
 void ResetDiag();

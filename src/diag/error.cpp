@@ -7,11 +7,15 @@
 #include <cstring>
 
 #include "diag/diag.h"
+#include "diag/explain.h"
 #include "lexer/lexer.h"
 
 DiagState diag;
 
-void ResetDiag() { diag = DiagState{}; }
+void ResetDiag() {
+  diag = DiagState{};
+  ResetExplain();
+}
 
 namespace {
 
@@ -107,6 +111,7 @@ int error(int n) {
   if (lexer.word[0] == '\n' || lexer.word[0] == '\r') std::strcpy(lexer.word, "<END-OF-LINE>");
   std::fprintf(stderr, "\nLine-%u:Error:", lexer.lincount);
   if (const char* text = ErrorText(n)) PutMessage(text);
+  if (diag.explain) ExplainError(n, lexer.lincount);
   return -1;
 }
 

@@ -5,6 +5,7 @@
 // several translations (the tests and the fuzzer do).
 // The files themselves (work streams, the C file's temporary) are files.cpp's.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "diag/diag.h"
 #include "driver/driver.h"
 #include "driver/files.h"
+#include "driver/linedir.h"
 #include "emit/emit.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
@@ -25,6 +27,7 @@ namespace {
 
 struct FileNames {
   std::string source, objfile;
+  std::string linefile;  // with -g: the BASIC file's name in the #line directives
 };
 
 // The C file's name ends at the first "." of the argument (a folder's too),
@@ -140,10 +143,17 @@ void OpenWorkStreams(const std::string& cfile) {
   }
 }
 
+// With -g the declarations went to a work stream of their own.
+void CloseDeclarationStream() {
+  if (out.LineMarks && out.fout) std::fclose(out.fout);
+  out.fout = nullptr;
+}
+
 // Ends a run that produces no C file: its temporary goes, and so does the
 // output of an earlier translation at the C file's name (nothing else).
 void Abandon(CFile& c, const FileNames& f) {
   bool begun = c.begun();
+  CloseDeclarationStream();
   CloseStreams();
   c.Discard();
   if (begun) RemoveEarlierTranslation(f.objfile);
@@ -194,26 +204,50 @@ bool Assemble(const FileNames& f) {
   return err == 0;
 }
 
+// With -g the C text is assembled in a work stream of its own first; this
+// copies it into the C file with the line marks made #line directives.
+bool WriteWithDirectives(const FileNames& f, CFile& c) {
+  int err = StreamError(out.fout);
+  if (err == 0) err = WriteLineDirectives(out.fout, c.stream(), f.linefile, f.objfile);
+  if (err != 0) ReportCantOpen(f.objfile, err);
+  return err == 0;
+}
+
+// The stream the prologue and declarations go to: the C file itself, or with
+// -g a work stream that WriteWithDirectives() copies.
+FILE* DeclarationStream(const FileNames& f, CFile& c) {
+  if (!out.LineMarks) return c.stream();
+  FILE* work = OpenWorkStream(f.objfile);
+  if (!work) {
+    ReportCantOpen(f.objfile, errno);
+    throw FatalExit{1};
+  }
+  return work;
+}
+
 // One whole translation once the names are known. Returns the exit status.
 int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source);
   if (!c.Begin(f.objfile)) throw FatalExit{1};
-  out.fout = c.stream();
+  out.fout = DeclarationStream(f, c);
   OpenWorkStreams(f.objfile);
   Prologue(f.source);
   MainHead();
   xlatline();
+  EmitCodeMark(out.ftmp);
   MainTail();
   AddHeaders();
   if (headers.fileopcount >= 1) InitFilePrc();
   lexer.fin.close();
   if (diag.errcount == 0) cleanup();
   if (diag.errcount == 0 && !Assemble(f)) throw FatalExit{1};
+  if (diag.errcount == 0 && out.LineMarks && !WriteWithDirectives(f, c)) throw FatalExit{1};
   if (diag.errcount == 0 && !c.Commit()) {
     RemoveEarlierTranslation(f.objfile);
     throw FatalExit{1};
   }
   if (diag.errcount != 0) Abandon(c, f);
+  CloseDeclarationStream();
   CloseStreams();
   Summary();
   return diag.errcount != 0 ? 1 : 0;
@@ -258,7 +292,11 @@ int novik_main(int argc, char** argv) {
     return 1;
   }
   if (opts.no_line_comments) out.NeedSource = 0;
+  if (opts.line_directives) out.LineMarks = 1;
+  diag.explain = opts.explain || isatty(2);
+  lexer.fin.RecordLines(diag.explain);
   FileNames f = DeriveNames(argv[1]);
+  f.linefile = opts.line_file.empty() ? f.source : opts.line_file;
   if (SourceWouldBeLost(f)) return 1;
   SignalGuard guard;
   CFile c;

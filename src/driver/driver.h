@@ -3,6 +3,8 @@
 #ifndef NOVIK_DRIVER_H
 #define NOVIK_DRIVER_H
 
+#include <string>
+
 int novik_main(int argc, char** argv);  // the whole program; returns the exit status
 void ResetState();  // a fresh translation: every layer's state back to its start
 int xlatline();
@@ -13,11 +15,15 @@ int combine(const char* filobj, const char* filtmp, const char* filfun);
 // -x counts only as the second argument; later arguments are looked up in
 // the option table, an unknown one is reported on stderr and skipped. -h,
 // --help, -V and --version count only as the sole argument. A new option is
-// one field here and one row of the table.
+// one field here and one row of the table (a row whose name ends in "="
+// takes the rest of the argument as its text).
 struct Options {
   enum Action { kTranslate, kHelp, kVersion };
   Action action = kTranslate;
   bool no_line_comments = false;  // -x
+  bool line_directives = false;   // -g: #line directives to the BASIC lines
+  bool explain = false;           // --explain: source line, caret and hint under each error
+  std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options
 int ShowInfo(const Options& opts);            // help or version on stdout; 0

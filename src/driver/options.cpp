@@ -5,6 +5,7 @@
 // sole argument, so that every other command line means what it always has.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "driver/driver.h"
 
@@ -19,17 +20,32 @@ struct OptionRow {
   bool Options::*flag;
   bool second_only;  // counts only as the argument right after the file
   const char* help;
+  std::string Options::*text = nullptr;  // set from "name=TEXT" instead of a flag
 };
 
 // One row per option given after the file.
 const OptionRow kOptionTable[] = {
     {"-x", &Options::no_line_comments, true, "leave out the /* Line = n */ comments (second argument only)"},
+    {"-g", &Options::line_directives, false, "write #line directives: compiler, debugger and sanitizers name file.bas lines"},
+    {"--line-file=", nullptr, false, "with -g: the BASIC file's name in the #line directives (PATH)",
+     &Options::line_file},
+    {"--explain", &Options::explain, false, "show the source line, a caret and a hint under each error"},
 };
 
 const OptionRow* FindOption(const char* arg) {
-  for (const OptionRow& row : kOptionTable)
+  for (const OptionRow& row : kOptionTable) {
+    if (row.text != nullptr && std::strncmp(row.name, arg, std::strlen(row.name)) == 0) return &row;
     if (std::strcmp(row.name, arg) == 0) return &row;
+  }
   return nullptr;
+}
+
+// Sets what a row stands for from its argument.
+void Take(const OptionRow& row, const char* arg, Options& opts) {
+  if (row.text != nullptr)
+    opts.*(row.text) = arg + std::strlen(row.name);
+  else
+    opts.*(row.flag) = true;
 }
 
 bool IsHelp(const char* a) { return std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0; }
@@ -40,7 +56,7 @@ void ParseLater(int argc, char** argv, Options& opts) {
   for (int i = 3; i < argc; ++i) {
     const OptionRow* row = FindOption(argv[i]);
     if (row != nullptr && !row->second_only) {
-      opts.*(row->flag) = true;
+      Take(*row, argv[i], opts);
     } else if (row != nullptr) {
       std::fprintf(stderr, "novik: %s counts only as the second argument; ignored\n", argv[i]);
     } else {
@@ -58,7 +74,7 @@ Options ParseOptions(int argc, char** argv) {
   if (argc < 3) return opts;
   const OptionRow* row = FindOption(argv[2]);
   if (row != nullptr)
-    opts.*(row->flag) = true;
+    Take(*row, argv[2], opts);
   else
     std::fprintf(stderr, "novik: unknown option %s ignored\n", argv[2]);
   ParseLater(argc, argv, opts);
@@ -74,9 +90,10 @@ int ShowInfo(const Options& opts) {
               "       novik -h | --help | -V | --version\n\n"
               "Translates the BASIC program in file (file.bas when the name has no \".\")\n"
               "into a C89 file named up to the first \".\" of file, followed by \"c\".\n\n");
-  for (const OptionRow& row : kOptionTable) std::printf("  %-14s%s\n", row.name, row.help);
-  std::printf("  %-14s%s\n", "-h, --help", "show this help and exit (sole argument)");
-  std::printf("  %-14s%s\n", "-V, --version", "show the version and exit (sole argument)");
+  for (const OptionRow& row : kOptionTable)
+    std::printf("  %-18s%s\n", row.text ? (std::string(row.name) + "PATH").c_str() : row.name, row.help);
+  std::printf("  %-18s%s\n", "-h, --help", "show this help and exit (sole argument)");
+  std::printf("  %-18s%s\n", "-V, --version", "show the version and exit (sole argument)");
   std::printf("\nOther options after the file are reported on stderr and ignored.\n"
               "LIB.DAT is read from the current folder, else from $NOVIK_LIB, else from\n"
               "share/novik/LIB.DAT of the installation. Compile the C with\n"

@@ -13,11 +13,20 @@ OutputState out;
 void ResetOutput() {
   out.fout = out.ftmp = out.ffun = out.fdat = nullptr;
   out.NeedSource = 1;
+  out.LineMarks = 0;
   out.indent[0] = '\0';
 }
 
 void EmitSource() {
   if (out.NeedSource) emit(out.ftmp, "\n/************** Line = %u ************/", lexer.lincount);
+}
+
+void EmitLineMark(FILE* f, unsigned line) {
+  if (out.LineMarks) emit(f, "\n%c%u%c", kMarkStart, line, kMarkEnd);
+}
+
+void EmitCodeMark(FILE* f) {
+  if (out.LineMarks) emit(f, "\n%cC%c", kMarkStart, kMarkEnd);
 }
 
 void SetIndent() {

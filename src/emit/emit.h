@@ -15,6 +15,7 @@ struct OutputState {
   FILE* ffun;                  // functions after main()
   FILE* fdat;                  // code of getDataQ(): the DATA nodes
   int NeedSource;              // 0 with "-x": no source-line comments
+  int LineMarks;               // 1 with "-g": line marks for the #line directives
   char indent[INDENT_MAX + 1]; // two blanks per open level
 };
 extern OutputState out;
@@ -24,6 +25,16 @@ void ResetOutput();
 // texts of the translator; source text only ever travels as an argument.
 void emit(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void EmitSource();  // the "Line = n" comment of the current line, unless -x
+// With -g: a mark in stream f that the C lines after it are the code of
+// BASIC line `line`, or (EmitCodeMark) the translator's own support code.
+// The driver turns the marks into #line directives when it assembles the C
+// file (driver/linedir.h); without -g they write nothing.
+// A mark is a line of its own: kMarkStart, the BASIC line number or "C",
+// kMarkEnd. Generated C never holds these bytes (literals write them in octal).
+constexpr char kMarkStart = '\001';
+constexpr char kMarkEnd = '\002';
+void EmitLineMark(FILE* f, unsigned line);
+void EmitCodeMark(FILE* f);
 void SetIndent();
 void DeIndent();
 // Text of a BASIC string as the inside of a C string literal with exactly that

@@ -5,6 +5,7 @@
 #define NOVIK_LEXER_H
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "novik.h"
@@ -18,9 +19,20 @@ class Source {
   void close();
   int get();
   void unget(int c);  // EOF is ignored; anything else comes back next
+  // Keeping the text of the physical line being read (and of the one before)
+  // for the diagnostics' source lines; off unless asked for.
+  void RecordLines(bool on) { record_ = on; }
+  // The text of physical line n (from 1) when it is the line being read or
+  // the one before it: its whole text (the rest of the line is read ahead)
+  // and in *pos how much of it has been read. False otherwise.
+  bool LineText(unsigned n, std::string* text, size_t* pos);
+
  private:
   FILE* fp_ = nullptr;
   std::vector<unsigned char> back_;
+  bool record_ = false;
+  std::string line_, last_;  // the current physical line so far, the one before
+  unsigned number_ = 1;      // number of the current physical line
 };
 
 // Where the lexer stands in the source.

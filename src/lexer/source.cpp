@@ -1,6 +1,8 @@
 // The source stream: buffered reading of the BASIC file with unlimited
 // push-back, so translators can hand whole tokens back to the lexer.
-// Used through `fin`, `ungetw` and `ungetch`.
+// Used through `fin`, `ungetw` and `ungetch`. When asked to, it keeps the
+// text of the current physical line for the diagnostics (LineText).
+#include <algorithm>
 #include <string>
 
 #include "lexer/lexer.h"
@@ -15,6 +17,9 @@ void Source::close() {
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
   back_.clear();
+  line_.clear();
+  last_.clear();
+  number_ = 1;
 }
 
 int Source::get() {
@@ -24,7 +29,36 @@ int Source::get() {
     return c;
   }
   if (!fp_) return EOF;
-  return std::getc(fp_);  // a byte 0..255, or EOF: 0xFF stays a character
+  int c = std::getc(fp_);  // a byte 0..255, or EOF: 0xFF stays a character
+  if (record_ && c == '\n') {
+    last_.swap(line_);
+    line_.clear();
+    ++number_;
+  } else if (record_ && c != EOF) {
+    line_ += static_cast<char>(c);
+  }
+  return c;
+}
+
+bool Source::LineText(unsigned n, std::string* text, size_t* pos) {
+  if (!record_ || n == 0) return false;
+  size_t pending = back_.size();  // read, then pushed back
+  if (n + 1 == number_) {
+    size_t read = last_.size() + 1;  // its line end has been read
+    *text = last_;
+    *pos = pending >= read ? 0 : std::min(read - pending, last_.size());
+    return true;
+  }
+  if (n != number_) return false;
+  *pos = pending >= line_.size() ? 0 : line_.size() - pending;
+  std::string ahead;  // the rest of the line, read now and kept for get()
+  int c = EOF;
+  while (fp_ && (c = std::getc(fp_)) != EOF && c != '\n') ahead += static_cast<char>(c);
+  if (fp_ && c == '\n') std::ungetc(c, fp_);
+  line_ += ahead;
+  back_.insert(back_.begin(), ahead.rbegin(), ahead.rend());
+  *text = line_;
+  return true;
 }
 
 void Source::unget(int c) {

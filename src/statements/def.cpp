@@ -104,6 +104,7 @@ int FunctionBody() {
 
 void EmitFunction(const Function* fn) {
   emit(out.fout, "\ndouble %s();", fn->name);
+  EmitLineMark(out.ffun, lexer.lincount);
   emit(out.ffun, "\ndouble %s(", fn->name);
   for (int i = 0; i < fn->ArgCount; ++i) {
     if (i > 0) emit(out.ffun, ",");
@@ -113,6 +114,7 @@ void EmitFunction(const Function* fn) {
   emit(out.ffun, "\n{");
   emit(out.ffun, "\n  return(%s);", exprstr);
   emit(out.ffun, "\n}");
+  EmitCodeMark(out.ffun);
 }
 
 // The function's name: a numeric variable not seen before. Returns its
