@@ -73,7 +73,8 @@ struct CompilerCase {
 // The C compiler's error and AddressSanitizer's report name the BASIC line.
 TEST(DebugLines, CompilerAndSanitizerNameTheBasicLine) {
   const CompilerCase cases[] = {
-      {"X = 1\nNULL = 2\nPRINT X\n", "", "prog.bas:2:"},
+      // every accepted program compiles: a macro given to the compiler breaks line 2
+      {"X = 1\nZZ = 2\nPRINT X\n", "-DZZ=+", "prog.bas:2:"},
       {"DIM A(3)\nI = 4\nA(I) = 1\nPRINT A(1)\n", "-g -fsanitize=address", "prog.bas:3"},
   };
   for (const char* cc : {"gcc", "clang"}) {
@@ -121,11 +122,11 @@ std::string Runner(const std::string& args) {
 // errors; --no-lines goes back to the C file's own lines.
 TEST(DebugLines, NovikRunNamesTheUsersSource) {
   TempDir dir;
-  dir.write("my prog.bas", "X = 1\nNULL = 2\n");
-  RunResult r = RunIn(dir.path(), Runner("'my prog.bas'"));
+  dir.write("my prog.bas", "X = 1\nZZ = 2\n");  // CFLAGS makes ZZ a macro: line 2 fails
+  RunResult r = RunIn(dir.path(), "CFLAGS=-DZZ=+ " + Runner("'my prog.bas'"));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(dir.file("my prog.bas") + ":2:"), std::string::npos) << r.err;
-  RunResult plain = RunIn(dir.path(), Runner("--no-lines 'my prog.bas'"));
+  RunResult plain = RunIn(dir.path(), "CFLAGS=-DZZ=+ " + Runner("--no-lines 'my prog.bas'"));
   EXPECT_EQ(plain.status, 1);
   EXPECT_EQ(plain.err.find("my prog.bas:2:"), std::string::npos) << plain.err;
   EXPECT_NE(plain.err.find("prog.c:"), std::string::npos) << plain.err;

@@ -134,15 +134,16 @@ TEST(NovikRun, PassesArgumentsInputAndStatus) {
       {"10 PRINT USING \"&\"; \"ran\"\n", "", {}, 0, "ran\n", "Line-1:Warning : Label Not Used -> 10"},
       // a translation error: diagnostics unchanged, no output, status 1
       {"PRINT 1\nX = \n", "", {}, 1, "", "\nLine-2:Error:Expression Expected near <END-OF-LINE>"},
-      // C that does not compile: the compiler's messages, status 1
-      {"FILE = 1\n", "", {}, 1, "", "compilation of the C translated from prog.bas failed"},
+      // C that does not compile (CFLAGS below makes ZZ a macro): the
+      // compiler's messages, status 1
+      {"ZZ = 1\n", "", {}, 1, "", "compilation of the C translated from prog.bas failed"},
   };
   for (const auto& c : cases) {
     TempDir dir;
     dir.write("prog.bas", c.basic);
     std::string args = "prog.bas";
     for (const auto& a : c.args) args += " " + ShellQuote(a);
-    RunResult r = RunIn(dir.path(), RunnerCommand(args), c.input);
+    RunResult r = RunIn(dir.path(), "CFLAGS=-DZZ=+ " + RunnerCommand(args), c.input);
     SCOPED_TRACE(std::string("program:\n") + c.basic);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
