@@ -42,15 +42,14 @@ std::map<int, std::string> Entries(const std::string& lib, std::vector<int>& dup
   return entries;
 }
 
-TEST(LibDat, OneEntryForEveryBuiltinBut9) {
+TEST(LibDat, OneEntryForEveryBuiltin) {
   std::vector<int> dup;
   auto entries = Entries(ReadAll(NOVIK_LIBDAT), dup);
   EXPECT_TRUE(dup.empty());
   std::vector<int> ids;
   for (const auto& e : entries) ids.push_back(e.first);
   std::vector<int> want;
-  for (int id = 2; id <= 49; ++id)
-    if (id != 9) want.push_back(id);
+  for (int id = 1; id <= 49; ++id) want.push_back(id);
   EXPECT_EQ(ids, want);
   for (const auto& [id, body] : entries) {
     EXPECT_EQ(body.substr(0, 1), "\n") << "entry " << id << " must start on a line of its own";
@@ -237,7 +236,7 @@ void ExpectValues(const std::vector<std::string>& names, const std::vector<Value
 
 TEST(LibDatMath, Values) {
   ExpectValues({"ATN", "COS", "EXP", "INT", "LOG", "LOG10", "SIN", "SQR", "TAN", "CINT", "FIX", "SIND", "COSD",
-                "TAND", "idiv", "power", "ABS"},
+                "TAND", "idiv", "power", "ABS", "SGN"},
                {
                    {'n', "ATN(1.0)*4", "3.14159265358979"},
                    {'n', "ATN(0.0)", "0"},
@@ -306,6 +305,10 @@ TEST(LibDatMath, Values) {
                    {'n', "power(4.0, 0.5)", "2"},
                    {'n', "power(2.0, -1.0)", "0.5"},
                    {'n', "ABS(-2.5)", "2.5"},
+                   {'n', "ABS(0.0)", "0"},
+                   {'n', "SGN(-0.1)", "-1"},
+                   {'n', "SGN(0.0)", "0"},
+                   {'n', "SGN(3.0)", "1"},
                });
 }
 

@@ -35,7 +35,7 @@ struct Step {
 // builtin ids installed by init().
 const Step kSteps[kLastId + 1][4] = {
     /* 0 unused */ {},
-    /* 1 ABS */ {{Act::Line, "\n#define ABS(x)   (((x) < 0.0) ? -(x) : (x))"}},
+    /* 1 ABS */ {{Act::Decl, nullptr}},
     /* 2 ATN */ {{Act::Need, "SQR"}, {Act::Decl, nullptr}},
     /* 3 COS */ {{Act::Decl, nullptr}, {Act::Need, "ABS"}},
     /* 4 EXP */ {{Act::Decl, nullptr}, {Act::Need, "ABS"}},
@@ -44,7 +44,7 @@ const Step kSteps[kLastId + 1][4] = {
     /* 7 LOG10 */
     {{Act::Line, "\n#define LN10   2.30258509299404568402"}, {Act::Decl, nullptr}, {Act::Need, "LOG"}},
     /* 8 RND */ {{Act::Decl, nullptr}},
-    /* 9 SGN */ {{Act::Line, "\n#define SGN(x)  (((x) > 0.0) ? 1 : ((x) < 0.0) ? -1 : 0)"}},
+    /* 9 SGN */ {{Act::Decl, nullptr}},
     /* 10 SIN */ {{Act::Decl, nullptr}, {Act::Need, "ABS"}},
     /* 11 SQR */ {{Act::Decl, nullptr}, {Act::Need, "ABS"}},
     /* 12 TAN */ {{Act::Decl, nullptr}},
@@ -91,6 +91,8 @@ const Step kSteps[kLastId + 1][4] = {
 };
 static_assert(sizeof kSteps / sizeof kSteps[0] == kLastId + 1, "one row per builtin id");
 
+int NeedCode(const char* fn);
+
 // Runs one row; -1 as soon as a dependency fails (later steps are dropped).
 int RunSteps(int id, const char* fn) {
   for (const Step& st : kSteps[id]) {
@@ -104,7 +106,7 @@ int RunSteps(int id, const char* fn) {
         emit(fout, "%s", st.text);
         break;
       case Act::Need:
-        if (libcode(st.text) < 0) return -1;
+        if (NeedCode(st.text) < 0) return -1;
         break;
       case Act::Time:
         ++timehcount;
@@ -143,6 +145,38 @@ int FindEntry(FILE* lib, const char* s) {
 void CopyBody(FILE* lib) {
   int c;
   while ((c = std::getc(lib)) != EOF && c != kMark) std::putc(c, ffun);
+}
+
+// ABS as another builtin's row asks for it (COS, EXP, SIN, SQR): those
+// programs have always received the macro, and none of their code calls it.
+// A program that calls ABS itself gets the function instead: its first call
+// replaces a macro written earlier (#undef), and a later row's request finds
+// the function there and writes nothing. The state lives in the builtin's id:
+// -1 nothing written, kAbsMacro the macro alone, 1 the function.
+constexpr int kAbsId = 1;
+constexpr int kAbsMacro = kLastId + kAbsId;
+constexpr const char* kAbsMacroText = "\n#define ABS(x)   (((x) < 0.0) ? -(x) : (x))";
+
+int AbsSlot() {
+  int slot = lookup("ABS");
+  return (slot >= 0 && symtab[slot].type == TOK_BUILTIN) ? slot : -1;
+}
+
+int NeedCode(const char* fn) {
+  int slot = std::strcmp(fn, "ABS") == 0 ? AbsSlot() : -1;
+  if (slot < 0) return libcode(fn);
+  if (symtab[slot].u.ival == -kAbsId) {
+    emit(fout, "%s", kAbsMacroText);
+    symtab[slot].u.ival = kAbsMacro;
+  }
+  return 0;
+}
+
+// Before the function ABS: a macro of an earlier row request goes.
+void DropAbsMacro(int slot) {
+  if (symtab[slot].u.ival != kAbsMacro) return;
+  emit(fout, "\n#undef ABS");
+  symtab[slot].u.ival = -kAbsId;
 }
 
 }  // namespace
@@ -188,6 +222,7 @@ int copycode(const char* s) {
 // a missing entry is reported once.
 int libcode(const char* fn) {
   int slot = lookup(fn);
+  if (slot >= 0 && slot == AbsSlot()) DropAbsMacro(slot);
   if (slot < 0 || symtab[slot].type != TOK_BUILTIN || symtab[slot].u.ival < -kLastId) {
     error(237);
     return -1;
@@ -199,6 +234,6 @@ int libcode(const char* fn) {
   header[0] = static_cast<char>(kMark);
   num2str(id, header + 1);
   std::strcat(header, "\xFF");
-  if (std::strcmp(fn, "ABS") != 0 && std::strcmp(fn, "SGN") != 0 && copycode(header) < 0) return -1;
+  if (copycode(header) < 0) return -1;
   return RunSteps(id, fn);
 }
