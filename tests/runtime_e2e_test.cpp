@@ -59,4 +59,38 @@ TEST(RuntimeE2E, AbsAndSgnEvaluateTheirArgumentOnce) {
   });
 }
 
+// ---------------------------------------------------------------------------
+// String results of nested calls
+
+std::string Nest(const std::string& fn, int n, const std::string& inner, const std::string& tail = ")") {
+  std::string s = inner;
+  for (int i = 0; i < n; ++i) s = fn + "(" + s + tail;
+  return s;
+}
+
+TEST(RuntimeE2E, NestedStringResultsStayValid) {
+  // 25 calls nested beside one more are the most that INSTR's C text holds
+  // (26 give "Expression too complex"); gcc computes the lone TRIM$ first,
+  // clang last, so both sides are tried.
+  const std::string deep = Nest("TRIM$", 25, "A$");
+  const std::string deepest = Nest("TRIM$", 29, "A$");
+  ExpectRuns({
+      {"PRINT INSTR(LEFT$(LEFT$(LEFT$(LEFT$(\"abc\", 3), 3), 3), 3), LEFT$(\"xyz\", 3))\n", "", " 0.000000 \n", 0,
+       ""},
+      {"IF TRIM$(TRIM$(TRIM$(TRIM$(\" b \")))) = TRIM$(\" a \") THEN PRINT \"same\"\n", "", "", 0, ""},
+      {"IF SPACE$(LEN(SPACE$(LEN(SPACE$(LEN(SPACE$(2))))))) = SPACE$(1) THEN PRINT \"same\"\n", "", "", 0, ""},
+      {"A$ = \" a \": B$ = \" b \"\nPRINT INSTR(" + deep + ", TRIM$(B$)); INSTR(TRIM$(B$), " + deep + ")\n", "",
+       " 0.000000  0.000000 \n", 0, ""},
+      {"A$ = \" a \": B$ = \" b \"\nPRINT INSTR(" + Nest("LCASE$", 21, "A$") + ", UCASE$(B$)); INSTR(UCASE$(B$), " +
+           Nest("LCASE$", 21, "A$") + ")\n",
+       "", " 0.000000  0.000000 \n", 0, ""},
+      // 29 calls fill the longest text; a join tests the length of two such.
+      {"A$ = \" a \": C$ = \" c \"\nD$ = " + deepest + " + " + Nest("TRIM$", 29, "C$") + "\nPRINT D$; " + deepest +
+           "\n",
+       "", " ac a\n", 0, ""},
+      {"PRINT MID$(" + Nest("MID$", 4, "\"abcdefghijklmnop\"", ", 2)") + ", 1, 1) + LEFT$(\"z\", 1)\n", "",
+       " ez\n", 0, ""},
+  });
+}
+
 }  // namespace
