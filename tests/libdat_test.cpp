@@ -618,6 +618,7 @@ struct InputCase {
   const char* shape;  // which INPUT statement
   std::string input;
   std::string out;    // what the program prints
+  bool past = false;  // then stopped by "Input past end" (status 1)
 };
 
 const std::string kAsk = "\n? ";
@@ -631,13 +632,13 @@ std::vector<InputCase> InputCases() {
       {"A", "\n", kAsk + "\n=0 "},
       {"A", "abc\n7\n", kAsk + kRedo + kAsk + "\n=7 "},
       {"A", "1,2\n3\n", kAsk + kRedo + kAsk + "\n=3 "},
-      {"A", "", kAsk + "\n=0 "},
+      {"A", "", kAsk, true},
       {"A", "4", kAsk + "\n=4 "},
       {"A", "5\r\n", kAsk + "\n=5 "},
       {"A", "1.5D2\n", kAsk + "\n=150 "},
       {"A", "12 34\n9\n", kAsk + kRedo + kAsk + "\n=9 "},
       {"A", std::string(300, '1') + "\n8\n", kAsk + kRedo + kAsk + "\n=8 "},
-      {"A", "abc", kAsk + kRedo + kAsk + "\n=0 "},
+      {"A", "abc", kAsk + kRedo + kAsk, true},
       {"AB", "1,2\n", kAsk + "\n=1 2 "},
       {"AB", " 1 , 2 \n", kAsk + "\n=1 2 "},
       {"AB", "1\n2,3\n", kAsk + kRedo + kAsk + "\n=2 3 "},
@@ -646,7 +647,8 @@ std::vector<InputCase> InputCases() {
       {"AB", "1,2,3\n4,5\n", kAsk + kRedo + kAsk + "\n=4 5 "},
       {"AB", "1,\n", kAsk + "\n=1 0 "},
       {"AB", ",\n", kAsk + "\n=0 0 "},
-      {"AB", "1", kAsk + kRedo + kAsk + "\n=0 0 "},
+      {"AB", "1", kAsk + kRedo + kAsk, true},
+      {"AB", "1,", kAsk + "\n=1 0 "},
       {"AB", "abc\r\n1,2\r\n", kAsk + kRedo + kAsk + "\n=1 2 "},
       {"AB", "x,y\r\n1,2\r\n", kAsk + kRedo + kAsk + "\n=1 2 "},
       {"AB", "1\r\n2,3\r\n", kAsk + kRedo + kAsk + "\n=2 3 "},
@@ -657,16 +659,18 @@ std::vector<InputCase> InputCases() {
       {"SS", "\"open,x\nq,r\n", kAsk + kRedo + kAsk + "\n=[q][r]"},
       {"SS", "\" pad \",\"\"\n", kAsk + "\n=[ pad ][]"},
       {"SS", ",\n", kAsk + "\n=[][]"},
-      {"SS", "one\n", kAsk + kRedo + kAsk + "\n=[][]"},
+      {"SS", "one\n", kAsk + kRedo + kAsk, true},
+      {"SS", "one,", kAsk + "\n=[one][]"},
       {"SS", "a,b,c\nd,e\n", kAsk + kRedo + kAsk + "\n=[d][e]"},
       {"SS", std::string(300, 'x') + ",y\n", kAsk + "\n=[" + std::string(255, 'x') + "][y]"},
       {"SS", "\"" + std::string(300, 'z') + "\",y\n", kAsk + "\n=[" + std::string(255, 'z') + "][y]"},
-      {"SS", "a\r\n", kAsk + kRedo + kAsk + "\n=[][]"},
+      {"SS", "a\r\n", kAsk + kRedo + kAsk, true},
       {"AS", "abc,def\n3,xyz\n", kAsk + kRedo + kAsk + "\n=3 [xyz]"},
       {"AS", "3,\"x, y\"\n", kAsk + "\n=3 [x, y]"},
       {"L", "first line, with \"comma\"\r\nsecond\n", "\n=[first line, with \"comma\"][second]"},
-      {"L", "", "\n=[][]"},
-      {"L", "only\n", "\n=[only][]"},
+      {"L", "", "", true},
+      {"L", "only\n", "", true},
+      {"L", "only\n\n", "\n=[only][]"},
       {"L", std::string(300, 'w') + "\nnext\n", "\n=[" + std::string(255, 'w') + "][next]"},
       {"L", "a\rb\n", "\n=[a][b]"},
       {"L", "\n\n", "\n=[][]"},
@@ -709,7 +713,8 @@ TEST(LibDatInput, ConsoleAndFileReading) {
       } else {
         r = RunIn(prog.dir().path(), "timeout 10 ./prog " + std::string(c.shape), c.input);
       }
-      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.status, c.past ? 1 : 0) << r.err;
+      EXPECT_EQ(r.err, c.past ? "\nInput past end" : "");
       EXPECT_EQ(r.out, c.out);
     }
   }

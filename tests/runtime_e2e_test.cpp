@@ -5,12 +5,21 @@
 // nested string results stay valid, console input past its end stops the
 // program, output that cannot be written is reported, SLEEP waits without
 // spinning, and GOSUB/RETURN through the compiler's setjmp builtins.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 
 namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 std::vector<std::string> Compilers() {
   std::vector<std::string> cc = {"cc"};
@@ -91,6 +100,42 @@ TEST(RuntimeE2E, NestedStringResultsStayValid) {
       {"PRINT MID$(" + Nest("MID$", 4, "\"abcdefghijklmnop\"", ", 2)") + ", 1, 1) + LEFT$(\"z\", 1)\n", "",
        " ez\n", 0, ""},
   });
+}
+
+// ---------------------------------------------------------------------------
+// Console input past its end
+
+TEST(RuntimeE2E, ConsoleInputPastItsEndStopsTheProgram) {
+  const std::string past = "\nInput past end";
+  ExpectRuns({
+      {"DO\nINPUT A\nPRINT A\nLOOP\n", "1\n2\n", "\n?  1.000000 \n\n?  2.000000 \n\n? ", 1, past},
+      {"DO\nINPUT A$\nPRINT A$\nLOOP\n", "x", "\n?  x\n\n? ", 1, past},
+      {"INPUT A\nPRINT A\n", "", "\n? ", 1, past},
+      // After a comma the end of the input ends an empty last item.
+      {"INPUT A, B$\nPRINT A; B$; \"|\"\nINPUT C\n", "1,", "\n?  1.000000   |\n\n? ", 1, past},
+      {"INPUT A, B\nPRINT A; B\nINPUT C\n", "1,", "\n?  1.000000  0.000000 \n\n? ", 1, past},
+      // Too few items at the end: asked again, then stopped.
+      {"INPUT A, B\nPRINT A; B\n", "1\n", "\n? \nInvalid entry. Redo from start\n\n? ", 1, past},
+      {"DO\nLINE INPUT L$\nPRINT L$\nLOOP\n", "a\n\nb", "\n a\n\n \n\n b\n", 1, past},
+      // Files keep their end: EOF() tells, and reads give "" and 0.
+      {"OPEN \"O\", 1, \"f.txt\"\nPRINT #1, \"1\"\nCLOSE #1\nOPEN \"I\", 1, \"f.txt\"\nINPUT #1, A\n"
+       "INPUT #1, B\nLINE INPUT #1, L$\nPRINT A; B; L$; \"|\"\n",
+       "", " 1.000000  0.000000   |\n", 0, ""},
+  });
+}
+
+TEST(RuntimeE2E, GuessExampleEndsAtTheEndOfItsInput) {
+  const std::string guess = ReadAll(std::string(NOVIK_EXAMPLES) + "/guess.bas");
+  for (const auto& cc : Compilers()) {
+    SCOPED_TRACE(cc);
+    Program p = RunBasic(guess, "", {}, cc);
+    ASSERT_TRUE(p.compiled) << p.cc_output;
+    EXPECT_EQ(p.run.status, 1);
+    EXPECT_EQ(p.run.err, "\nInput past end");
+    p = RunBasic(guess, "1\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", {}, cc);
+    EXPECT_EQ(p.run.status, 0);
+    EXPECT_NE(p.run.out.find("No more tries, the number was  49"), std::string::npos) << p.run.out;
+  }
 }
 
 }  // namespace
