@@ -138,4 +138,56 @@ TEST(RuntimeE2E, GuessExampleEndsAtTheEndOfItsInput) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Output that cannot be written
+
+struct FullCase {
+  std::string basic;
+  std::string err;  // the whole standard error of a run with stdout on /dev/full
+  int status;
+};
+
+// Each program runs with its standard output on /dev/full (the cases that
+// write files name /dev/full themselves and run with stdout kept).
+void ExpectFullRuns(const std::vector<FullCase>& cases, const std::string& redirect) {
+  for (const auto& cc : Compilers()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(cc + ": " + c.basic);
+      TempDir dir;
+      Program p = RunBasicIn(dir, c.basic, "", {}, cc);
+      ASSERT_TRUE(p.compiled) << p.tr.run.err << p.cc_output;
+      RunResult r = RunIn(dir.path(), "timeout 20 ./prog" + redirect);
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_EQ(r.status, c.status);
+    }
+  }
+}
+
+TEST(RuntimeE2E, StandardOutputThatCannotBeWrittenIsReported) {
+  ExpectFullRuns(
+      {
+          {"PRINT \"hello\"\n", "\nPRINT failed", 1},
+          {"PRINT \"hello\"\nEND\n", "\nPRINT failed", 1},
+          {"PRINT \"a\"\nX = SQR(-1)\n", "\nIllegal function call in SQR\nPRINT failed", 1},
+          // A full buffer fails at a PRINT, which names its line; once only.
+          {"FOR I = 1 TO 20000\nPRINT I\nNEXT I\n", "\nPRINT failed in Line-2", 1},
+          {"X = 1\n", "", 0},
+      },
+      " > /dev/full");
+}
+
+TEST(RuntimeE2E, FilesThatCannotBeWrittenAreReportedWhereTheyAreClosed) {
+  const std::string open = "OPEN \"O\", 1, \"/dev/full\"\nPRINT #1, \"x\"\n";
+  ExpectFullRuns(
+      {
+          {open + "CLOSE #1\nPRINT \"after\"\n", "\nPRINT failed in Line-3", 1},
+          {open + "CLOSE\nPRINT \"after\"\n", "\nPRINT failed in Line-3", 1},
+          {open + "OPEN \"O\", 2, \"ok.txt\"\nCLOSE 2, 1\n", "\nPRINT failed in Line-4", 1},
+          {open + "END\n", "\nPRINT failed", 1},
+          {open, "\nPRINT failed", 1},
+          {"OPEN \"O\", 1, \"ok.txt\"\nPRINT #1, \"x\"\nCLOSE #1\nCLOSE\nOPEN \"O\", 1, \"ok.txt\"\nCLOSE\n", "", 0},
+      },
+      " > out.txt");
+}
+
 }  // namespace

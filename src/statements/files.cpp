@@ -146,6 +146,17 @@ int openprc() {
   return EndFileStatement();
 }
 
+namespace {
+
+// The stop after a failed fclose: what PRINT # and WRITE # left in the
+// file's buffer could not be written.
+void EmitCloseFailed(const char* pad) {
+  emit(ftmp, "\n%s%sfprintf(stderr,\"\\nPRINT failed in Line-%u\");", indent, pad, lincount);
+  emit(ftmp, "\n%s%sexit(1);}", indent, pad);
+}
+
+}  // namespace
+
 // CLOSE [ [#] file-number { , [#] file-number } ]
 // A number that is not open is left alone at run time.
 int closeprc() {
@@ -153,13 +164,16 @@ int closeprc() {
   IncludeFilInit();
   int tok = lex();
   if (StatEnd(tok)) {
-    emit(ftmp, "\n%sfcloseall();", indent);
+    emit(ftmp, "\n%sif(fcloseall() < 0){", indent);
+    EmitCloseFailed("   ");
     emit(ftmp, "\n%sInitFiles();", indent);
     return EndStatement(tok);
   }
   for (;;) {
     if (ListedFileNum(tok) < 0) return -1;
-    emit(ftmp, "\n%s    if(fdList[n-1] != 0) fclose(fdList[n-1]);", indent);
+    emit(ftmp, "\n%s    if(fdList[n-1] != 0 && fclose(fdList[n-1]) != 0){", indent);
+    emit(ftmp, "\n%s       fdList[n-1] = 0;", indent);
+    EmitCloseFailed("       ");
     emit(ftmp, "\n%s    fdList[n-1] = 0;", indent);
     emit(ftmp, "\n%s  }", indent);
     if (word[0] != ',') return EndFileStatement();
