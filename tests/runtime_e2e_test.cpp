@@ -5,6 +5,7 @@
 // nested string results stay valid, console input past its end stops the
 // program, output that cannot be written is reported, SLEEP waits without
 // spinning, and GOSUB/RETURN through the compiler's setjmp builtins.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -188,6 +189,48 @@ TEST(RuntimeE2E, FilesThatCannotBeWrittenAreReportedWhereTheyAreClosed) {
           {"OPEN \"O\", 1, \"ok.txt\"\nPRINT #1, \"x\"\nCLOSE #1\nCLOSE\nOPEN \"O\", 1, \"ok.txt\"\nCLOSE\n", "", 0},
       },
       " > out.txt");
+}
+
+// ---------------------------------------------------------------------------
+// SLEEP n
+
+struct Times {
+  double wall = -1, cpu = -1;
+};
+
+// Runs ./prog under bash's `time` (real, user and system seconds).
+Times TimedRun(const TempDir& dir, const std::string& feed) {
+  RunResult r = RunIn(dir.path(), "bash -c " + ShellQuote("TIMEFORMAT='%R %U %S'; time (" + feed + " ./prog 2>/dev/null)"));
+  Times t;
+  double user = 0, sys = 0;
+  if (std::sscanf(r.err.c_str(), "%lf %lf %lf", &t.wall, &user, &sys) == 3) t.cpu = user + sys;
+  else ADD_FAILURE() << "no times in [" << r.err << "] status " << r.status;
+  return t;
+}
+
+// Only generous bounds: SLEEP 1 must really wait (at least 0.9 s of wall
+// time) and must not spin (well under half a second of CPU time); input
+// that is there ends SLEEP 5 early.
+TEST(RuntimeE2E, SleepWaitsWithoutSpinning) {
+  for (const auto& cc : Compilers()) {
+    SCOPED_TRACE(cc);
+    TempDir dir;
+    Program p = RunBasicIn(dir, "SLEEP 1\nPRINT \"woke\"\n", "", {}, cc);
+    ASSERT_TRUE(p.compiled) << p.tr.run.err << p.cc_output;
+    EXPECT_EQ(p.run.out, " woke\n");
+    for (const std::string feed : {"", "sleep 3 |", "true |"}) {
+      SCOPED_TRACE("input: " + feed);
+      Times t = TimedRun(dir, feed.empty() ? "</dev/null" : feed);
+      EXPECT_GE(t.wall, 0.9);
+      EXPECT_GE(t.cpu, 0.0);
+      EXPECT_LT(t.cpu, 0.5);
+    }
+    TempDir key;
+    p = RunBasicIn(key, "SLEEP 5\nPRINT \"woke\"\n", "x", {}, cc);
+    Times t = TimedRun(key, "echo x |");
+    EXPECT_GE(t.wall, 0.0);
+    EXPECT_LT(t.wall, 4.0) << "a key ends the wait";
+  }
 }
 
 }  // namespace

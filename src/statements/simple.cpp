@@ -22,6 +22,9 @@ int NothingMore() {
   return EndStatement(tok);
 }
 
+// SLEEP n: n of 0 or less waits for a key; otherwise the platform header's
+// novik_waitkey() waits n seconds on the monotonic clock, or until a key,
+// without spinning.
 void EmitTimedWait() {
   emit(ftmp, "\n%s{", indent);
   SetIndent();
@@ -31,11 +34,7 @@ void EmitTimedWait() {
   emit(ftmp, "\n%s}", indent);
   emit(ftmp, "\n%selse", indent);
   emit(ftmp, "\n%s{", indent);
-  emit(ftmp, "\n%s   double t1;", indent);
-  emit(ftmp, "\n%s   t1 = TIMER(1);", indent);
-  emit(ftmp, "\n%s   while(", indent);
-  emit(ftmp, "!kbhit() && ");
-  emit(ftmp, "(TIMER(1) - t1) < (double) (%s))  ;", exprstr);
+  emit(ftmp, "\n%s   novik_waitkey((double) (%s));", indent, exprstr);
   emit(ftmp, "\n%s  }", indent);
   DeIndent();
   emit(ftmp, "\n%s}", indent);
@@ -127,7 +126,6 @@ int sleeprc() {
   EmitSource();
   if (kind == TOK_STRVAR) return NamedError(13, "SLEEP");
   if (kind == TOK_NUMVAR) {
-    if (libcode("TIMER") < 0) return -1;
     EmitTimedWait();
     return EndAfterExpr();
   }
