@@ -1,5 +1,5 @@
 /* LEFT$(s, n): the first n characters of s (n rounded, clamped to 0 and to
-   the length of s). */
+   the length of s). Reads no further than the n characters it copies. */
 #ifndef NV_RING_INCLUDED
 #define NV_RING_INCLUDED
 /* Every routine that returns a string hands out the next buffer of one
@@ -21,13 +21,11 @@ static char *nvRing(void)
 char *LEFT_(char *s, double n)
 {
     char *r = nvRing();
-    size_t len = strlen(s);
-    size_t k = 0;
+    size_t k = 0, i;
     if (n > 0.0)
         k = (n < (double)MAXSTRLEN) ? (size_t)(n + 0.5) : (size_t)MAXSTRLEN;
-    if (k > len)
-        k = len;
-    memmove(r, s, k);
-    r[k] = '\0';
+    for (i = 0; i < k && s[i] != '\0'; i++)
+        r[i] = s[i];
+    r[i] = '\0';
     return r;
 }

@@ -1,6 +1,7 @@
 /* MID$(s, p, l): l characters of s from position p (1 is the first). p and
    l are rounded; p below 1 counts as 1, p beyond the end gives "", l is
-   clamped to 0 and to what is left of s. */
+   clamped to 0 and to what is left of s. Reads s only up to the last
+   character copied (no strlen of the whole string). */
 #ifndef NV_RING_INCLUDED
 #define NV_RING_INCLUDED
 /* Every routine that returns a string hands out the next buffer of one
@@ -22,19 +23,15 @@ static char *nvRing(void)
 char *MID_(char *s, double p, double l)
 {
     char *r = nvRing();
-    size_t len = strlen(s);
-    size_t start = 1;
-    size_t k = 0;
+    size_t start = 1, k = 0, i;
     if (p >= 1.0)
-        start = (p < (double)len + 1.0) ? (size_t)(p + 0.5) : len + 1;
+        start = (p < 1e9) ? (size_t)(p + 0.5) : (size_t)1e9;
     if (l > 0.0)
         k = (l < (double)MAXSTRLEN) ? (size_t)(l + 0.5) : (size_t)MAXSTRLEN;
-    if (start > len)
-        k = 0;
-    else if (k > len - start + 1)
-        k = len - start + 1;
-    if (k > 0)
-        memmove(r, s + start - 1, k);
-    r[k] = '\0';
+    for (i = 1; i < start && *s != '\0'; i++)
+        s++;
+    for (i = 0; i < k && s[i] != '\0'; i++)
+        r[i] = s[i];
+    r[i] = '\0';
     return r;
 }
