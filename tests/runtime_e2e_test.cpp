@@ -233,4 +233,58 @@ TEST(RuntimeE2E, SleepWaitsWithoutSpinning) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// GOSUB and RETURN through the compiler's setjmp builtins (compat/setjmp.h)
+
+struct GosubCase {
+  std::string basic;
+  std::string out;
+  int status;
+  std::string err;
+};
+
+const std::vector<GosubCase>& GosubCases() {
+  static const std::vector<GosubCase> cases = {
+      {"N = 0\nGOSUB 100\nPRINT D\nEND\n100 N = N + 1: IF N < 98 THEN GOSUB 100\nD = N: RETURN\n",
+       " 98.000000 \n", 0, ""},
+      {"FOR I = 1 TO 3\nON I GOSUB 200, 300, 400\nNEXT I\nEND\n200 PRINT \"one\": RETURN\n"
+       "300 PRINT \"two\": GOSUB 200: RETURN\n400 GOSUB 300: PRINT \"three\": RETURN\n",
+       " one\n two\n one\n two\n one\n three\n", 0, ""},
+      {"K = 6: GOSUB 500: PRINT F\nEND\n500 IF K <= 1 THEN F = 1: RETURN\n"
+       "K = K - 1: GOSUB 500: K = K + 1: F = F * K: RETURN\n",
+       " 720.000000 \n", 0, ""},
+      {"S = 0\nFOR I = 1 TO 10000\nGOSUB 600\nNEXT I\nPRINT S\nEND\n600 S = S + I: RETURN\n", " 50005000.000000 \n",
+       0, ""},
+      {"GOSUB 700\n700 N = N + 1: GOSUB 700\n", "", 1, "\nGOSUB nested too deeply"},
+      {"PRINT \"a\"\nRETURN\n", " a\n", 1, "\nError: RETURN without GOSUB"},
+  };
+  return cases;
+}
+
+TEST(RuntimeE2E, GosubRunsWithTheBuiltinsAndWithTheLibrary) {
+  const bool have_nm = RunIn("/", "command -v nm").status == 0;
+  for (const auto& cc : Compilers()) {
+    for (const std::string flags : {"-O0", "-O2", "-O0 -DNOVIK_LIBC_SETJMP", "-O2 -DNOVIK_LIBC_SETJMP"}) {
+      for (const auto& c : GosubCases()) {
+        SCOPED_TRACE(cc + " " + flags + ": " + c.basic);
+        TempDir dir;
+        Translation t = TranslateIn(dir, c.basic, {"-x"});
+        ASSERT_TRUE(t.c_exists) << t.run.err;
+        std::string compile = CompileCommand(cc);
+        compile.insert(compile.find(" -o prog"), " " + flags);
+        RunResult built = RunIn(dir.path(), compile);
+        ASSERT_EQ(built.status, 0) << built.err;
+        RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+        if (have_nm) {
+          bool libc = RunIn(dir.path(), "nm prog | grep -q 'jmp@'").status == 0;
+          EXPECT_EQ(libc, flags.find("NOVIK_LIBC_SETJMP") != std::string::npos);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
