@@ -67,6 +67,7 @@ TEST(Driver, EmptyProgramGivesTheWholeFrame) {
                                 "double prand = -1.0;",
                                 "int   ERR  = 0;",
                                 "void command();",
+                                "void FlushAll_(void);",
                                 "#include <stdio.h>",
                                 "#include <string.h>",
                                 "#include <stdlib.h>",
@@ -108,6 +109,7 @@ TEST(Driver, EmptyProgramGivesTheWholeFrame) {
       "\ndouble prand = -1.0;"
       "\nint   ERR  = 0;"
       "\nvoid command();"
+      "\nvoid FlushAll_(void);"
       "\n#include <stdio.h>";
   EXPECT_NE(t.c.find(after_credits), std::string::npos);
   std::string head = t.c.substr(0, t.c.find(after_credits) + 3);

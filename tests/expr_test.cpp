@@ -26,8 +26,8 @@ namespace {
 // the real runtime library, and each copied entry can be seen in the C file.
 std::string StubLib() {
   std::string lib;
-  for (int id = 2; id <= 49; ++id)
-    if (id != 9) lib += "\xff" + std::to_string(id) + "\xff\n/* lib entry " + std::to_string(id) + " */";
+  for (int id = 1; id <= 49; ++id)
+    lib += "\xff" + std::to_string(id) + "\xff\n/* lib entry " + std::to_string(id) + " */";
   return lib;
 }
 

@@ -51,8 +51,15 @@ const std::vector<std::string> kOpenName = {
     "  }"};
 
 std::vector<std::string> CloseOne(const std::string& n) {
-  return Cat({NumBlock(n), {"      if(fdList[n-1] != 0) fclose(fdList[n-1]);", "      fdList[n-1] = 0;", "    }"}});
+  return Cat({NumBlock(n),
+              {"      if(fdList[n-1] != 0 && fclose(fdList[n-1]) != 0){", "         fdList[n-1] = 0;",
+               "         fprintf(stderr,\"\\nPRINT failed in Line-1\");", "         exit(1);}",
+               "      fdList[n-1] = 0;", "    }"}});
 }
+
+// CLOSE without a list: every file closed, a failure stops the program.
+const std::vector<std::string> kCloseAll = {"  if(fcloseall() < 0){", "     fprintf(stderr,\"\\nPRINT failed in Line-1\");",
+                                            "     exit(1);}", "  InitFiles();"};
 
 struct CodeCase {
   std::string basic;
@@ -77,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"OPEN \"o\", 1, F$\n",
                  Cat({kOpenMode, NumBlock("1"), kOpenFree, {"  strcpy(_tmp_,F_);"}, kOpenName})},
         CodeCase{"OPEN M$, 1.5, F$: PRINT 1\n", Cat({NumBlock("1.5"), kOpenFree})},
-        CodeCase{"CLOSE\n", {"  fcloseall();", "  InitFiles();"}},
-        CodeCase{"CLOSE ' all\n", {"  fcloseall();", "  InitFiles();"}},
+        CodeCase{"CLOSE\n", kCloseAll},
+        CodeCase{"CLOSE ' all\n", kCloseAll},
         CodeCase{"CLOSE #1, 2\n", Cat({CloseOne("1"), CloseOne("2")})},
         CodeCase{"CLOSE 1, #2: PRINT\n", Cat({CloseOne("1"), CloseOne("2")})},
         CodeCase{"CLOSE K\n", CloseOne("K")}));

@@ -654,6 +654,14 @@ std::string WithoutRedo(const std::string& err) {
   return rest;
 }
 
+// Standard input for every INPUT and LINE INPUT a program can run: reading
+// past the end of the console input stops a program ("Input past end").
+std::string Input() {
+  std::string in;
+  for (int i = 0; i < 2000; ++i) in += "4, word\nsecond line\n";
+  return in;
+}
+
 class GeneratedProgram : public ::testing::TestWithParam<int> {};
 
 // The program of a seed. The generator cannot see the length of the C text
@@ -679,7 +687,7 @@ TEST_P(GeneratedProgram, TranslatesCompilesAndRuns) {
   std::vector<std::string> outputs;
   for (const auto& cc : compilers) {
     TempDir dir;
-    Program p = RunBasicIn(dir, basic, "4, word\nsecond line\n", {"arg1"}, cc);
+    Program p = RunBasicIn(dir, basic, Input(), {"arg1"}, cc);
     ASSERT_EQ(p.tr.run.status, 0) << "program:\n" << basic << p.tr.run.err;
     ASSERT_TRUE(p.compiled) << cc << "\nprogram:\n" << basic << p.cc_output;
     EXPECT_EQ(p.run.status, 0) << cc << "\nprogram:\n" << basic << "stderr:\n" << p.run.err;

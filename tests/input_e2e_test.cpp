@@ -36,6 +36,7 @@ TEST(InputRun, ConsoleItems) {
   struct Case {
     const char* input;
     std::string out;
+    int status = 0;
   };
   std::vector<Case> cases = {
       {"5, hi\n", "\n?  5.000000 \n hi\n"},
@@ -48,16 +49,19 @@ TEST(InputRun, ConsoleItems) {
       {"1e, x\n4, y\n", twice + " 4.000000 \n y\n"},
       // An empty line gives an empty first item and too few items.
       {"\n3, z\n", twice + " 3.000000 \n z\n"},
-      // The end of the input ends the statement with what was read.
-      {"", "\n?  0.000000 \n \n"},
-      {"8", twice + " 0.000000 \n \n"},
+      // At the end of the input the program stops ("Input past end").
+      {"", "\n? ", 1},
+      {"8", twice, 1},
+      // After a comma the end of the input ends an empty last item.
+      {"8,", "\n?  8.000000 \n \n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("INPUT:\n") + c.input);
     Program p = RunBasic(prog, c.input);
     ASSERT_TRUE(p.compiled) << p.tr.run.err << p.cc_output;
     EXPECT_EQ(p.run.out, c.out);
-    EXPECT_EQ(p.run.status, 0);
+    EXPECT_EQ(p.run.status, c.status);
+    EXPECT_EQ(p.run.err, c.status == 0 ? "" : "\nInput past end");
   }
 }
 
@@ -72,7 +76,8 @@ TEST(InputRun, Prompts) {
       {"LINE INPUT \"Text: \"; L$\nPRINT L$\n", "a, \"b\" c\n", "Text: \n a, \"b\" c\n"},
       {"LINE INPUT; L$\nPRINT L$\n", "one line\n", " one line\n"},
       {"LINE INPUT L$\nLINE INPUT M$\nPRINT L$; M$\n", "x\r\ny\n", "\n\n x y\n"},
-      {"LINE INPUT L$\nPRINT LEN(L$)\n", "", "\n 0.000000 \n"},
+      {"LINE INPUT L$\nPRINT LEN(L$)\n", "", "", "\nInput past end", 1},
+      {"LINE INPUT L$\nPRINT LEN(L$)\n", "\n", "\n 0.000000 \n"},
   });
 }
 

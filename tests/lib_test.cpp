@@ -31,11 +31,11 @@ std::string Entry(int id, const std::string& body) { return kMark + std::to_stri
 // Body of the test entry of id: a comment naming it.
 std::string Body(int id) { return "\n/*" + std::to_string(id) + "*/"; }
 
-// A LIB.DAT with an entry for every id from 2 to 49 except 9 and those in skip.
+// A LIB.DAT with an entry for every id from 1 to 49 except those in skip.
 std::string FullLib(const std::vector<int>& skip = {}) {
   std::string lib = "test library\n";
-  for (int id = 2; id <= 49; ++id)
-    if (id != 9 && std::find(skip.begin(), skip.end(), id) == skip.end()) lib += Entry(id, Body(id));
+  for (int id = 1; id <= 49; ++id)
+    if (std::find(skip.begin(), skip.end(), id) == skip.end()) lib += Entry(id, Body(id));
   return lib;
 }
 
@@ -106,7 +106,7 @@ std::string D(const char* fn) { return std::string("\ndouble ") + fn + "();"; }
 std::string C(const char* fn) { return std::string("\nchar *") + fn + "();"; }
 
 const DeclCase kDeclCases[] = {
-    {"ABS", kAbs, {}},
+    {"ABS", D("ABS"), {1}},
     {"ATN", D("SQR") + kAbs + D("ATN"), {2, 11}},
     {"COS", D("COS") + kAbs, {3}},
     {"EXP", D("EXP") + kAbs, {4}},
@@ -114,7 +114,7 @@ const DeclCase kDeclCases[] = {
     {"LOG", D("LOG") + kLn2, {6}},
     {"LOG10", "\n#define LN10   2.30258509299404568402" + D("LOG10") + D("LOG") + kLn2, {7, 6}},
     {"RND", D("RND"), {8}},
-    {"SGN", "\n#define SGN(x)  (((x) > 0.0) ? 1 : ((x) < 0.0) ? -1 : 0)", {}},
+    {"SGN", D("SGN"), {9}},
     {"SIN", D("SIN") + kAbs, {10}},
     {"SQR", D("SQR") + kAbs, {11}},
     {"TAN", D("TAN"), {12}},
@@ -202,12 +202,22 @@ TEST_F(LibCopy, EachEntryIsCopiedOnce) {
   EXPECT_EQ(symtab[lookup("LEFT$")].u.ival, 15);
 }
 
-TEST_F(LibCopy, AbsAndSgnReadNoLibrary) {
-  // No LIB.DAT anywhere: opening it would end the run.
+// Rows that ask for ABS get the macro; the program's own ABS is the
+// function, which replaces a macro written before it.
+TEST_F(LibCopy, AbsOfARowIsTheMacroTheProgramsOwnIsTheFunction) {
+  dir_.write("LIB.DAT", FullLib());
+  EXPECT_GE(Request("COS"), 0);
+  EXPECT_GE(Request("SIN"), 0);
   EXPECT_GE(Request("ABS"), 0);
-  EXPECT_GE(Request("SGN"), 0);
-  EXPECT_TRUE(diags.empty());
-  EXPECT_EQ(ReadBack(out.ffun), "");
+  EXPECT_GE(Request("SQR"), 0);
+  EXPECT_GE(Request("ABS"), 0);
+  EXPECT_EQ(ReadBack(out.fout), D("COS") + kAbs + D("SIN") + "\n#undef ABS" + D("ABS") + D("SQR"));
+  EXPECT_EQ(ReadBack(out.ffun), Body(3) + Body(10) + Body(1) + Body(11));
+  Fresh();
+  EXPECT_GE(Request("ABS"), 0);
+  EXPECT_GE(Request("EXP"), 0);
+  EXPECT_EQ(ReadBack(out.fout), D("ABS") + D("EXP"));
+  EXPECT_EQ(symtab[lookup("ABS")].u.ival, 1);
 }
 
 TEST_F(LibCopy, MissingEntryIsReportedOnce) {

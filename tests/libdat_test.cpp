@@ -50,15 +50,14 @@ std::map<int, std::string> Entries(const std::string& lib, std::vector<int>& dup
   return entries;
 }
 
-TEST(LibDat, OneEntryForEveryBuiltinBut9) {
+TEST(LibDat, OneEntryForEveryBuiltin) {
   std::vector<int> dup;
   auto entries = Entries(ReadAll(NOVIK_LIBDAT), dup);
   EXPECT_TRUE(dup.empty());
   std::vector<int> ids;
   for (const auto& e : entries) ids.push_back(e.first);
   std::vector<int> want;
-  for (int id = 2; id <= 49; ++id)
-    if (id != 9) want.push_back(id);
+  for (int id = 1; id <= 49; ++id) want.push_back(id);
   EXPECT_EQ(ids, want);
   for (const auto& [id, body] : entries) {
     EXPECT_EQ(body.substr(0, 1), "\n") << "entry " << id << " must start on a line of its own";
@@ -182,8 +181,10 @@ std::string StrictCompile(const std::string& cc) {
 // A compiled test program in its own folder.
 class CProgram {
  public:
-  CProgram(const std::vector<std::string>& names, const std::string& body, const std::string& cc) {
-    dir_.write("prog.c", ProgramText(CopyEntries(names), body));
+  // `extra` is C code placed after the copied entries.
+  CProgram(const std::vector<std::string>& names, const std::string& body, const std::string& cc,
+           const std::string& extra = "") {
+    dir_.write("prog.c", ProgramText(CopyEntries(names), body) + extra);
     RunResult r = RunIn(dir_.path(), StrictCompile(cc));
     compiled_ = r.status == 0;
     output_ = r.out + r.err;
@@ -245,7 +246,7 @@ void ExpectValues(const std::vector<std::string>& names, const std::vector<Value
 
 TEST(LibDatMath, Values) {
   ExpectValues({"ATN", "COS", "EXP", "INT", "LOG", "LOG10", "SIN", "SQR", "TAN", "CINT", "FIX", "SIND", "COSD",
-                "TAND", "idiv", "power", "ABS"},
+                "TAND", "idiv", "power", "ABS", "SGN"},
                {
                    {'n', "ATN(1.0)*4", "3.14159265358979"},
                    {'n', "ATN(0.0)", "0"},
@@ -314,6 +315,10 @@ TEST(LibDatMath, Values) {
                    {'n', "power(4.0, 0.5)", "2"},
                    {'n', "power(2.0, -1.0)", "0.5"},
                    {'n', "ABS(-2.5)", "2.5"},
+                   {'n', "ABS(0.0)", "0"},
+                   {'n', "SGN(-0.1)", "-1"},
+                   {'n', "SGN(0.0)", "0"},
+                   {'n', "SGN(3.0)", "1"},
                });
 }
 
@@ -623,6 +628,7 @@ struct InputCase {
   const char* shape;  // which INPUT statement
   std::string input;
   std::string out;    // what the program prints
+  bool past = false;  // then stopped by "Input past end" (status 1)
 };
 
 const std::string kAsk = "\n? ";
@@ -636,13 +642,13 @@ std::vector<InputCase> InputCases() {
       {"A", "\n", kAsk + "\n=0 "},
       {"A", "abc\n7\n", kAsk + kRedo + kAsk + "\n=7 "},
       {"A", "1,2\n3\n", kAsk + kRedo + kAsk + "\n=3 "},
-      {"A", "", kAsk + "\n=0 "},
+      {"A", "", kAsk, true},
       {"A", "4", kAsk + "\n=4 "},
       {"A", "5\r\n", kAsk + "\n=5 "},
       {"A", "1.5D2\n", kAsk + "\n=150 "},
       {"A", "12 34\n9\n", kAsk + kRedo + kAsk + "\n=9 "},
       {"A", std::string(300, '1') + "\n8\n", kAsk + kRedo + kAsk + "\n=8 "},
-      {"A", "abc", kAsk + kRedo + kAsk + "\n=0 "},
+      {"A", "abc", kAsk + kRedo + kAsk, true},
       {"AB", "1,2\n", kAsk + "\n=1 2 "},
       {"AB", " 1 , 2 \n", kAsk + "\n=1 2 "},
       {"AB", "1\n2,3\n", kAsk + kRedo + kAsk + "\n=2 3 "},
@@ -651,7 +657,8 @@ std::vector<InputCase> InputCases() {
       {"AB", "1,2,3\n4,5\n", kAsk + kRedo + kAsk + "\n=4 5 "},
       {"AB", "1,\n", kAsk + "\n=1 0 "},
       {"AB", ",\n", kAsk + "\n=0 0 "},
-      {"AB", "1", kAsk + kRedo + kAsk + "\n=0 0 "},
+      {"AB", "1", kAsk + kRedo + kAsk, true},
+      {"AB", "1,", kAsk + "\n=1 0 "},
       {"AB", "abc\r\n1,2\r\n", kAsk + kRedo + kAsk + "\n=1 2 "},
       {"AB", "x,y\r\n1,2\r\n", kAsk + kRedo + kAsk + "\n=1 2 "},
       {"AB", "1\r\n2,3\r\n", kAsk + kRedo + kAsk + "\n=2 3 "},
@@ -662,16 +669,18 @@ std::vector<InputCase> InputCases() {
       {"SS", "\"open,x\nq,r\n", kAsk + kRedo + kAsk + "\n=[q][r]"},
       {"SS", "\" pad \",\"\"\n", kAsk + "\n=[ pad ][]"},
       {"SS", ",\n", kAsk + "\n=[][]"},
-      {"SS", "one\n", kAsk + kRedo + kAsk + "\n=[][]"},
+      {"SS", "one\n", kAsk + kRedo + kAsk, true},
+      {"SS", "one,", kAsk + "\n=[one][]"},
       {"SS", "a,b,c\nd,e\n", kAsk + kRedo + kAsk + "\n=[d][e]"},
       {"SS", std::string(300, 'x') + ",y\n", kAsk + "\n=[" + std::string(255, 'x') + "][y]"},
       {"SS", "\"" + std::string(300, 'z') + "\",y\n", kAsk + "\n=[" + std::string(255, 'z') + "][y]"},
-      {"SS", "a\r\n", kAsk + kRedo + kAsk + "\n=[][]"},
+      {"SS", "a\r\n", kAsk + kRedo + kAsk, true},
       {"AS", "abc,def\n3,xyz\n", kAsk + kRedo + kAsk + "\n=3 [xyz]"},
       {"AS", "3,\"x, y\"\n", kAsk + "\n=3 [x, y]"},
       {"L", "first line, with \"comma\"\r\nsecond\n", "\n=[first line, with \"comma\"][second]"},
-      {"L", "", "\n=[][]"},
-      {"L", "only\n", "\n=[only][]"},
+      {"L", "", "", true},
+      {"L", "only\n", "", true},
+      {"L", "only\n\n", "\n=[only][]"},
       {"L", std::string(300, 'w') + "\nnext\n", "\n=[" + std::string(255, 'w') + "][next]"},
       {"L", "a\rb\n", "\n=[a][b]"},
       {"L", "\n\n", "\n=[][]"},
@@ -714,7 +723,8 @@ TEST(LibDatInput, ConsoleAndFileReading) {
       } else {
         r = RunIn(prog.dir().path(), "timeout 10 ./prog " + std::string(c.shape), c.input);
       }
-      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.status, c.past ? 1 : 0) << r.err;
+      EXPECT_EQ(r.err, c.past ? "\nInput past end" : "");
       EXPECT_EQ(r.out, c.out);
     }
   }
@@ -730,6 +740,114 @@ TEST(LibDatInput, LineInputAfterInputStartsOnTheNextLine) {
     ASSERT_TRUE(prog.compiled()) << prog.output();
     RunResult r = prog.Run("", "1,2\r\nthe line\n");
     EXPECT_EQ(r.out, kAsk + "\n=1 2 [the line]");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// LEFT$, MID$ and INSTR read only the characters they need; their results
+// are those of the earlier versions (which ran strlen over the whole string,
+// or strncmp at every position), kept here as the expectation, on every
+// combination of edge strings and counts: 0, negative, halves, past the end,
+// huge, NaN, empty strings.
+
+const char* const kOldStringRoutines =
+    "char *OLD_LEFT(char *s, double n)\n"
+    "{\n"
+    "    static char ring[1][MAXSTRLEN + 1];\n"
+    "    static int next = 0;\n"
+    "    char *r = ring[next];\n"
+    "    size_t len = strlen(s);\n"
+    "    size_t k = 0;\n"
+    "    next = (next + 1) % 1;\n"
+    "    if (n > 0.0)\n"
+    "        k = (n < (double)MAXSTRLEN) ? (size_t)(n + 0.5) : (size_t)MAXSTRLEN;\n"
+    "    if (k > len)\n"
+    "        k = len;\n"
+    "    memmove(r, s, k);\n"
+    "    r[k] = '\\0';\n"
+    "    return r;\n"
+    "}\n"
+    "char *OLD_MID(char *s, double p, double l)\n"
+    "{\n"
+    "    static char ring[1][MAXSTRLEN + 1];\n"
+    "    static int next = 0;\n"
+    "    char *r = ring[next];\n"
+    "    size_t len = strlen(s);\n"
+    "    size_t start = 1;\n"
+    "    size_t k = 0;\n"
+    "    next = (next + 1) % 1;\n"
+    "    if (p >= 1.0)\n"
+    "        start = (p < (double)len + 1.0) ? (size_t)(p + 0.5) : len + 1;\n"
+    "    if (l > 0.0)\n"
+    "        k = (l < (double)MAXSTRLEN) ? (size_t)(l + 0.5) : (size_t)MAXSTRLEN;\n"
+    "    if (start > len)\n"
+    "        k = 0;\n"
+    "    else if (k > len - start + 1)\n"
+    "        k = len - start + 1;\n"
+    "    if (k > 0)\n"
+    "        memmove(r, s + start - 1, k);\n"
+    "    r[k] = '\\0';\n"
+    "    return r;\n"
+    "}\n"
+    "int OLD_INSTR(double start, char *a, char *b)\n"
+    "{\n"
+    "    size_t la = strlen(a);\n"
+    "    size_t lb = strlen(b);\n"
+    "    size_t i = 0;\n"
+    "    if (start >= (double)la + 0.5)\n"
+    "        return 0;\n"
+    "    if (start >= 1.0)\n"
+    "        i = (size_t)(start + 0.5) - 1;\n"
+    "    if (lb == 0)\n"
+    "        return (int)(i + 1);\n"
+    "    for (; i + lb <= la; i++)\n"
+    "        if (strncmp(a + i, b, lb) == 0)\n"
+    "            return (int)(i + 1);\n"
+    "    return 0;\n"
+    "}\n"
+    "\n";
+
+TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
+  const std::string body = R"(  char *OLD_LEFT(char *, double);
+  char *OLD_MID(char *, double, double);
+  int OLD_INSTR(double, char *, char *);
+  static char s[9][MAXSTRLEN + 1] = {"", "a", "ab", "abc", "hello world", "aaaaab", "abcabcabd", " a b ", ""};
+  static char b[9][16] = {"", "a", "b", "bc", "abd", "x", "hello world!", "o w", "aab"};
+  double n[29];
+  double zero = 0.0;
+  int i, j, k, cases = 0, bad = 0;
+  static const double fixed[28] = {-1e300, -2, -1, -0.5, 0, 0.2, 0.49, 0.5, 0.51, 1, 1.49, 1.5, 2, 2.5,
+                                   3, 4, 5, 10, 11, 12, 254, 255, 255.4, 255.5, 256, 1e9, 1e300, 6.5};
+  for (i = 0; i < 28; i++) n[i] = fixed[i];
+  n[28] = zero / zero;
+  memset(s[8], 'x', MAXSTRLEN);
+  s[8][MAXSTRLEN] = '\0';
+  for (i = 0; i < 9; i++)
+    for (j = 0; j < 29; j++) {
+      char l1[MAXSTRLEN + 1];
+      strcpy(l1, OLD_LEFT(s[i], n[j]));
+      cases++;
+      if (strcmp(l1, LEFT_(s[i], n[j])) != 0) { bad++; printf("LEFT$ %d %g\n", i, n[j]); }
+      for (k = 0; k < 29; k++) {
+        strcpy(l1, OLD_MID(s[i], n[j], n[k]));
+        cases++;
+        if (strcmp(l1, MID_(s[i], n[j], n[k])) != 0) { bad++; printf("MID$ %d %g %g\n", i, n[j], n[k]); }
+      }
+      for (k = 0; k < 9; k++) {
+        cases++;
+        if (OLD_INSTR(n[j], s[i], b[k]) != INSTR(n[j], s[i], b[k])) { bad++; printf("INSTR %g %d %d\n", n[j], i, k); }
+        cases++;
+        if (OLD_INSTR(n[j], b[k], s[i]) != INSTR(n[j], b[k], s[i])) { bad++; printf("INSTR %g b%d s%d\n", n[j], k, i); }
+      }
+    }
+  printf("%d cases, %d differ\n", cases, bad);)";
+  for (const auto& cc : Compilers()) {
+    SCOPED_TRACE(cc);
+    CProgram prog({"LEFT$", "MID$", "INSTR"}, body, cc, kOldStringRoutines);
+    ASSERT_TRUE(prog.compiled()) << prog.output();
+    RunResult r = prog.Run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "12528 cases, 0 differ\n");
   }
 }
 

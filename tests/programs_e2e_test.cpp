@@ -511,7 +511,8 @@ const std::vector<ProgramCase>& Programs() {
        "x\n"
        "7\n"
        "-\n"
-       "p\n",
+       "p\n"
+       "\n",  // an empty command ends the loop (the end of the input would stop the program)
        "\n"
        "Cmd? \n"
        "Cmd? \n"

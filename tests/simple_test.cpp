@@ -105,15 +105,14 @@ TEST(SimpleStatements, Sleep) {
        "    }\n"
        "    else\n"
        "    {\n"
-       "       double t1;\n"
-       "       t1 = TIMER(1);\n"
-       "       while(!kbhit() && (TIMER(1) - t1) < (double) (2))  ;\n"
+       "       novik_waitkey((double) (2));\n"
        "      }\n"
        "  }\n"},
   });
   for (const char* basic : {"SLEEP\n", "SLEEP 2\n"}) {
     Translation t = Translate(basic, {"-x"});
     EXPECT_TRUE(HasLinesInOrder(t.c, {"#include <conio.h>", "main(int  argc, char  **argv)"})) << basic;
+    EXPECT_EQ(t.c.find("TIMER"), std::string::npos) << "SLEEP does not measure with TIMER";
   }
 }
 

@@ -23,8 +23,7 @@ constexpr double kMaxLen = 255.0;  // a string holds at most MAXSTRLEN character
 
 // name, argument, int bound, bare, builder, LIB.DAT entry, steps
 const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
-    /* 1 */ {"ABS", kNum, 0.0, false, Build::Single, false,
-             {{LibAct::Line, "\n#define ABS(x)   (((x) < 0.0) ? -(x) : (x))"}}},
+    /* 1 */ {"ABS", kNum, 0.0, false, Build::Single, true, {kDecl}},
     /* 2 */ {"ATN", kNum, 0.0, false, Build::Single, true, {Need("SQR"), kDecl}},
     /* 3 */ {"COS", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 4 */ {"EXP", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
@@ -34,8 +33,7 @@ const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
     /* 7 */ {"LOG10", kNum, 0.0, false, Build::Single, true,
              {Line("\n#define LN10   2.30258509299404568402"), kDecl, Need("LOG")}},
     /* 8 */ {"RND", kNum, 0.0, true, Build::Single, true, {kDecl}},
-    /* 9 */ {"SGN", kNum, 1.0, false, Build::Single, false,
-             {{LibAct::Line, "\n#define SGN(x)  (((x) > 0.0) ? 1 : ((x) < 0.0) ? -1 : 0)"}}},
+    /* 9 */ {"SGN", kNum, 1.0, false, Build::Single, true, {kDecl}},
     /* 10 */ {"SIN", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 11 */ {"SQR", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 12 */ {"TAN", kNum, 0.0, false, Build::Single, true, {kDecl}},

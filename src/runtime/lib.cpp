@@ -19,6 +19,8 @@ namespace {
 constexpr int kHeaderMax = 5;   // digits of an id in an entry header
 constexpr int kMark = 0xFF;     // byte that opens and closes a header
 
+int NeedCode(const char* fn);
+
 // Runs one row; -1 as soon as a dependency fails (later steps are dropped).
 int RunSteps(const BuiltinDef& b, const char* fn) {
   for (const LibStep& st : b.steps) {
@@ -32,7 +34,7 @@ int RunSteps(const BuiltinDef& b, const char* fn) {
         emit(out.fout, "%s", st.text);
         break;
       case LibAct::Need:
-        if (libcode(st.text) < 0) return -1;
+        if (NeedCode(st.text) < 0) return -1;
         break;
       case LibAct::Time:
         ++headers.timehcount;
@@ -96,6 +98,38 @@ std::string ExecutableDir() {
   return slash == 0 ? "/" : exe.substr(0, slash);
 }
 
+// ABS as another builtin's row asks for it (COS, EXP, SIN, SQR): those
+// programs have always received the macro, and none of their code calls it.
+// A program that calls ABS itself gets the function instead: its first call
+// replaces a macro written earlier (#undef), and a later row's request finds
+// the function there and writes nothing. The state lives in the builtin's id:
+// -1 nothing written, kAbsMacro the macro alone, 1 the function.
+constexpr int kAbsId = 1;
+constexpr int kAbsMacro = BUILTIN_COUNT + kAbsId;
+constexpr const char* kAbsMacroText = "\n#define ABS(x)   (((x) < 0.0) ? -(x) : (x))";
+
+int AbsSlot() {
+  int slot = lookup("ABS");
+  return (slot >= 0 && symtab[slot].type == TOK_BUILTIN) ? slot : -1;
+}
+
+int NeedCode(const char* fn) {
+  int slot = std::strcmp(fn, "ABS") == 0 ? AbsSlot() : -1;
+  if (slot < 0) return libcode(fn);
+  if (symtab[slot].u.ival == -kAbsId) {
+    emit(out.fout, "%s", kAbsMacroText);
+    symtab[slot].u.ival = kAbsMacro;
+  }
+  return 0;
+}
+
+// Before the function ABS: a macro of an earlier row request goes.
+void DropAbsMacro(int slot) {
+  if (symtab[slot].u.ival != kAbsMacro) return;
+  emit(out.fout, "\n#undef ABS");
+  symtab[slot].u.ival = -kAbsId;
+}
+
 }  // namespace
 
 // Decimal digits of i, most significant first, no leading zeros.
@@ -148,6 +182,7 @@ int copycode(const char* s) {
 // a missing entry is reported once.
 int libcode(const char* fn) {
   int slot = lookup(fn);
+  if (slot >= 0 && slot == AbsSlot()) DropAbsMacro(slot);
   bool builtin = slot >= 0 && symtab[slot].type == TOK_BUILTIN && symtab[slot].u.ival >= -BUILTIN_COUNT;
   if (!builtin) return error(E_INVALID_BUILTIN);
   if (symtab[slot].u.ival >= 0) return 0;

@@ -15,10 +15,42 @@ void ResetRuntime() { headers = HeaderCounts{}; }
 // would forget the files opened before it runs, by a GOSUB or a loop).
 void IncludeFilInit() { ++headers.fileopcount; }
 
+
+// FlushAll_() runs when the program ends, by END, STOP, the end of main() or
+// a run-time stop: output still in a buffer is written only then, and a
+// failure to write it must not end in status 0. It closes the open files and
+// flushes stdout; when that fails it reports "PRINT failed" (the line is not
+// known here) and ends with status 1. An error flag left on stdout by an
+// earlier failure, which a PRINT has reported with its line, only keeps the
+// status at 1. A handler of atexit() must not call exit() again: _Exit()
+// ends the process at once (every stream has been flushed before).
+// The file table, and CloseFiles_() with it, is declared ahead of main()
+// when there is one.
+namespace {
+
+void FlushAllPrc() {
+  emit(out.ffun, "\nvoid FlushAll_(void)");
+  emit(out.ffun, "\n{");
+  emit(out.ffun, "\n  int bad = 0;");
+  emit(out.ffun, "\n#ifdef MAXFILENUM");
+  emit(out.ffun, "\n  if(CloseFiles_() < 0) bad = 1;");
+  emit(out.ffun, "\n#endif");
+  emit(out.ffun, "\n  if(fflush(stdout) != 0) bad = 1;");
+  emit(out.ffun, "\n  if(bad) {");
+  emit(out.ffun, "\n     fprintf(stderr,\"\\nPRINT failed\");");
+  emit(out.ffun, "\n     _Exit(1); }");
+  emit(out.ffun, "\n  if(ferror(stdout)) _Exit(1);");
+  emit(out.ffun, "\n}");
+}
+
+}  // namespace
+
 // command() collects the arguments into COMMAND_, each followed by a blank,
-// and never copies past its MAXSTRLEN characters.
+// and never copies past its MAXSTRLEN characters; it then has FlushAll_()
+// run at the end of the program.
 int commandprc() {
   emit(out.fout, "\nvoid command();");
+  emit(out.fout, "\nvoid FlushAll_(void);");
   emit(out.ftmp, "\n%scommand(argc, argv);", out.indent);
   emit(out.ffun, "\nvoid command(int argc, char **argv)");
   emit(out.ffun, "\n{");
@@ -27,7 +59,9 @@ int commandprc() {
   emit(out.ffun, "\n    strncat(COMMAND_,*++argv,MAXSTRLEN-strlen(COMMAND_));");
   emit(out.ffun, "\n    strncat(COMMAND_,\" \",MAXSTRLEN-strlen(COMMAND_));");
   emit(out.ffun, "\n  }");
+  emit(out.ffun, "\n  atexit(FlushAll_);");
   emit(out.ffun, "\n}");
+  FlushAllPrc();
   return 0;
 }
 
@@ -73,7 +107,8 @@ void popprc() {
 
 // The file table. fcloseall() (CLOSE without a list) is given its DOS
 // meaning: close the program's own files and keep the standard streams,
-// which the C library's function of that name would close too.
+// which the C library's function of that name would close too. It closes
+// every file and returns -1 when one of them could not be written.
 void InitFilePrc() {
   emit(out.fout, "\n#ifndef MAXFILENUM");
   emit(out.fout, "\n#define MAXFILENUM  %d", MAX_FILENUM);
@@ -90,9 +125,9 @@ void InitFilePrc() {
   emit(out.ffun, "\n}");
   emit(out.ffun, "\nint CloseFiles_(void)");
   emit(out.ffun, "\n{");
-  emit(out.ffun, "\n  int i, n = 0;");
+  emit(out.ffun, "\n  int i, n = 0, bad = 0;");
   emit(out.ffun, "\n  for(i = 0; i < MAXFILENUM; i++)");
-  emit(out.ffun, "\n     if(fdList[i] != 0) { fclose(fdList[i]); fdList[i] = 0; n++; }");
-  emit(out.ffun, "\n  return n;");
+  emit(out.ffun, "\n     if(fdList[i] != 0) { if(fclose(fdList[i]) != 0) bad = 1; fdList[i] = 0; n++; }");
+  emit(out.ffun, "\n  return bad ? -1 : n;");
   emit(out.ffun, "\n}");
 }

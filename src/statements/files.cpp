@@ -131,6 +131,17 @@ int openprc() {
   return EndFileStatement();
 }
 
+namespace {
+
+// The stop after a failed fclose: what PRINT # and WRITE # left in the
+// file's buffer could not be written.
+void EmitCloseFailed(const char* pad) {
+  emit(out.ftmp, "\n%s%sfprintf(stderr,\"\\nPRINT failed in Line-%u\");", out.indent, pad, lexer.lincount);
+  emit(out.ftmp, "\n%s%sexit(1);}", out.indent, pad);
+}
+
+}  // namespace
+
 // CLOSE [ [#] file-number { , [#] file-number } ]
 // A number that is not open is left alone at run time.
 int closeprc() {
@@ -138,13 +149,16 @@ int closeprc() {
   IncludeFilInit();
   int tok = lex();
   if (StatEnd(tok)) {
-    emit(out.ftmp, "\n%sfcloseall();", out.indent);
+    emit(out.ftmp, "\n%sif(fcloseall() < 0){", out.indent);
+    EmitCloseFailed("   ");
     emit(out.ftmp, "\n%sInitFiles();", out.indent);
     return EndStatement(tok);
   }
   for (;;) {
     if (ListedFileNum(tok) < 0) return -1;
-    emit(out.ftmp, "\n%s    if(fdList[n-1] != 0) fclose(fdList[n-1]);", out.indent);
+    emit(out.ftmp, "\n%s    if(fdList[n-1] != 0 && fclose(fdList[n-1]) != 0){", out.indent);
+    emit(out.ftmp, "\n%s       fdList[n-1] = 0;", out.indent);
+    EmitCloseFailed("       ");
     emit(out.ftmp, "\n%s    fdList[n-1] = 0;", out.indent);
     emit(out.ftmp, "\n%s  }", out.indent);
     if (lexer.word[0] != ',') return EndFileStatement();

@@ -21,6 +21,9 @@ OperandRule Named(const char* statement) {
   return rule;
 }
 
+// SLEEP n: n of 0 or less waits for a key; otherwise the platform header's
+// novik_waitkey() waits n seconds on the monotonic clock, or until a key,
+// without spinning.
 void EmitTimedWait() {
   emit(out.ftmp, "\n%s{", out.indent);
   SetIndent();
@@ -30,11 +33,7 @@ void EmitTimedWait() {
   emit(out.ftmp, "\n%s}", out.indent);
   emit(out.ftmp, "\n%selse", out.indent);
   emit(out.ftmp, "\n%s{", out.indent);
-  emit(out.ftmp, "\n%s   double t1;", out.indent);
-  emit(out.ftmp, "\n%s   t1 = TIMER(1);", out.indent);
-  emit(out.ftmp, "\n%s   while(", out.indent);
-  emit(out.ftmp, "!kbhit() && ");
-  emit(out.ftmp, "(TIMER(1) - t1) < (double) (%s))  ;", exprstr);
+  emit(out.ftmp, "\n%s   novik_waitkey((double) (%s));", out.indent, exprstr);
   emit(out.ftmp, "\n%s  }", out.indent);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
@@ -118,7 +117,6 @@ int sleeprc() {
   EmitSource();
   if (kind == EXPR_STRING) return ErrorNear(E_TYPE_MISMATCH, "SLEEP");
   if (kind == EXPR_NUMERIC) {
-    if (libcode("TIMER") < 0) return -1;
     EmitTimedWait();
     return EndAfterExpr();
   }

@@ -3,6 +3,24 @@
    exactly x, so there are no trailing zeros: STR$(2.5) is " 2.5", STR$(-3)
    is "-3", STR$(1/3) is " 0.3333333333333333". Exponents from -5 to 15 are
    written out in full; others take the form 1.5E+20. */
+#ifndef NV_RING_INCLUDED
+#define NV_RING_INCLUDED
+/* Every routine that returns a string hands out the next buffer of one
+   ring. A result must live until its caller has read it, at the latest
+   until the end of the C statement, which holds at most two expression
+   texts of 205 characters. The shortest string call is 7 characters plus
+   its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
+   calls and a statement 58: no result is reused while it can be read. */
+#define NV_RING 58
+static char *nvRing(void)
+{
+    static char ring[NV_RING][MAXSTRLEN + 1];
+    static int next = 0;
+    char *r = ring[next];
+    next = (next + 1) % NV_RING;
+    return r;
+}
+#endif
 #include <float.h>
 static void nvSTRdigits(double x, char *dg, int *ndg, int *e10)
 {
@@ -57,12 +75,9 @@ static void nvSTRlayout(char *out, const char *dg, int ndg, int e10)
 
 char *STR_(double x)
 {
-    static char ring[4][40];
-    static int next = 0;
-    char *r = ring[next];
+    char *r = nvRing();
     char dg[24];
     int ndg, e10;
-    next = (next + 1) % 4;
     if (x != x) {
         strcpy(r, " NaN");
         return r;

@@ -6,11 +6,24 @@
    item left unquoted loses its trailing blanks. s gets at most MAXSTRLEN
    characters; the rest of a longer item is read and dropped. _err tells how
    the item ended: 2 at a comma, 3 at the line end, 0 at the end of the
-   input with nothing read (s is then "").
+   input with nothing read (s is then ""). On stdin the end of the input
+   before the first item of a pass (_err 0) stops the program with "Input
+   past end"; after a comma it ends an empty last item.
    On stdin, for the retry loop of console INPUT: a call made while _err is
    3 (an earlier item of this pass ended the line: too few items) reads
    nothing, leaves "" in s, puts one "\n" back and reports 1, so that the
    flush loop of the caller stops at once. */
+#ifndef NV_PASTEND_INCLUDED
+#define NV_PASTEND_INCLUDED
+/* Console INPUT and LINE INPUT at the end of the standard input: the
+   program stops, as BASIC does, instead of reading 0 or "" for ever. */
+static void nvPastEnd(void)
+{
+    fflush(stdout);
+    fprintf(stderr, "\nInput past end");
+    exit(1);
+}
+#endif
 static int nvGSend(FILE *f, int c)
 {
     if (c == ',')
@@ -41,6 +54,8 @@ int getstr(FILE *f, char *s)
     while ((c = getc(f)) == ' ' || c == '\t')
         ;
     if (c == EOF) {
+        if (f == stdin && _err != 2)
+            nvPastEnd();
         _err = 0;
         return 0;
     }

@@ -4,12 +4,25 @@
    last item. An empty item is 0. _err tells how the item ended: 2 at a
    comma (more items follow on this line), 3 at the line end, 1 when the
    item is not a number (the result is then 0), 0 at the end of the input
-   with nothing read (result 0).
+   with nothing read (result 0). On stdin the end of the input before the
+   first item of a pass (_err 0) stops the program with "Input past end";
+   after a comma it ends an empty last item.
    On stdin, for the retry loop of console INPUT: a call made while _err is
    3 (an earlier item of this pass ended the line: too few items) reads
    nothing and reports 1; whenever 1 is reported, the rest of the line is
    read and one "\n" is put back, so that the flush loop of the caller
    consumes exactly the rest of this line. */
+#ifndef NV_PASTEND_INCLUDED
+#define NV_PASTEND_INCLUDED
+/* Console INPUT and LINE INPUT at the end of the standard input: the
+   program stops, as BASIC does, instead of reading 0 or "" for ever. */
+static void nvPastEnd(void)
+{
+    fflush(stdout);
+    fprintf(stderr, "\nInput past end");
+    exit(1);
+}
+#endif
 static int nvGNend(FILE *f, int c)
 {
     if (c == ',')
@@ -79,6 +92,8 @@ double getnum(FILE *f)
     while ((c = getc(f)) == ' ' || c == '\t')
         ;
     if (c == EOF) {
+        if (f == stdin && _err != 2)
+            nvPastEnd();
         _err = 0;
         return 0.0;
     }

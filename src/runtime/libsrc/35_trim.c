@@ -1,11 +1,26 @@
 /* TRIM$(s): s without its leading and trailing blanks. */
-char *TRIM_(char *s)
+#ifndef NV_RING_INCLUDED
+#define NV_RING_INCLUDED
+/* Every routine that returns a string hands out the next buffer of one
+   ring. A result must live until its caller has read it, at the latest
+   until the end of the C statement, which holds at most two expression
+   texts of 205 characters. The shortest string call is 7 characters plus
+   its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
+   calls and a statement 58: no result is reused while it can be read. */
+#define NV_RING 58
+static char *nvRing(void)
 {
-    static char ring[4][MAXSTRLEN + 1];
+    static char ring[NV_RING][MAXSTRLEN + 1];
     static int next = 0;
     char *r = ring[next];
+    next = (next + 1) % NV_RING;
+    return r;
+}
+#endif
+char *TRIM_(char *s)
+{
+    char *r = nvRing();
     size_t k;
-    next = (next + 1) % 4;
     while (*s == ' ')
         s++;
     k = strlen(s);

@@ -2,6 +2,24 @@
    A negative x from -2147483648 up is written as its 32-bit two's complement
    (OCT$(-1) is the 32-bit pattern of all ones); outside -2147483648 to
    4294967295 the program stops with an overflow. */
+#ifndef NV_RING_INCLUDED
+#define NV_RING_INCLUDED
+/* Every routine that returns a string hands out the next buffer of one
+   ring. A result must live until its caller has read it, at the latest
+   until the end of the C statement, which holds at most two expression
+   texts of 205 characters. The shortest string call is 7 characters plus
+   its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
+   calls and a statement 58: no result is reused while it can be read. */
+#define NV_RING 58
+static char *nvRing(void)
+{
+    static char ring[NV_RING][MAXSTRLEN + 1];
+    static int next = 0;
+    char *r = ring[next];
+    next = (next + 1) % NV_RING;
+    return r;
+}
+#endif
 #ifndef NV_MATH_INCLUDED
 #define NV_MATH_INCLUDED
 /* X/Open's math.h defines MAXFLOAT too: keep the library's own value
@@ -17,12 +35,9 @@
 #endif
 char *OCT_(double x)
 {
-    static char ring[4][16];
-    static int next = 0;
-    char *r = ring[next];
+    char *r = nvRing();
     double f = floor(x);
     double d = x - f;
-    next = (next + 1) % 4;
     if (d > 0.5 || (d == 0.5 && fmod(f, 2.0) != 0.0))
         f += 1.0;
     if (!(f >= -2147483648.0 && f <= 4294967295.0)) {

@@ -4,14 +4,29 @@
    codes count from 256 down). Code 0, the first character of an empty
    string, gives the empty string; a code outside -128..255 stops the
    program. */
-char *STRING_(double n, double c)
+#ifndef NV_RING_INCLUDED
+#define NV_RING_INCLUDED
+/* Every routine that returns a string hands out the next buffer of one
+   ring. A result must live until its caller has read it, at the latest
+   until the end of the C statement, which holds at most two expression
+   texts of 205 characters. The shortest string call is 7 characters plus
+   its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
+   calls and a statement 58: no result is reused while it can be read. */
+#define NV_RING 58
+static char *nvRing(void)
 {
-    static char ring[4][MAXSTRLEN + 1];
+    static char ring[NV_RING][MAXSTRLEN + 1];
     static int next = 0;
     char *r = ring[next];
+    next = (next + 1) % NV_RING;
+    return r;
+}
+#endif
+char *STRING_(double n, double c)
+{
+    char *r = nvRing();
     size_t k = 0;
     int code;
-    next = (next + 1) % 4;
     if (!(c >= -128.5 && c < 255.5)) {
         fprintf(stderr, "\nIllegal function call in STRING$");
         exit(1);

@@ -1,14 +1,29 @@
 /* DATE$: today's date as MM-DD-YYYY. The argument is not used. */
+#ifndef NV_RING_INCLUDED
+#define NV_RING_INCLUDED
+/* Every routine that returns a string hands out the next buffer of one
+   ring. A result must live until its caller has read it, at the latest
+   until the end of the C statement, which holds at most two expression
+   texts of 205 characters. The shortest string call is 7 characters plus
+   its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
+   calls and a statement 58: no result is reused while it can be read. */
+#define NV_RING 58
+static char *nvRing(void)
+{
+    static char ring[NV_RING][MAXSTRLEN + 1];
+    static int next = 0;
+    char *r = ring[next];
+    next = (next + 1) % NV_RING;
+    return r;
+}
+#endif
 #include <time.h>
 char *DATE_(double unused)
 {
-    static char ring[4][32];
-    static int next = 0;
-    char *r = ring[next];
+    char *r = nvRing();
     time_t now = time((time_t *)0);
     struct tm *t = localtime(&now);
     (void)unused;
-    next = (next + 1) % 4;
     if (t == 0 || t->tm_year + 1900 > 9999 || t->tm_year + 1900 < 0)
         strcpy(r, "00-00-0000");
     else
