@@ -14,6 +14,7 @@
 //     --minimise       cut each finding's program down before printing it
 //     --print          only print the program of each seed
 //     --quiet          print findings and the summary only
+//     --max-findings N stop after N findings
 // Further translator options come from $NOVIK_PROGEN_OPTS.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ struct Config {
   bool minimise = false;
   bool print = false;
   bool quiet = false;
+  int maxFindings = 0;  // stop after this many (0: never)
   bool haveClang = true;
   progen::GenOptions gen;
 };
@@ -94,6 +96,14 @@ struct Outcome {
   bool translated = false;
   std::string stop;  // the message of a documented stop, "" for a run to its end
 };
+
+Outcome Finding(const std::string& kind, const std::string& detail, bool translated) {
+  Outcome o;
+  o.kind = kind;
+  o.detail = detail;
+  o.translated = translated;
+  return o;
+}
 
 class Runner {
  public:
@@ -160,9 +170,9 @@ Outcome Runner::Check(const std::string& basic, const std::string& input) {
   Outcome o;
   std::string err;
   int st = Translate(basic, &err);
-  if (st == 124) return {"translator hang", err, false};
-  if (st > 128) return {"translator crash", err, false};
-  if (st != 0 || !std::ifstream(dir_ + "/prog.c")) return {"translation refused", err, false};
+  if (st == 124) return Finding("translator hang", err, false);
+  if (st > 128) return Finding("translator crash", err, false);
+  if (st != 0 || !std::ifstream(dir_ + "/prog.c")) return Finding("translation refused", err, false);
   o.translated = true;
   std::string inc = " -std=c89 -D_XOPEN_SOURCE=600 -I " + Quote(cfg_.compat) + " ";
   std::vector<std::string> exes;
@@ -170,24 +180,24 @@ Outcome Runner::Check(const std::string& basic, const std::string& input) {
     std::string cmd = "cd " + Quote(dir_) + " && clang" + inc +
                       "-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -g"
                       " -o san prog.c -lm >cc.txt 2>&1";
-    if (Shell(cmd) != 0) return {"C does not compile (clang)", ReadFile(dir_ + "/cc.txt").substr(0, 3000), true};
+    if (Shell(cmd) != 0) return Finding("C does not compile (clang)", ReadFile(dir_ + "/cc.txt").substr(0, 3000), true);
     exes.push_back("san");
   }
   std::string cmd = "cd " + Quote(dir_) + " && gcc" + inc + "-O2 -Wall -o opt prog.c -lm >cc.txt 2>&1";
-  if (Shell(cmd) != 0) return {"C does not compile (gcc)", ReadFile(dir_ + "/cc.txt").substr(0, 3000), true};
+  if (Shell(cmd) != 0) return Finding("C does not compile (gcc)", ReadFile(dir_ + "/cc.txt").substr(0, 3000), true);
   exes.push_back("opt");
   std::vector<Run> runs;
   for (const auto& e : exes) {
     runs.push_back(Execute(e, input));
     std::string detail, kind = Judge(runs.back(), e == "san" ? "clang+sanitizers" : "gcc -O2", &detail);
-    if (!kind.empty()) return {kind, detail, true};
+    if (!kind.empty()) return Finding(kind, detail, true);
   }
   if (runs.size() == 2 && (runs[0].out != runs[1].out || runs[0].status != runs[1].status)) {
     size_t i = 0;
     while (i < runs[0].out.size() && i < runs[1].out.size() && runs[0].out[i] == runs[1].out[i]) ++i;
     size_t from = i > 80 ? i - 80 : 0;
-    return {"output differs between clang and gcc",
-            "clang: ..." + runs[0].out.substr(from, 160) + "\ngcc:   ..." + runs[1].out.substr(from, 160), true};
+    return Finding("output differs between clang and gcc",
+            "clang: ..." + runs[0].out.substr(from, 160) + "\ngcc:   ..." + runs[1].out.substr(from, 160), true);
   }
   if (runs.back().status == 1) {
     std::string e = runs.back().err;
@@ -255,6 +265,7 @@ int Main(int argc, char** argv) {
     else if (a == "--minimise") cfg.minimise = true;
     else if (a == "--print") cfg.print = true;
     else if (a == "--quiet") cfg.quiet = true;
+    else if (a == "--max-findings" && i + 1 < argc) cfg.maxFindings = std::atoi(argv[++i]);
     else if (a == "--enable" && i + 1 < argc) enabled.insert(argv[++i]);
     else pos.push_back(a);
   }
@@ -307,6 +318,10 @@ int Main(int argc, char** argv) {
     if (cfg.minimise) basic = runner.Minimise(basic, input, o.kind);
     std::cout << "=== seed " << seed << (cfg.checks ? " (checks)" : "") << ": " << o.kind << "\n"
               << o.detail << "\n--- program\n" << basic << "--- input\n" << input << "---\n";
+    if (cfg.maxFindings && findings >= cfg.maxFindings) {
+      count = seed - first + 1;
+      break;
+    }
   }
   if (cfg.print) return 0;
   std::cout << "progen: " << count << " programs, " << statements << " statements, " << translated
