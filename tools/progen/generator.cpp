@@ -374,6 +374,15 @@ std::string Generator::SelfCheck() {
       std::string e = Top(false, 6);
       return "CHK = " + e + ": IF (CHK <> (" + e + ")) AND (CHK = CHK) THEN PRINT \"FAULT number value changes\"";
     }
+    case 2:
+      if (On("nested-strings")) {  // an idempotent routine nested five deep
+        std::string f = OneOf<std::string>({"UCASE$(", "LCASE$(", "TRIM$(", "LTRIM$(", "RTRIM$("});
+        std::string v = OneOf(strVars_), w = OneOf(strVars_), e = v;
+        for (int i = 0; i < 5; ++i) e = f + e + ")";
+        return "CHK$ = " + f + v + "): CHK2$ = " + f + w + "): IF (" + e + " = " + f + w + ")) <> (CHK$ = CHK2$) THEN PRINT \"FAULT nested " +
+               f.substr(0, f.size() - 1) + "\"";
+      }
+      return "CHK = LEN(S1$)";
     default:
       if (!On("abs-sgn-twice")) return "CHK = ABS(N1): IF CHK < 0 THEN PRINT \"FAULT ABS\"";
       return Chance(50) ? "IF ABS(RND(1) - .5) < 0 THEN PRINT \"FAULT ABS\""

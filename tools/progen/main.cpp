@@ -235,18 +235,17 @@ std::string Runner::Minimise(const std::string& basic, const std::string& input,
     for (const auto& l : v) t += l + "\n";
     return t;
   };
-  bool changed = true;
+  // Chunks of lines first (halves, quarters ...), then single lines.
   int tries = 0;
-  while (changed && tries < 400) {
-    changed = false;
-    for (size_t i = 0; i < lines.size() && tries < 400; ++i) {
+  for (size_t chunk = lines.size() / 2; chunk >= 1 && tries < 300; chunk = chunk > 1 ? chunk / 2 : 0) {
+    for (size_t i = 0; i + chunk <= lines.size() && tries < 300;) {
       std::vector<std::string> cut = lines;
-      cut.erase(cut.begin() + static_cast<long>(i));
+      cut.erase(cut.begin() + static_cast<long>(i), cut.begin() + static_cast<long>(i + chunk));
       ++tries;
       if (Check(join(cut), input).kind == kind) {
         lines = cut;
-        changed = true;
-        --i;
+      } else {
+        i += chunk;
       }
     }
   }
