@@ -17,7 +17,6 @@ namespace {
 // Remove a name here once the fault behind it is mended.
 const std::vector<std::string> kOpenFaults = {
     "abs-sgn-twice", "nested-strings", "on-product", "for-logic-end", "macro-names", "huge-dim",
-    "cast-builtins",
 };
 
 bool IsAtom(const std::string& e) {
@@ -161,6 +160,8 @@ std::string Generator::Num(int budget) {
         r = "(K1 + 1)";
       } else if (IsZeroLiteral(r)) {
         r = "Z";
+      } else if (Chance(85)) {  // mostly a divisor that cannot round to 0
+        r = "(ABS(" + r + ") + 1)";
       }
       return l + (Chance(50) ? " \\ " : " MOD ") + r;
     }

@@ -26,8 +26,8 @@ namespace progen {
 //   for-logic-end    FOR whose end or step is a comparison or AND/OR expression
 //   macro-names      variables named like C macros (WNOHANG, EDOM, SIGINT ...)
 //   huge-dim         a DIM whose size cannot be a C object
-//   cast-builtins    huge or infinite arguments where a routine converts to int
-//                    (MOD, \, CINT, HEX$, STRING$ code, INSTR start ...)
+// The name cast-builtins (not listed: no fault found) still selects huge and
+// infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
 std::vector<std::string> OpenFaults();
 
 struct GenOptions {
