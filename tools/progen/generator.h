@@ -1,0 +1,129 @@
+// Random valid BASIC programs for the program fuzzer (novik-progen): every
+// statement kind of the dialect, arrays, files, console input, strings and
+// builtins called with edge arguments (0, negative, past the end, huge,
+// infinite, 255-character strings). A program is a pure function of its seed
+// and options. Every loop is bounded, every jump goes forward or into a
+// subroutine that returns, so a program ends unless the C it becomes is wrong.
+// Programs also check themselves: a pure expression is computed twice and the
+// two values compared, ABS and SGN of a fresh random number are checked, and
+// a line "FAULT ..." on the output names what went wrong.
+#ifndef NOVIK_PROGEN_GENERATOR_H
+#define NOVIK_PROGEN_GENERATOR_H
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace progen {
+
+// Constructs that hit faults of the generated C still being mended. Each is
+// left out of generated programs while it is listed in GenOptions::excluded;
+// remove a name from kOpenFaults (generator.cpp) once its fix is merged.
+//   abs-sgn-twice    ABS and SGN of an argument with a side effect (RND)
+//   nested-strings   more than three string routines alive in one expression
+//   on-product       ON with a product or another operator expression
+//   for-logic-end    FOR whose end or step is a comparison or AND/OR expression
+//   macro-names      variables named like C macros (WNOHANG, EDOM, SIGINT ...)
+//   huge-dim         a DIM whose size cannot be a C object
+// The name cast-builtins (not listed: no fault found) still selects huge and
+// infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
+std::vector<std::string> OpenFaults();
+
+struct GenOptions {
+  // Generate subscripts, file numbers, ON values and RANDOMIZE seeds outside
+  // their ranges too: only for a translation with run-time checks, which
+  // must stop such a program with a message.
+  bool outOfRange = false;
+  std::set<std::string> excluded;  // names of OpenFaults() left out
+};
+
+class Generator {
+ public:
+  Generator(unsigned seed, GenOptions options);
+  std::string Program();
+  int statements() const { return statements_; }
+
+ private:
+  struct Array {
+    std::string name;
+    int rows, cols;  // cols 0: one dimension
+    bool str;
+  };
+
+  std::mt19937 rng_;
+  GenOptions opt_;
+  std::vector<std::string> lines_;
+  std::vector<Array> arrays_;
+  std::vector<std::string> numVars_ = {"N1", "N2", "N3", "X", "TOTAL"};
+  std::vector<std::string> strVars_ = {"S1$", "S2$", "S3$", "NAME$"};
+  std::vector<int> defArity_;
+  std::vector<char> loops_;  // open loops, innermost last: F, W, D
+  int depth_ = 0;
+  int uniq_ = 0;
+  int nextLabel_ = 1000;
+  int subs_ = 0;
+  int curSub_ = -1;
+  int strCalls_ = 0;   // string routines in the expression being made
+  bool inDef_ = false;
+  bool noJoin_ = false;
+  std::vector<std::string> params_;
+  int statements_ = 0;
+  std::vector<bool> dataIsNum_;
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  bool On(const std::string& fault) const { return !opt_.excluded.count(fault); }
+  template <class T>
+  const T& OneOf(const std::vector<T>& v) { return v[Pick(static_cast<int>(v.size()))]; }
+  void Line(const std::string& s);
+  std::string Unique(const std::string& prefix) { return prefix + std::to_string(++uniq_); }
+
+  std::string EdgeNumber();
+  std::string SmallInt(int lo, int hi);
+  std::string NumAtom();
+  std::string Num(int budget);
+  std::string Operand(int budget) { return Paren(Num(budget)); }
+  std::string Paren(const std::string& e);
+  std::string NumBuiltin(int budget);
+  std::string EdgeCount();
+  std::string StrLiteral();
+  std::string StrAtom();
+  std::string Str(int budget);
+  std::string StrBuiltin(int budget);
+  std::string Top(bool str, int budget);
+  std::string NoJoin(int budget);
+  std::string Index(const Array& a, int dim, bool target);
+  std::string Element(const Array& a, bool target);
+  std::string SafeValue(int hi);
+
+  std::string Assignment();
+  std::string PrintStatement();
+  std::string PrintUsing();
+  std::string WriteStatement();
+  std::string InputStatement();
+  std::string ReadStatement();
+  std::string SwapStatement();
+  std::string SelfCheck();
+  std::string OtherStatement();
+  std::string Simple(bool inIf);
+  void Statement(std::vector<std::string>& pending);
+  void Block(int count);
+  void IfBlock();
+  void ForLoop();
+  void WhileLoop();
+  void DoLoop();
+  void Files();
+  void Jump(std::vector<std::string>& pending);
+  void OnGosub();
+  void Declarations();
+  void Subroutines();
+};
+
+// The standard input of a run: lines of numbers (edge values among them),
+// words, quoted items, commas, empty and 300-character lines.
+std::string RandomInput(unsigned seed);
+
+}  // namespace progen
+
+#endif
