@@ -14,9 +14,13 @@ namespace progen {
 
 namespace {
 
-// Remove a name here once the fault behind it is mended.
+// Constructs left out of the programs. Those of mended faults are back in
+// (abs-sgn-twice, nested-strings, on-product, for-logic-end); the two here
+// are now refused by the translator (a name of the generated C, a DIM too
+// large for a C object), so a program with them is not a valid one.
 const std::vector<std::string> kOpenFaults = {
-    "abs-sgn-twice", "nested-strings", "on-product", "for-logic-end", "macro-names", "huge-dim",
+    "macro-names",
+    "huge-dim",
 };
 
 bool IsAtom(const std::string& e) {
