@@ -58,7 +58,7 @@ std::vector<BadCase> Cases() {
       {"symbol table full of variables", ManyLines("V", 2500, " = 1"), 1, "Symbol Table Full"},
       {"symbol table full of labels", ManyLines("", 2500, " X = 1"), 1, "Symbol Table Full"},
       {"printf conversions in text", "PRINT \"%s%n%d\"; \"%%\"\n", 0, ""},
-      {"huge DIM bound", "DIM A(9999999999)\n", 0, ""},
+      {"huge DIM bound", "DIM A(9999999999)\n", 1, "Invalid subscript in DIM statement"},
       {"LIB.DAT missing", "PRINT LEFT$(\"ab\", 1)\n", 1, "Can't Open LIB.DAT", "-"},
       {"LIB.DAT empty", "PRINT LEFT$(\"ab\", 1)\n", 1, "This builtin is yet to be implemented", "\n"},
       {"LIB.DAT truncated", "PRINT LEFT$(\"ab\", 1)\n", 1, "This builtin is yet to be implemented",

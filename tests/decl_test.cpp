@@ -60,9 +60,9 @@ TEST(DimDeclarations, Translations) {
       {"DIM C(100000.0)\n", {"double C[100000+1];"}},
       {"DIM C(100000.)\n", {"double C[100000+1];"}},
       {"DIM C(007)\n", {"double C[8];"}},
-      // Bounds past the range of int are whole numbers all the same.
-      {"DIM C(2147483648)\n", {"double C[2147483648+1];"}},
-      {"DIM C(9999999999)\n", {"double C[9999999999+1];"}},
+      // Large bounds are written as the bound and +1.
+      {"DIM C(100000)\n", {"double C[100000+1];"}},
+      {"DIM C(134217727)\n", {"double C[134217727+1];"}},  // 1 GiB: the most
       {"DIM A(1): DIM B(2)\n", {"double A[2];", "double B[3];"}},
       {"DIM ABCDEFGHI$(2)\n", {"char ABCDEFGHI_[3][MAXSTRLEN+1];"}},
       {"DIM A(1) ' comment\n", {"double A[2];"}},
@@ -105,6 +105,12 @@ TEST(DimDeclarations, Errors) {
       {"DIM A(N)\n", 216, 1, ""},
       {"DIM A(2.5)\n", 212, 1, ""},
       {"DIM A(0)\n", 211, 1, ""},
+      // Arrays that no C object can hold: 1 GiB for all of a program's arrays.
+      {"DIM C(2147483648)\n", 211, 1, ""},
+      {"DIM C(9999999999)\n", 211, 1, ""},
+      {"DIM C(134217728)\n", 211, 1, ""},
+      {"DIM B$(99999, 99999)\n", 211, 1, ""},
+      {"DIM A(100000000): DIM B(100000000)\n", 211, 1, ""},
       {"DIM A(.)\n", 211, 1, ""},
       {"DIM A(-1)\n", 2, 1, "-"},
       {"DIM A(+-1)\n", 2, 1, "-"},
@@ -134,7 +140,7 @@ TEST(DimIsInteger, WholeValuesWithoutOverflow) {
 TEST(DimTargets, ElementTexts) {
   ExpectLines({
       {"DIM A(5)\nREAD A(2)\nDATA 1\n", {"   A[(int)(0.5+2)] = str2num(dbptr->datastr);"}},
-      {"DIM A(5)\nREAD A(010)\nDATA 1\n", {"   A[(int)(0.5+10)] = str2num(dbptr->datastr);"}},
+      {"DIM A(10)\nREAD A(010)\nDATA 1\n", {"   A[(int)(0.5+10)] = str2num(dbptr->datastr);"}},
       {"DIM A(5)\nREAD A(2.6)\nDATA 1\n", {"   A[(int)(0.5+2.6)] = str2num(dbptr->datastr);"}},
       {"DIM B$(3, 4)\nJ = 1\nREAD B$(J, 2)\nDATA x\n",
        {"char B_[4][5][MAXSTRLEN+1];", "   strcpy(B_[(int)(0.5+J)][(int)(0.5+2)],dbptr->datastr);"}},
@@ -165,6 +171,12 @@ TEST(DimTargets, Errors) {
       {"DIM A(5)\nREAD A(X$)\nDATA 1\n", 13, 2, "X$"},
       {"DIM A(5)\nREAD A(-1)\nDATA 1\n", 242, 2, "-"},
       {"DIM A(5)\nREAD A()\nDATA 1\n", 242, 2, ")"},
+      // A literal subscript past a literal bound always writes outside the array.
+      {"DIM A(5)\nREAD A(6)\nDATA 1\n", 12, 2, "Subscript out of range near A"},
+      {"DIM A(5)\nA(5.5) = 1\n", 12, 2, "Subscript out of range near A"},
+      {"DIM B(2, 3)\nB(2, 4) = 1\n", 12, 2, "Subscript out of range near B"},
+      {"DIM B(2, 3)\nPRINT B(3, 0)\n", 12, 2, "Subscript out of range near B"},
+      {"DIM S$(2)\nX$ = S$(9) + \"a\"\n", 12, 2, "Subscript out of range near S$"},
       // The same target rules for an assignment.
       {"DIM X(5)\nX = 1\n", 208, 2, "="},
       {"DIM A(5)\nA(I + 1) = 5\n", 207, 2, "+"},

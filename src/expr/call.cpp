@@ -60,6 +60,9 @@ int ArrHandler(const std::string& s, int nargs) {
     if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
   }
   if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
+  for (size_t i = 0; i < n; ++i)
+    if (args[i].kind == TOK_NUMBER && CheckLiteralSubscript(arr, static_cast<int>(i), str2num(args[i].text.c_str())) < 0)
+      return -1;
   std::string text = CName(s);
   TextAttr attr;
   for (const Operand& x : args) {

@@ -3,7 +3,12 @@
 // Statements write the records; expressions read them.
 #include "names/names.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "diag/diag.h"
 
 #include "emit/emit.h"
 #include "lexer/lexer.h"
@@ -51,4 +56,16 @@ Array* ArrSearch(const char* name) {
 std::string CName(std::string name) {
   if (!name.empty() && name.back() == '$') name.back() = '_';
   return name;
+}
+
+int CheckLiteralSubscript(const Array* arr, int dim, double value) {
+  // The element text rounds with (int)(0.5+x): a literal rounds up from .5.
+  if (dim >= arr->DimCount || std::floor(value + 0.5) <= arr->Bound[dim]) return 0;
+  // The message is the token's place; the token comes back after it, so
+  // that the statement's own end is still read as such.
+  std::string token = lexer.word;
+  std::string text = std::string("Subscript out of range near ") + arr->name;
+  ErrorNear(E_TEXT, text.c_str());
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
+  return -1;
 }

@@ -19,14 +19,21 @@ struct Function {
 
 // DIM arrays, newest first.
 struct Array {
-  char* name;     // the symbol table's own text, "$" included
-  int DimCount;   // 1 or 2
+  char* name;        // the symbol table's own text, "$" included
+  int DimCount;      // 1 or 2
+  double Bound[2];   // the DIM bounds: subscripts run 0..Bound[i]
   Array* next;
 };
+
+// A literal subscript past a literal DIM bound always writes outside the
+// array: reported at translation ("Subscript out of range near A"). Takes
+// the literal's value; returns 0, or -1 after the report.
+int CheckLiteralSubscript(const Array* arr, int dim, double value);
 
 struct NameState {
   Function* FunList;  // DEF functions defined so far
   Array* ArrList;     // arrays DIMmed so far
+  double ArrayBytes;  // storage of those arrays together
 };
 extern NameState names;
 void ResetNames();

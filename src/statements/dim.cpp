@@ -15,7 +15,7 @@
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
-int getsubscript(std::string& dims);
+int getsubscript(std::string& dims, double& bound);
 int IsInteger(double d);
 
 namespace {
@@ -23,6 +23,11 @@ namespace {
 // Bound values whose C dimension reaches this are written as "bound+1"
 // rather than as one precomputed number.
 constexpr double kTextualDimension = 100000.0;
+
+// The arrays of one program together: a static C object must stay well
+// inside what the compilers and linkers place (2 GiB in the usual memory
+// model), and a program should start on an ordinary machine.
+constexpr double kMaxArrayBytes = 1024.0 * 1024.0 * 1024.0;
 
 // Element texts stay below the size of `word`, which receives them.
 constexpr size_t kElementMax = 254;
@@ -55,14 +60,14 @@ int ArrayName() {
   return slot;
 }
 
-// ( bound [ , bound ] )      appends the C dimensions to `dims`; returns
-// the number of bounds, or -1
-int Bounds(std::string& dims) {
+// ( bound [ , bound ] )      appends the C dimensions to `dims` and the
+// bounds to `bound`; returns the number of bounds, or -1
+int Bounds(std::string& dims, double* bound) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '(') return error(E_INVALID_SYMBOL);
   for (int n = 1;; ++n) {
-    if (getsubscript(dims) < 0 || (tok = lex()) < 0) return -1;
+    if (getsubscript(dims, bound[n - 1]) < 0 || (tok = lex()) < 0) return -1;
     if (tok == ')') return n;
     if (tok != ',') return error(E_CLOSE_PAREN);
     if (n == 2) return error(E_TOO_MANY_DIMENSIONS);
@@ -77,10 +82,14 @@ int dimarray() {
   bool isstr = entry.type == TOK_STRVAR;
   auto* arr = static_cast<Array*>(emalloc(sizeof(Array)));
   if (!arr) return -1;
+  *arr = Array{};
   arr->name = entry.name;
   std::string cname = lexer.word, dims;
-  int count = Bounds(dims);
+  int count = Bounds(dims, arr->Bound);
   if (count < 0) return -1;
+  double bytes = (arr->Bound[0] + 1.0) * (count == 2 ? arr->Bound[1] + 1.0 : 1.0) * (isstr ? 256.0 : 8.0);
+  if (names.ArrayBytes + bytes > kMaxArrayBytes) return error(E_BAD_DIM_SUBSCRIPT);  // no C object that large
+  names.ArrayBytes += bytes;
   if (isstr)
     emit(out.fout, "\nchar %s%s[MAXSTRLEN+1];", cname.c_str(), dims.c_str());
   else
@@ -92,12 +101,13 @@ int dimarray() {
   return 0;
 }
 
-// subscript = number | numeric-variable
+// subscript = number | numeric-variable, of dimension `dim` of `arr`.
 // Appends "[(int)(0.5+subscript)]" to the element text.
-int TranSubVal(std::string& elem) {
+int TranSubVal(std::string& elem, const Array* arr, int dim) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_NUMBER) {
+    if (CheckLiteralSubscript(arr, dim, str2num(lexer.word)) < 0) return -1;
     elem += "[(int)(0.5+" + CNumber(lexer.word) + ")]";
   } else if (tok == TOK_NUMVAR) {
     vardec(lexer.word);  // a subscript variable met here first is declared here
@@ -120,14 +130,14 @@ int IsInteger(double d) {
 }
 
 // bound = [ + ] number     (appends "[bound+1]" to `dims`)
-int getsubscript(std::string& dims) {
+int getsubscript(std::string& dims, double& bound) {
   int tok = lex();
   if (tok < 0) return -1;
   if (std::strcmp(lexer.word, "+") == 0 && (tok = lex()) < 0) return -1;
   if (tok == TOK_STRING || tok == TOK_STRVAR) return error(E_TYPE_MISMATCH);
   if (tok == TOK_NUMVAR) return error(E_DIM_VARIABLE);
   if (tok != TOK_NUMBER) return error(E_INVALID_SYMBOL);
-  double bound = str2num(lexer.word);
+  bound = str2num(lexer.word);
   if (!IsInteger(bound)) return error(E_DIM_FRACTION);
   if (!(bound > 0.0)) return error(E_BAD_DIM_SUBSCRIPT);
   dims += "[";
@@ -164,7 +174,7 @@ int arr2var() {
   if (tok < 0) return -1;
   if (tok != '(') return error(E_OPEN_PAREN);
   for (int n = 1;; ++n) {
-    if (TranSubVal(elem) < 0) return -1;
+    if (TranSubVal(elem, arr, n - 1) < 0) return -1;
     tok = lex();
     if (tok < 0) return -1;
     bool wrong = (tok == ',' && n == arr->DimCount) || (tok == ')' && n < arr->DimCount);
