@@ -262,7 +262,13 @@ const std::vector<GosubCase>& GosubCases() {
 }
 
 TEST(RuntimeE2E, GosubRunsWithTheBuiltinsAndWithTheLibrary) {
+  // Under the sanitizers, their runtime defines longjmp in the program
+  // itself, so nm cannot tell the two apart there.
+#ifdef NOVIK_SANITIZED
+  const bool have_nm = false;
+#else
   const bool have_nm = RunIn("/", "command -v nm").status == 0;
+#endif
   for (const auto& cc : Compilers()) {
     for (const std::string flags : {"-O0", "-O2", "-O0 -DNOVIK_LIBC_SETJMP", "-O2 -DNOVIK_LIBC_SETJMP"}) {
       for (const auto& c : GosubCases()) {
