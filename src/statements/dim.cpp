@@ -170,17 +170,13 @@ int arr2var() {
   if (!arr) return -1;
   strvarconv(lexer.word);
   std::string elem = lexer.word;
-  int tok = lex();
-  if (tok < 0) return -1;
-  if (tok != '(') return error(E_OPEN_PAREN);
+  if (Expect('(', E_OPEN_PAREN) < 0) return -1;
   for (int n = 1;; ++n) {
     if (TranSubVal(elem, arr, n - 1) < 0) return -1;
-    tok = lex();
+    int tok = lex();
     if (tok < 0) return -1;
     bool wrong = (tok == ',' && n == arr->DimCount) || (tok == ')' && n < arr->DimCount);
-    if (wrong) {
-      return ErrorNear(E_WRONG_DIMENSIONS, basic.c_str());
-    }
+    if (wrong) return ErrorNear(E_WRONG_DIMENSIONS, basic.c_str());
     if (tok == ')') break;
     if (tok != ',') return error(E_CLOSE_PAREN);
   }

@@ -68,9 +68,7 @@ int GosubReference() {
 
 // Reads the label operand of GOTO or GOSUB into `word`; 245 if there is none.
 int LabelOperand() {
-  int tok = lex();
-  if (tok < 0) return -1;
-  if (tok != TOK_NUMBER) return error(E_LABEL_EXPECTED);
+  if (Expect(TOK_NUMBER, E_LABEL_EXPECTED) < 0) return -1;
   return 0;
 }
 
