@@ -104,9 +104,10 @@ struct DeclCase {
 
 std::string D(const char* fn) { return std::string("\ndouble ") + fn + "();"; }
 std::string C(const char* fn) { return std::string("\nchar *") + fn + "();"; }
+std::string P(const char* fn) { return std::string("\ndouble ") + fn + "(double);"; }  // a prototype
 
 const DeclCase kDeclCases[] = {
-    {"ABS", D("ABS"), {1}},
+    {"ABS", P("ABS"), {1}},
     {"ATN", D("SQR") + kAbs + D("ATN"), {2, 11}},
     {"COS", D("COS") + kAbs, {3}},
     {"EXP", D("EXP") + kAbs, {4}},
@@ -114,7 +115,7 @@ const DeclCase kDeclCases[] = {
     {"LOG", D("LOG") + kLn2, {6}},
     {"LOG10", "\n#define LN10   2.30258509299404568402" + D("LOG10") + D("LOG") + kLn2, {7, 6}},
     {"RND", D("RND"), {8}},
-    {"SGN", D("SGN"), {9}},
+    {"SGN", P("SGN"), {9}},
     {"SIN", D("SIN") + kAbs, {10}},
     {"SQR", D("SQR") + kAbs, {11}},
     {"TAN", D("TAN"), {12}},
@@ -211,12 +212,12 @@ TEST_F(LibCopy, AbsOfARowIsTheMacroTheProgramsOwnIsTheFunction) {
   EXPECT_GE(Request("ABS"), 0);
   EXPECT_GE(Request("SQR"), 0);
   EXPECT_GE(Request("ABS"), 0);
-  EXPECT_EQ(ReadBack(out.fout), D("COS") + kAbs + D("SIN") + "\n#undef ABS" + D("ABS") + D("SQR"));
+  EXPECT_EQ(ReadBack(out.fout), D("COS") + kAbs + D("SIN") + "\n#undef ABS" + P("ABS") + D("SQR"));
   EXPECT_EQ(ReadBack(out.ffun), Body(3) + Body(10) + Body(1) + Body(11));
   Fresh();
   EXPECT_GE(Request("ABS"), 0);
   EXPECT_GE(Request("EXP"), 0);
-  EXPECT_EQ(ReadBack(out.fout), D("ABS") + D("EXP"));
+  EXPECT_EQ(ReadBack(out.fout), P("ABS") + D("EXP"));
   EXPECT_EQ(symtab[lookup("ABS")].u.ival, 1);
 }
 

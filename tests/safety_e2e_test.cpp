@@ -83,6 +83,29 @@ TEST(SafePrograms, RunAsBasicMeans) {
   }
 }
 
+// RANDOMIZE hands its value to ABS without a cast: the same sequence at
+// every optimisation level and with both compilers (an unprototyped double
+// function given an int would read garbage).
+TEST(SafePrograms, RandomizeGivesOneSequence) {
+  const std::string basic = "RANDOMIZE 533\nFOR I = 1 TO 3\nPRINT USING \"######\"; INT(RND * 1000000)\nNEXT I\n";
+  std::string first;
+  for (const std::string& cc : Compilers()) {
+    for (const char* level : {"-O0", "-O2"}) {
+      SCOPED_TRACE(cc + " " + level);
+      TempDir dir;
+      Translation t = TranslateIn(dir, basic, {"-x"});
+      ASSERT_TRUE(t.c_exists) << t.run.err;
+      std::string compile = CompileCommand(cc);
+      compile.insert(compile.find(" -o prog"), std::string(" ") + level);
+      ASSERT_EQ(RunIn(dir.path(), compile).status, 0);
+      RunResult r = RunIn(dir.path(), "./prog");
+      EXPECT_EQ(r.status, 0);
+      if (first.empty()) first = r.out;
+      EXPECT_EQ(r.out, first);
+    }
+  }
+}
+
 // Names that the headers define: refused at translation, not left to the
 // C compiler.
 TEST(SafePrograms, NamesOfTheGeneratedCAreRefused) {

@@ -23,7 +23,8 @@ constexpr double kMaxLen = 255.0;  // a string holds at most MAXSTRLEN character
 
 // name, argument, int bound, bare, builder, LIB.DAT entry, steps
 const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
-    /* 1 */ {"ABS", kNum, 0.0, false, Build::Single, true, {kDecl}},
+    // ABS and SGN have prototypes: RANDOMIZE passes its value without a cast.
+    /* 1 */ {"ABS", kNum, 0.0, false, Build::Single, true, {Line("\ndouble ABS(double);")}},
     /* 2 */ {"ATN", kNum, 0.0, false, Build::Single, true, {Need("SQR"), kDecl}},
     /* 3 */ {"COS", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 4 */ {"EXP", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
@@ -33,7 +34,7 @@ const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
     /* 7 */ {"LOG10", kNum, 0.0, false, Build::Single, true,
              {Line("\n#define LN10   2.30258509299404568402"), kDecl, Need("LOG")}},
     /* 8 */ {"RND", kNum, 0.0, true, Build::Single, true, {kDecl}},
-    /* 9 */ {"SGN", kNum, 1.0, false, Build::Single, true, {kDecl}},
+    /* 9 */ {"SGN", kNum, 1.0, false, Build::Single, true, {Line("\ndouble SGN(double);")}},
     /* 10 */ {"SIN", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 11 */ {"SQR", kNum, 0.0, false, Build::Single, true, {kDecl, Need("ABS")}},
     /* 12 */ {"TAN", kNum, 0.0, false, Build::Single, true, {kDecl}},
