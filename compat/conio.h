@@ -20,61 +20,6 @@
 #define NOVIK_CONIO_UNUSED __attribute__((unused))
 #else
 #define NOVIK_CONIO_UNUSED
-/* Seconds on the monotonic clock, which no change of the date or time of
-   day (nor midnight) moves. */
-static double novik_clock(void) NOVIK_CONIO_UNUSED;
-static double novik_clock(void)
-{
-    struct timespec ts;
-    if (clock_gettime(CLOCK_MONOTONIC, &ts) != 0)
-        return 0.0;
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
-
-/* SLEEP n: waits until n seconds have passed on the monotonic clock or a
-   byte can be read from the standard input, whichever comes first, asleep
-   in select() rather than polling. A byte seen is put back with ungetc(), as
-   kbhit() does. Once the input has reached its end the rest of the time is
-   slept without watching it. Returns 1 when a byte ended the wait. */
-static int novik_waitkey(double seconds) NOVIK_CONIO_UNUSED;
-static int novik_waitkey(double seconds)
-{
-    struct termios saved;
-    struct timeval tv;
-    fd_set fds;
-    double end, left;
-    int raw, ready, c, watch = 1, key = 0;
-    fflush(stdout);
-    raw = novik_rawmode(&saved);
-    end = novik_clock() + seconds;
-    while (!key && (left = end - novik_clock()) > 0.0) {
-        if (left > 86400.0)
-            left = 86400.0;
-        tv.tv_sec = (long)left;
-        tv.tv_usec = (long)((left - (double)tv.tv_sec) * 1e6);
-        FD_ZERO(&fds);
-        if (watch)
-            FD_SET(STDIN_FILENO, &fds);
-        ready = select(watch ? STDIN_FILENO + 1 : 0, &fds, (fd_set *)0, (fd_set *)0, &tv);
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready > 0) {
-            c = getchar();
-            if (c == EOF) {
-                clearerr(stdin);
-                watch = 0;
-            }
-            else {
-                ungetc(c, stdin);
-                key = 1;
-            }
-        }
-    }
-    if (raw)
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return key;
-}
-
 #endif
 
 /* Switches a terminal to byte-at-a-time input without echo; returns 1 when
