@@ -140,6 +140,7 @@ void OpenWorkStreams(const std::string& cfile) {
       ReportCantOpen(cfile, errno);
       throw FatalExit{1};
     }
+    BigBuffer(*f);
   }
 }
 
@@ -222,6 +223,7 @@ FILE* DeclarationStream(const FileNames& f, CFile& c) {
     ReportCantOpen(f.objfile, errno);
     throw FatalExit{1};
   }
+  BigBuffer(work);
   return work;
 }
 
@@ -229,6 +231,7 @@ FILE* DeclarationStream(const FileNames& f, CFile& c) {
 int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source);
   if (!c.Begin(f.objfile)) throw FatalExit{1};
+  BigBuffer(c.stream());
   out.fout = DeclarationStream(f, c);
   OpenWorkStreams(f.objfile);
   Prologue(f.source);

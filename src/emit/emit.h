@@ -44,6 +44,9 @@ std::string CLiteral(const char* s);
 // ten, not octal eight), a lone "." is 0; integers past the range of int get a
 // trailing ".0" so C reads them as double.
 std::string CNumber(const char* s);
+// Gives stream f, opened and not yet used, a large buffer of the emission
+// layer's (while any are left in this translation).
+void BigBuffer(FILE* f);
 // Copies the rest of stream fi to fo.
 void append(FILE* fo, FILE* fi);
 

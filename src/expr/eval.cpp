@@ -2,6 +2,7 @@
 // a kind, operators pop their operands and push the C text of the operation.
 // Declares variables met for the first time (fout) and writes the statements
 // of string concatenations (ftmp). post2in() and freemem() are called by expr().
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -186,7 +187,9 @@ int NumericVariable(const std::string& name, bool isnew) {
 int StringVariable(const std::string& name, bool isnew) {
   int slot = lookup(name.c_str());
   char cname[WORD_SIZE];
-  std::snprintf(cname, sizeof cname, "%s", name.c_str());
+  size_t n = std::min(name.size(), sizeof cname - 1);  // as much as fits
+  std::memcpy(cname, name.data(), n);
+  cname[n] = '\0';
   strvarconv(cname);
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
     bool full = slot < 0 && instal(name.c_str(), TOK_STRVAR, static_cast<int>(lexer.lincount)) < 0;
@@ -236,7 +239,9 @@ int FinalResult() {
   } else if (x.kind == TOK_STRVAR) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,%s);", out.indent, x.text.c_str());
   }
-  std::snprintf(exprstr, sizeof exprstr, "%s", x.text.c_str());
+  size_t n = std::min(x.text.size(), sizeof exprstr - 1);  // as much as fits
+  std::memcpy(exprstr, x.text.data(), n);
+  exprstr[n] = '\0';
   return static_cast<int>(x.kind);
 }
 
@@ -275,10 +280,13 @@ int VTest1(unsigned typeA, unsigned typeB) {
 }
 
 void ParenCover(std::string& out, const std::string& op) {
-  if (op.size() > 1)
-    out += "(" + op + ")";
-  else
+  if (op.size() > 1) {
+    out += '(';
     out += op;
+    out += ')';
+  } else {
+    out += op;
+  }
 }
 
 // Operand texts may each be as long as the limit, so the result is measured

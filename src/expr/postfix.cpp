@@ -22,13 +22,43 @@ bool IsOperatorOrName(unsigned c) {
   return IsRelational(c) || c == TOK_ADDOP || c == TOK_MULOP || IsCallable(c);
 }
 
-int Append(const Entry& e) {
+// The entry's text moves into the postfix list.
+int Append(std::string& text, unsigned cls, bool isnew, int nargs) {
   if (ex.lenpost == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
-  ex.postexp[ex.lenpost++] = e;
+  Entry& e = ex.postexp[ex.lenpost++];
+  e.text.swap(text);
+  e.cls = cls;
+  e.isnew = isnew;
+  e.nargs = nargs;
   return 0;
 }
 
-int AppendOperand(const Operand& op) { return Append(Entry{op.text, op.kind, false, op.attr.nargs}); }
+int AppendOperand(Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
+
+// The level of an operator or name from its class, the text telling apart
+// only what shares a class; anything else is looked up by its text.
+int Level(unsigned cls, const std::string& text) {
+  std::string_view t(text);
+  switch (cls) {
+    case '(': return 2;
+    case '=': case TOK_NE: return 6;
+    case TOK_LT: case TOK_LE: case TOK_GT: case TOK_GE: return 7;
+    case TOK_ADDOP:
+      if (t == "+" || t == "-") return 8;
+      if (t == "NOT") return 5;
+      break;
+    case TOK_MULOP:
+      if (t == "*" || t == "/" || t == "\\" || t == "MOD") return 9;
+      if (t == "^") return 10;
+      if (t == "OR") return 3;
+      if (t == "AND") return 4;
+      break;
+    default:
+      if (IsCallable(cls)) return 11;  // the lexer found it in the table as such
+      break;
+  }
+  return precedence(text);
+}
 
 // The argument count of every name, from the commas at the depth of its own
 // parentheses, in one pass. A name without a list gets -1, every other entry
@@ -52,10 +82,13 @@ int CountArgs() {
 
 // ")" and ",": move operators to the output up to the enclosing "(".
 int PopToParen(bool keepparen) {
-  Operand top;
   while (!emptystack()) {
-    if (pop(top) < 0) return -1;
-    if (top.kind == '(') return keepparen ? push("(", '(') : 0;
+    Operand& top = ex.stack[ex.ptr - 1];
+    if (top.kind == '(') {
+      if (!keepparen) --ex.ptr;
+      return 0;
+    }
+    --ex.ptr;
     if (AppendOperand(top) < 0) return -1;
   }
   return 0;
@@ -64,14 +97,11 @@ int PopToParen(bool keepparen) {
 // An operator or name: first move out every waiting entry that binds at
 // least as tightly, so equal levels group from the left.
 int PushOperator(const Entry& e) {
-  int level = precedence(e.text);
-  Operand top;
+  int level = Level(e.cls, e.text);
   while (!emptystack()) {
-    if (pop(top) < 0) return -1;
-    if (precedence(top.text) < level) {
-      if (push(top.text, top.kind, top.attr) < 0) return -1;
-      break;
-    }
+    Operand& top = ex.stack[ex.ptr - 1];
+    if (Level(top.kind, top.text) < level) break;
+    --ex.ptr;
     if (AppendOperand(top) < 0) return -1;
   }
   TextAttr attr;
@@ -79,7 +109,7 @@ int PushOperator(const Entry& e) {
   return push(e.text, e.cls, attr);
 }
 
-int ConvertEntry(const Entry& e) {
+int ConvertEntry(Entry& e) {
   switch (e.cls) {
     case '(':
       return push(e.text, '(');
@@ -87,10 +117,10 @@ int ConvertEntry(const Entry& e) {
       return PopToParen(false);
     case ',':
       if (PopToParen(true) < 0) return -1;
-      return Append(Entry{e.text, ',', false, 0});
+      return Append(e.text, ',', false, 0);
     default:
       if (IsOperatorOrName(e.cls)) return PushOperator(e);
-      return Append(Entry{e.text, e.cls, e.isnew, 0});
+      return Append(e.text, e.cls, e.isnew, 0);
   }
 }
 
@@ -132,9 +162,8 @@ int intopost() {
   if (CountArgs() < 0) return -1;
   for (unsigned i = 0; i < ex.lenin; ++i)
     if (ConvertEntry(ex.inexp[i]) < 0) return -1;
-  Operand top;
   while (!emptystack()) {
-    if (pop(top) < 0 || AppendOperand(top) < 0) return -1;
+    if (AppendOperand(ex.stack[--ex.ptr]) < 0) return -1;
   }
   return 0;
 }

@@ -28,11 +28,11 @@ bool Continues(unsigned c, int brackount) {
 }
 
 // A variable is new when the lexer has just installed it (its declaration
-// mark is still 0): only this reading of it may write its declaration.
+// mark is still 0): only this reading of it may write its declaration. The
+// lexer marks a variable it meets again at once, so its AlreadyDefined says
+// which of the two it was.
 bool DeclarationDue(unsigned c) {
-  if (c != TOK_NUMVAR && c != TOK_STRVAR) return false;
-  int slot = lookup(lexer.word);
-  return slot >= 0 && symtab[slot].u.ival == 0;
+  return (c == TOK_NUMVAR || c == TOK_STRVAR) && lexer.AlreadyDefined == 0;
 }
 
 // Reads the tokens of one expression up to and including the terminating

@@ -17,7 +17,17 @@ class Source {
  public:
   bool open(const char* name);
   void close();
-  int get();
+  int get() {
+    if (!back_.empty()) {
+      int c = back_.back();
+      back_.pop_back();
+      return c;
+    }
+    if (pos_ == end_ && !Fill()) return EOF;
+    int c = buf_[pos_++];  // a byte 0..255: 0xFF stays a character
+    if (record_) Record(c);
+    return c;
+  }
   void unget(int c);  // EOF is ignored; anything else comes back next
   // Keeping the text of the physical line being read (and of the one before)
   // for the diagnostics' source lines; off unless asked for.
@@ -28,7 +38,11 @@ class Source {
   bool LineText(unsigned n, std::string* text, size_t* pos);
 
  private:
+  bool Fill();  // the next block of the file into buf_; false at its end
+  void Record(int c);
   FILE* fp_ = nullptr;
+  unsigned char buf_[64 * 1024];
+  size_t pos_ = 0, end_ = 0;  // unread bytes of buf_
   std::vector<unsigned char> back_;
   bool record_ = false;
   std::string line_, last_;  // the current physical line so far, the one before

@@ -3,6 +3,7 @@
 // Used through `fin`, `ungetw` and `ungetch`. When asked to, it keeps the
 // text of the current physical line for the diagnostics (LineText).
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "lexer/lexer.h"
@@ -17,27 +18,27 @@ void Source::close() {
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
   back_.clear();
+  pos_ = end_ = 0;
   line_.clear();
   last_.clear();
   number_ = 1;
 }
 
-int Source::get() {
-  if (!back_.empty()) {
-    int c = back_.back();
-    back_.pop_back();
-    return c;
-  }
-  if (!fp_) return EOF;
-  int c = std::getc(fp_);  // a byte 0..255, or EOF: 0xFF stays a character
-  if (record_ && c == '\n') {
+bool Source::Fill() {
+  if (!fp_) return false;
+  pos_ = 0;
+  end_ = fread_unlocked(buf_, 1, sizeof buf_, fp_);
+  return end_ != 0;
+}
+
+void Source::Record(int c) {
+  if (c == '\n') {
     last_.swap(line_);
     line_.clear();
     ++number_;
-  } else if (record_ && c != EOF) {
+  } else {
     line_ += static_cast<char>(c);
   }
-  return c;
 }
 
 bool Source::LineText(unsigned n, std::string* text, size_t* pos) {
@@ -52,9 +53,10 @@ bool Source::LineText(unsigned n, std::string* text, size_t* pos) {
   if (n != number_) return false;
   *pos = pending >= line_.size() ? 0 : line_.size() - pending;
   std::string ahead;  // the rest of the line, read now and kept for get()
-  int c = EOF;
-  while (fp_ && (c = std::getc(fp_)) != EOF && c != '\n') ahead += static_cast<char>(c);
-  if (fp_ && c == '\n') std::ungetc(c, fp_);
+  while (pos_ < end_ || Fill()) {
+    if (buf_[pos_] == '\n') break;  // stays unread
+    ahead += static_cast<char>(buf_[pos_++]);
+  }
   line_ += ahead;
   back_.insert(back_.begin(), ahead.rbegin(), ahead.rend());
   *text = line_;
@@ -67,8 +69,7 @@ void Source::unget(int c) {
 
 // Pushes s back so that its characters are read again in their order.
 void ungetw(const char* s) {
-  std::string t(s);
-  for (auto it = t.rbegin(); it != t.rend(); ++it) lexer.fin.unget(static_cast<unsigned char>(*it));
+  for (size_t i = std::strlen(s); i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
 }
 
 void ungetch(int c) { lexer.fin.unget(c); }

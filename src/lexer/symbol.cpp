@@ -36,7 +36,8 @@ int generatenewindex(int originalkey, int probenumber) {
 
 namespace {
 bool Holds(int slot, const char* word) {
-  return symtab[slot].name != nullptr && std::strcmp(symtab[slot].name, word) == 0;
+  const char* name = symtab[slot].name;
+  return name != nullptr && name[0] == word[0] && std::strcmp(name, word) == 0;
 }
 bool Free(int slot) { return symtab[slot].name == nullptr; }
 }  // namespace
