@@ -1,4 +1,4 @@
-// The command line beyond the designed "novik file [-x]": --help/-h and
+// The command line beyond the plain "novik file [-x]": --help/-h and
 // --version/-V as the sole argument, the warning for an unknown option after
 // the file, and -x keeping its place as the second argument. The usage text
 // without arguments is checked byte for byte in driver_test.cpp.

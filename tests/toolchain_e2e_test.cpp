@@ -65,7 +65,7 @@ TEST_F(Toolchain, InstalledTranslatorFindsItsLibrary) {
   EXPECT_EQ(cc.out, " abc 42.000000 \n");
 }
 
-// Without an installed library beside it, the designed message stays.
+// Without an installed library beside it, the message stays exactly as it was.
 TEST_F(Toolchain, TranslatorWithoutAnyLibrary) {
   TempDir work, alone;
   work.write("p.bas", kUsesLibrary);
