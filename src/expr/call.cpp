@@ -69,7 +69,8 @@ int ArrHandler(const std::string& s, int nargs) {
   for (size_t i = 0; i < n; ++i) {
     const Operand& x = args[i];
     // A comparison or logical subscript needs its own parentheses after "0.5+".
-    if (checks.on && x.kind != TOK_NUMBER)  // a literal was checked above
+    bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
+    if (checks.on && !literal)
       text += "[" + CheckedSubscript(x.text, arr->Bound[i], lexer.lincount) + "]";
     else
       text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
