@@ -33,7 +33,7 @@ TEST(ChecksForms, CheckedTexts) {
            "  }\n"
            "  _10:;\n"
            "  Y = 1;\n"},
-          {"RANDOMIZE X\n", "  srand(us_(ABS(X),1));\n"},
+          {"RANDOMIZE X\n", "  srand(us_(X,1));\n"},
           {"FOR I = 1 TO N STEP S\nNEXT I\n",
            "  for(I = 1;/*Loop condition tested inside loop*/;I += (S)){\n"
            "    /* Loop condition */\n"

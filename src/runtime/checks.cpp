@@ -24,6 +24,8 @@ struct HelperText {
   const char* body;         // the lines between the braces, each after "\n"
 };
 
+// us_ takes the absolute value itself: its prototype converts an int
+// argument to double, which a call of the library's ABS() does not.
 // x + 0.5 is exact or rounds the way (int)(0.5+x) does without -c, so every
 // subscript in range selects the element it selects without the check; a
 // whole number below 2^31 less a half converts exactly in ri_.
@@ -44,8 +46,9 @@ const HelperText kHelpers[kHelperCount] = {
      "\n  if(!(x > -2147483649.0 && x < 2147483648.0)) ckstop_(2, line);"
      "\n  return (int)x;"},
     {"static unsigned int us_(double x, unsigned line)",
+     "\n  if(x < 0.0) x = -x;"
      "\n  if(x != x) ckstop_(1, line);"
-     "\n  if(!(x > -1.0 && x < (double)(unsigned int)-1 + 1.0)) ckstop_(2, line);"
+     "\n  if(!(x < (double)(unsigned int)-1 + 1.0)) ckstop_(2, line);"
      "\n  return (unsigned int)x;"},
     {"static double nn_(double x, unsigned line)",
      "\n  if(x != x) ckstop_(1, line);"

@@ -22,7 +22,7 @@ std::string CheckedSubscript(const std::string& x, double bound, unsigned line);
 std::string CheckedRound(const std::string& x, unsigned line);
 // "ti_(x,line)": x truncated to an int, as ON's selector is.
 std::string CheckedTrunc(const std::string& x, unsigned line);
-// "us_(x,line)": a non-negative x converted to unsigned int (RANDOMIZE).
+// "us_(x,line)": the absolute value of x converted to unsigned int (RANDOMIZE).
 std::string CheckedUnsigned(const std::string& x, unsigned line);
 // "nn_(x,line)": x itself, stopping when it is NaN (a FOR's step and end).
 std::string CheckedNumber(const std::string& x, unsigned line);

@@ -94,7 +94,7 @@ int randomprc() {
   if (NumericOperand(Named("RANDOMIZE")) < 0) return -1;
   if (libcode("ABS") < 0) return -1;
   if (checks.on)
-    emit(out.ftmp, "\n%ssrand(%s);", out.indent, CheckedUnsigned("ABS(" + std::string(exprstr) + ")", lexer.lincount).c_str());
+    emit(out.ftmp, "\n%ssrand(%s);", out.indent, CheckedUnsigned(exprstr, lexer.lincount).c_str());
   else
     emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
   return EndAfterExpr();
