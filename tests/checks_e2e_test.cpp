@@ -183,4 +183,23 @@ TEST(ChecksRun, InRangeProgramsPrintTheSame) {
   }
 }
 
+std::string Runner(const std::string& args) {
+  return "NOVIK=" + ShellQuote(NOVIK_BIN) + " NOVIK_LIB=" + ShellQuote(NOVIK_LIBDAT) + " " +
+         ShellQuote(std::string(NOVIK_SOURCE_DIR) + "/tools/novik-run") + " " + args;
+}
+
+// novik-run translates with -c unless --no-checks; -k keeps the C to look at.
+TEST(ChecksRun, NovikRunChecksByDefault) {
+  TempDir dir;
+  dir.write("p.bas", "DIM A(3)\nPRINT \"before\"\nI = 4\nA(I) = 1\nPRINT \"after\"\n");
+  RunResult r = RunIn(dir.path(), Runner("p.bas"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, " before\n");
+  EXPECT_NE(r.err.find("Subscript out of range in Line-4"), std::string::npos) << r.err;
+  RunResult k = RunIn(dir.path(), Runner("--no-checks -k p.bas"));
+  EXPECT_EQ(dir.read("p.c").find("ix_("), std::string::npos);
+  RunResult help = RunIn(dir.path(), Runner("--help"));
+  EXPECT_NE(help.out.find("--no-checks"), std::string::npos);
+}
+
 }  // namespace
