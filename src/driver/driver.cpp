@@ -20,6 +20,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -240,6 +241,7 @@ int Translate(const FileNames& f, CFile& c) {
   EmitCodeMark(out.ftmp);
   MainTail();
   AddHeaders();
+  ChecksPrc();
   if (headers.fileopcount >= 1) InitFilePrc();
   lexer.fin.close();
   if (diag.errcount == 0) cleanup();
@@ -282,6 +284,7 @@ void ResetState() {
   ResetRuntime();
   ResetStatements();
   ResetExpr();
+  ResetChecks();
 }
 
 int novik_main(int argc, char** argv) {
@@ -296,6 +299,7 @@ int novik_main(int argc, char** argv) {
   }
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
+  checks.on = opts.checks;
   diag.explain = opts.explain || isatty(2);
   lexer.fin.RecordLines(diag.explain);
   FileNames f = DeriveNames(argv[1]);

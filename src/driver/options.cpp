@@ -30,6 +30,7 @@ const OptionRow kOptionTable[] = {
     {"--line-file=", nullptr, false, "with -g: the BASIC file's name in the #line directives (PATH)",
      &Options::line_file},
     {"--explain", &Options::explain, false, "show the source line, a caret and a hint under each error"},
+    {"-c", &Options::checks, false, "the program checks subscripts and number conversions at run time"},
 };
 
 const OptionRow* FindOption(const char* arg) {

@@ -2,6 +2,7 @@
 // expressions, and TakeArgs, which takes one call's own arguments off the
 // stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
 #include "expr/internal.h"
+#include "runtime/checks.h"
 
 namespace {
 
@@ -65,9 +66,14 @@ int ArrHandler(const std::string& s, int nargs) {
       return -1;
   std::string text = CName(s);
   TextAttr attr;
-  for (const Operand& x : args) {
+  for (size_t i = 0; i < n; ++i) {
+    const Operand& x = args[i];
     // A comparison or logical subscript needs its own parentheses after "0.5+".
-    text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
+    bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
+    if (checks.on && !literal)
+      text += "[" + CheckedSubscript(x.text, arr->Bound[i], lexer.lincount) + "]";
+    else
+      text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
     attr.bufs |= x.attr.bufs;
   }
   return PushResult(text, KindOfName(s), attr);

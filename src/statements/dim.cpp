@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -111,7 +112,10 @@ int TranSubVal(std::string& elem, const Array* arr, int dim) {
     elem += "[(int)(0.5+" + CNumber(lexer.word) + ")]";
   } else if (tok == TOK_NUMVAR) {
     vardec(lexer.word);  // a subscript variable met here first is declared here
-    elem += "[(int)(0.5+" + std::string(lexer.word) + ")]";
+    if (checks.on)
+      elem += "[" + CheckedSubscript(lexer.word, arr->Bound[dim], lexer.lincount) + "]";
+    else
+      elem += "[(int)(0.5+" + std::string(lexer.word) + ")]";
   } else {
     return error(tok == TOK_STRING || tok == TOK_STRVAR ? E_TYPE_MISMATCH : E_VARIABLE_EXPECTED);
   }

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -90,7 +91,10 @@ int getFileNum() {
   if (NumericOperand(FileOperand()) < 0) return -1;
   emit(out.ftmp, "\n%s  {", out.indent);
   emit(out.ftmp, "\n%s    int n;", out.indent);
-  emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, Grouped(exprstr).c_str());
+  if (checks.on)
+    emit(out.ftmp, "\n%s    n = %s;", out.indent, CheckedRound(exprstr, lexer.lincount).c_str());
+  else
+    emit(out.ftmp, "\n%s    n = (int)(0.5+%s);", out.indent, Grouped(exprstr).c_str());
   emit(out.ftmp, "\n%s    if(n < 1 || n > %d){", out.indent, MAX_FILENUM);
   emit(out.ftmp, "\n%s      fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s      exit(1);}", out.indent);

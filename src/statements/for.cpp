@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -77,6 +78,16 @@ void CountingLoop(const char* i, const char* start, const char* end) {
   SetIndent();
 }
 
+// With -c: a NaN step, end or index would never end the loop; the tests
+// stop the program instead, evaluating each expression no more often.
+void CheckedStepTests(const char* i, const char* end, const char* step) {
+  unsigned line = lexer.lincount;
+  std::string s = CheckedNumber("(" + std::string(step) + ")", line);
+  std::string x = CheckedNumber(i, line), e = CheckedNumber("(" + std::string(end) + ")", line);
+  emit(out.ftmp, "\n%sif(%s > 0.0 && %s > %s) break;", out.indent, s.c_str(), x.c_str(), e.c_str());
+  emit(out.ftmp, "\n%sif((%s) < 0.0 && %s < %s) break;", out.indent, step, x.c_str(), e.c_str());
+}
+
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
@@ -84,6 +95,10 @@ void StepLoop(const char* i, const char* start, const char* end, const char* ste
        step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
+  if (checks.on) {
+    CheckedStepTests(i, end, step);
+    return;
+  }
   emit(out.ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", out.indent, step, i, end);
   emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, step, i, end);
 }

@@ -9,6 +9,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -154,7 +155,10 @@ int OnStatement() {
   if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
   OnRangeTest(gosub);
   // The whole selector is converted: (int) X*2 would convert X alone.
-  emit(out.ftmp, "\n%sswitch((int)%s) {", out.indent, Primary(exprstr).c_str());
+  if (checks.on)
+    emit(out.ftmp, "\n%sswitch(%s) {", out.indent, CheckedTrunc(exprstr, lexer.lincount).c_str());
+  else
+    emit(out.ftmp, "\n%sswitch((int)%s) {", out.indent, Primary(exprstr).c_str());
   SetIndent();
   if (OnTargets(gosub) < 0) return -1;
   emit(out.ftmp, "\n%sdefault : break;", out.indent);

@@ -9,6 +9,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -92,7 +93,10 @@ int randomprc() {
   EmitSource();
   if (NumericOperand(Named("RANDOMIZE")) < 0) return -1;
   if (libcode("ABS") < 0) return -1;
-  emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
+  if (checks.on)
+    emit(out.ftmp, "\n%ssrand(%s);", out.indent, CheckedUnsigned(exprstr, lexer.lincount).c_str());
+  else
+    emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
   return EndAfterExpr();
 }
 
