@@ -20,6 +20,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -111,6 +112,7 @@ void MainHead() {
   emit(out.ftmp, "\n{");
   SetIndent();
   commandprc();
+  if (classic.on) ClassicRuntime();
   emit(out.ftmp, "\n%sgetDataQ();", out.indent);
 }
 
@@ -279,6 +281,7 @@ void ResetState() {
   ResetRuntime();
   ResetStatements();
   ResetExpr();
+  ResetClassic();
 }
 
 int novik_main(int argc, char** argv) {
@@ -293,6 +296,10 @@ int novik_main(int argc, char** argv) {
   }
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
+  if (opts.classic) {
+    classic.on = true;
+    ClassicInit();
+  }
   diag.explain = opts.explain || isatty(2);
   lexer.fin.RecordLines(diag.explain);
   FileNames f = DeriveNames(argv[1]);

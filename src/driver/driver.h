@@ -23,6 +23,7 @@ struct Options {
   bool no_line_comments = false;  // -x
   bool line_directives = false;   // -g: #line directives to the BASIC lines
   bool explain = false;           // --explain: source line, caret and hint under each error
+  bool classic = false;           // --classic: classic line-numbered BASIC, run and printed as GW-BASIC does
   std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options

@@ -30,6 +30,7 @@ const OptionRow kOptionTable[] = {
     {"--line-file=", nullptr, false, "with -g: the BASIC file's name in the #line directives (PATH)",
      &Options::line_file},
     {"--explain", &Options::explain, false, "show the source line, a caret and a hint under each error"},
+    {"--classic", &Options::classic, false, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
 };
 
 const OptionRow* FindOption(const char* arg) {

@@ -4,6 +4,9 @@
 // ResetExpr, which other files call.
 #include "expr/internal.h"
 
+#include "expr/classic_expr.h"
+#include "runtime/classic.h"
+
 #include <cstring>
 
 char exprstr[EXPRSTR_SIZE + 1];
@@ -52,6 +55,7 @@ int Scan() {
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
     if (!Continues(e.cls, brackount)) break;
+    if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
   }
   if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
   if (brackount != 0) return error(E_PAREN_MISMATCH);
@@ -162,6 +166,8 @@ int ValidExpr() {
   for (unsigned i = 0; i <= ex.lenin; ++i) {
     unsigned g = GroupOf(ex.inexp[i].cls);
     if (g == G_OTHER) return TestEnd(prev, depth);
+    if (classic.on && i == ex.lenin && i > 0 && ClassicJuxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls))
+      return TestEnd(prev, depth);
     if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
     if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
