@@ -133,6 +133,44 @@ DONE
  1E+11        -1.25E+10      6.25E+09 
  1E+12        -1.25E+11      6.25E+10 
 )BAS"},
+    {"truth",
+     R"BAS(10 REM TRUTH VALUES AND BITS
+20 DEF FNA(Q) = Q + 11 * (Q >= 22)
+30 PRINT FNA(25); FNA(10)
+40 FOR I = 0 TO 7
+50 PRINT I; I AND 1; I AND 2; I AND 4; I OR 8; NOT I; (I > 3); (I = 2) * 5
+60 IF I AND 4 THEN PRINT "   BIT 2 SET IN"; I
+70 NEXT I
+80 A = 5: B = 3
+90 IF A > 2 AND B > 2 THEN PRINT "BOTH"
+100 IF (A > 9) OR (B = 3) THEN PRINT "ONE"
+110 IF NOT (A = B) THEN PRINT "DIFFERENT"
+120 PRINT 17 \ 5; 17 MOD 5; 2 + 3 MOD 2; 7 MOD 4 \ 2; 8 \ 2 * 2; 10 MOD 3 * 2; 19.5 \ 2; 6.5 MOD 4
+130 PRINT CINT(2.5); CINT(3.5); CINT(0 - 2.5); CINT(1.49)
+140 C = (A = 5) + (B = 3) + (A < B)
+150 PRINT "COUNT"; C; 255 AND 15; 12 OR 3; NOT 0
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 14  10 
+ 0  0  0  0  8 -1  0  0 
+ 1  1  0  0  9 -2  0  0 
+ 2  0  2  0  10 -3  0 -5 
+ 3  1  2  0  11 -4  0  0 
+ 4  0  0  4  12 -5 -1  0 
+   BIT 2 SET IN 4 
+ 5  1  0  4  13 -6 -1  0 
+   BIT 2 SET IN 5 
+ 6  0  2  4  14 -7 -1  0 
+   BIT 2 SET IN 6 
+ 7  1  2  4  15 -8 -1  0 
+   BIT 2 SET IN 7 
+BOTH
+ONE
+DIFFERENT
+ 3  2  3  1  2  4  10  3 
+ 3  4 -3  1 
+COUNT-2  15  15 -1 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.

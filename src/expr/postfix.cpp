@@ -5,6 +5,9 @@
 
 #include "expr/internal.h"
 
+#include "expr/classic_expr.h"
+#include "runtime/classic.h"
+
 namespace {
 
 struct Precedence {
@@ -97,6 +100,7 @@ int ConvertEntry(const Entry& e) {
 }  // namespace
 
 int precedence(const std::string& s) {
+  if (classic.on) return ClassicPrecedence(s);
   std::string_view v(s);
   for (const Precedence& p : kPrecedence)
     if (v == p.text) return p.level;

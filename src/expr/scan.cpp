@@ -7,6 +7,7 @@
 #include "expr/classic_expr.h"
 #include "runtime/classic.h"
 
+#include <cstdlib>
 #include <cstring>
 
 char exprstr[EXPRSTR_SIZE + 1];
@@ -196,6 +197,7 @@ int un2binop() {
 }
 
 double str2num(const char* s) {
+  if (classic.on) return std::strtod(s, nullptr);  // literals may have an exponent
   while (*s == ' ' || *s == '\t') ++s;
   double sign = 1.0;
   if (*s == '+' || *s == '-') sign = *s++ == '-' ? -1.0 : 1.0;
@@ -218,6 +220,7 @@ int expr() {
   if (count < 0) return EXPR_FAILED;
   ex.lenin = static_cast<unsigned>(count - 1);
   if (makearg() < 0) return EXPR_FAILED;
+  if (classic.on && ClassicSigns() < 0) return EXPR_FAILED;
   int valid = ValidExpr();
   if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
   if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;

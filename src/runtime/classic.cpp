@@ -29,7 +29,13 @@ const char kDeclarations[] =
     "\nint GwSpc_();"
     "\nint GwNewline_();"
     "\nvoid GwLineStart_();"
-    "\nchar *GwNumStr_();";
+    "\nchar *GwNumStr_();"
+    "\ndouble GwIdiv_();"
+    "\ndouble GwMod_();"
+    "\ndouble GwAnd_();"
+    "\ndouble GwOr_();"
+    "\ndouble GwNot_();"
+    "\ndouble GwCint_();";
 
 // The routines. Each writing one returns EOF when the stream fails.
 const char kRoutines[] = R"(
@@ -201,6 +207,50 @@ int GwSpc_(FILE *f, double n)
   if(k < 0) k &= 255;
   if(w > 0) k %= w;
   return GwSpaces_(f, k);
+}
+/* Whole numbers as GW-BASIC makes them: halves away from zero, within
+   the 16-bit range of its integers (else the program stops). */
+long GwInt16_(double x)
+{
+  double r = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
+  if(x != x || x <= -32768.5 || x >= 32767.5) {
+    fprintf(stderr, "\nOverflow");
+    exit(1); }
+  return (long)r;
+}
+double GwCint_(double x)
+{
+  return (double)GwInt16_(x);
+}
+long GwDivisor_(double b)
+{
+  long d = GwInt16_(b);
+  if(d == 0) {
+    fprintf(stderr, "\nDivision by zero");
+    exit(1); }
+  return d;
+}
+double GwIdiv_(double a, double b)
+{
+  long d = GwDivisor_(b);
+  return (double)(GwInt16_(a) / d);
+}
+double GwMod_(double a, double b)
+{
+  long d = GwDivisor_(b);
+  return (double)(GwInt16_(a) % d);
+}
+double GwAnd_(double a, double b)
+{
+  return (double)(GwInt16_(a) & GwInt16_(b));
+}
+double GwOr_(double a, double b)
+{
+  return (double)(GwInt16_(a) | GwInt16_(b));
+}
+double GwNot_(double a)
+{
+  return (double)~GwInt16_(a);
 }
 )";
 
