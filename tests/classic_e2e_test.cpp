@@ -171,6 +171,21 @@ DIFFERENT
  3  4 -3  1 
 COUNT-2  15  15 -1 
 )BAS"},
+    {"signs",
+     R"BAS(10 X = -1: A = 3: B = 2
+20 IF X = -1 THEN PRINT "MINUS ONE"
+30 PRINT A * -B; A - -B; A ^ -1; -A ^ 2; 2 * -A ^ 2; A + -(B + 1); A * -SQR(4)
+40 PRINT 1E-03; 2.5E+10; 1E6; 1.5E3 * 2; 12E-1; 1E+2 - 1
+50 IF A > -B THEN PRINT "GREATER"
+60 PRINT A / -B * 4
+)BAS",
+     R"BAS()BAS",
+     R"BAS(MINUS ONE
+-6  5  .3333333 -9 -18  0 -6 
+ .001  2.5E+10  1000000  3000  1.2  99 
+GREATER
+-6 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
