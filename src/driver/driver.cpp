@@ -21,6 +21,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -112,6 +113,7 @@ void MainHead() {
   emit(out.ftmp, "\n{");
   SetIndent();
   commandprc();
+  if (classic.on) ClassicRuntime();
   emit(out.ftmp, "\n%sgetDataQ();", out.indent);
 }
 
@@ -285,6 +287,7 @@ void ResetState() {
   ResetStatements();
   ResetExpr();
   ResetChecks();
+  ResetClassic();
 }
 
 int novik_main(int argc, char** argv) {
@@ -300,6 +303,10 @@ int novik_main(int argc, char** argv) {
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
   checks.on = opts.checks;
+  if (opts.classic) {
+    classic.on = true;
+    ClassicInit();
+  }
   diag.explain = opts.explain || isatty(2);
   lexer.fin.RecordLines(diag.explain);
   FileNames f = DeriveNames(argv[1]);

@@ -24,6 +24,7 @@ struct Options {
   bool line_directives = false;   // -g: #line directives to the BASIC lines
   bool explain = false;           // --explain: source line, caret and hint under each error
   bool checks = false;            // -c: the program checks subscripts and conversions at run time
+  bool classic = false;           // --classic: classic line-numbered BASIC, run and printed as GW-BASIC does
   std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options

@@ -31,6 +31,7 @@ const OptionRow kOptionTable[] = {
      &Options::line_file},
     {"--explain", &Options::explain, false, "show the source line, a caret and a hint under each error"},
     {"-c", &Options::checks, false, "the program checks subscripts and number conversions at run time"},
+    {"--classic", &Options::classic, false, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
 };
 
 const OptionRow* FindOption(const char* arg) {

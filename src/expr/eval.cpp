@@ -8,6 +8,9 @@
 
 #include "expr/internal.h"
 
+#include "expr/classic_expr.h"
+#include "runtime/classic.h"
+
 namespace {
 
 bool IsValue(unsigned kind) { return IsString(kind) || IsNumeric(kind); }
@@ -217,10 +220,14 @@ int EvalEntry(const Entry& e) {
     case TOK_NUMVAR: return NumericVariable(s, e.isnew);
     case TOK_STRVAR: return StringVariable(s, e.isnew);
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
-    case TOK_BUILTIN: return bltin(s, e.nargs);
+    case TOK_BUILTIN: {
+      int r = bltin(s, e.nargs);
+      return classic.on && r >= 0 && s == "CINT" ? ClassicCint() : r;
+    }
     case TOK_USERFN: return udf(s, e.nargs);
     case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);
     default:
+      if (IsRelational(c) && classic.on) return Relational(c == '=' ? "==" : s) < 0 ? -1 : ClassicTruth();
       if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
       return error(E_SYNTAX);
   }
@@ -298,6 +305,8 @@ int PushResult(const std::string& text, unsigned kind, const TextAttr& attr) {
 }
 
 int oprprc(const std::string& s) {
+  int classic_result = classic.on ? ClassicOperator(s) : kNotClassic;
+  if (classic_result != kNotClassic) return classic_result;
   for (const Operator& op : kOperators)
     if (s == op.text) return op.fn();
   error(E_ILLEGAL_OPERATOR);

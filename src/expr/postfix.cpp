@@ -5,6 +5,9 @@
 
 #include "expr/internal.h"
 
+#include "expr/classic_expr.h"
+#include "runtime/classic.h"
+
 namespace {
 
 struct Precedence {
@@ -38,6 +41,7 @@ int AppendOperand(Operand& op) { return Append(op.text, op.kind, false, op.attr.
 // The level of an operator or name from its class, the text telling apart
 // only what shares a class; anything else is looked up by its text.
 int Level(unsigned cls, const std::string& text) {
+  if (classic.on) return precedence(text);  // classic mode has levels of its own
   std::string_view t(text);
   switch (cls) {
     case '(': return 2;
@@ -127,6 +131,7 @@ int ConvertEntry(Entry& e) {
 }  // namespace
 
 int precedence(const std::string& s) {
+  if (classic.on) return ClassicPrecedence(s);
   std::string_view v(s);
   for (const Precedence& p : kPrecedence)
     if (v == p.text) return p.level;

@@ -4,6 +4,10 @@
 // ResetExpr, which other files call.
 #include "expr/internal.h"
 
+#include "expr/classic_expr.h"
+#include "runtime/classic.h"
+
+#include <cstdlib>
 #include <cstring>
 
 char exprstr[EXPRSTR_SIZE + 1];
@@ -52,6 +56,7 @@ int Scan() {
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
     if (!Continues(e.cls, brackount)) break;
+    if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
   }
   if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
   if (brackount != 0) return error(E_PAREN_MISMATCH);
@@ -162,6 +167,8 @@ int ValidExpr() {
   for (unsigned i = 0; i <= ex.lenin; ++i) {
     unsigned g = GroupOf(ex.inexp[i].cls);
     if (g == G_OTHER) return TestEnd(prev, depth);
+    if (classic.on && i == ex.lenin && i > 0 && ClassicJuxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls))
+      return TestEnd(prev, depth);
     if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
     if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
@@ -190,6 +197,7 @@ int un2binop() {
 }
 
 double str2num(const char* s) {
+  if (classic.on) return std::strtod(s, nullptr);  // literals may have an exponent
   while (*s == ' ' || *s == '\t') ++s;
   double sign = 1.0;
   if (*s == '+' || *s == '-') sign = *s++ == '-' ? -1.0 : 1.0;
@@ -212,6 +220,7 @@ int expr() {
   if (count < 0) return EXPR_FAILED;
   ex.lenin = static_cast<unsigned>(count - 1);
   if (makearg() < 0) return EXPR_FAILED;
+  if (classic.on && ClassicSigns() < 0) return EXPR_FAILED;
   int valid = ValidExpr();
   if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
   if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;

@@ -8,6 +8,7 @@
 
 #include "diag/diag.h"
 #include "lexer/lexer.h"
+#include "runtime/classic.h"
 
 LexState lexer;
 
@@ -197,6 +198,7 @@ int getnumber() {
     }
     break;
   }
+  if (classic.on && n > 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
   return 0;

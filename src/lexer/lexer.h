@@ -65,6 +65,7 @@ void ungetw(const char* s);  // push a whole text back onto the source
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
+int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

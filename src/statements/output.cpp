@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -198,6 +199,8 @@ int printprc() {
   }
   if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) {
     if (UsingClause(p) < 0) return -1;
+  } else if (classic.on) {
+    return ClassicPrintItems(p.stream, tok);
   } else {
     PushToken(tok);
     // Read again, a new variable would count as met and never be declared.

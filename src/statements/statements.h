@@ -132,6 +132,8 @@ struct Stream {
 // Runs the file-number prologue after a '#' has been read and makes `s` the
 // file's stream. Returns 0, or -1 after an error.
 int FilePrologue(Stream& s);
+// Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
+int ClassicPrintItems(const Stream& s, int tok);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);

@@ -4,6 +4,7 @@
 // every statement translator's state back to its start.
 #include "diag/diag.h"
 #include "lexer/lexer.h"
+#include "runtime/classic.h"
 #include "statements/statements.h"
 
 void ResetLoops();
@@ -65,6 +66,7 @@ int StatementStart(int tok) {
     case TOK_STATEMENT:
       return statement() < 0 ? -1 : 0;
     default:
+      if (classic.on && tok == '?') return printprc() < 0 ? -1 : 0;  // ? is PRINT
       return error(E_STATEMENT_EXPECTED);
   }
 }

@@ -1,0 +1,27 @@
+// Classic mode's additions to the expression translator: where an
+// expression ends when items stand side by side (PRINT "A" X "B"), and the
+// class of the token that ended the last expression.
+#ifndef NOVIK_EXPR_CLASSIC_EXPR_H
+#define NOVIK_EXPR_CLASSIC_EXPR_H
+
+#include <string>
+
+// Whether a token of class `cur` after one of class `prev` (outside any
+// parentheses) starts a new operand: a value after a complete value.
+bool ClassicJuxtaposed(unsigned prev, unsigned cur);
+// The class of the token that ended the last expr().
+int ExprEndClass();
+
+// Precedence of an operator or name in classic mode.
+int ClassicPrecedence(const std::string& s);
+// \, MOD, AND, OR, NOT computed as GW-BASIC does; kNotClassic for the
+// other operators, which keep their own emitters.
+constexpr int kNotClassic = -2;
+int ClassicOperator(const std::string& s);
+// Wrap the comparison / the CINT call on top of the stack.
+int ClassicTruth();
+int ClassicCint();
+// Signs after operators, rewritten before the syntax check.
+int ClassicSigns();
+
+#endif  // NOVIK_EXPR_CLASSIC_EXPR_H

@@ -1,0 +1,262 @@
+// Classic mode's switch, its extra vocabulary and the support code of a
+// classic program's PRINT: numbers in the shortest single-precision form
+// (seven significant digits, E-form for large and very small values) between
+// a sign or blank and a trailing blank, 14-column print zones, TAB and SPC,
+// the output column of each stream and the wrap at 80 columns on the
+// console (files have no width).
+#include "runtime/classic.h"
+
+#include "emit/emit.h"
+#include "lexer/lexer.h"
+
+ClassicState classic;
+
+void ResetClassic() { classic = ClassicState{}; }
+
+void ClassicInit() {
+  instal("TAB", TOK_KEYWORD, 0);
+  instal("SPC", TOK_KEYWORD, 0);
+}
+
+namespace {
+
+// Declarations ahead of main(): old-style, as stdio.h comes after them.
+const char kDeclarations[] =
+    "\nint GwNum_();"
+    "\nint GwStr_();"
+    "\nint GwComma_();"
+    "\nint GwTab_();"
+    "\nint GwSpc_();"
+    "\nint GwNewline_();"
+    "\nvoid GwLineStart_();"
+    "\nchar *GwNumStr_();"
+    "\ndouble GwIdiv_();"
+    "\ndouble GwMod_();"
+    "\ndouble GwAnd_();"
+    "\ndouble GwOr_();"
+    "\ndouble GwNot_();"
+    "\ndouble GwCint_();";
+
+// The routines. Each writing one returns EOF when the stream fails.
+const char kRoutines[] = R"(
+/* Classic output: the column (from 1) of each stream written to, and
+   whether its last character filled the line, so that the cursor went on
+   to the next row by itself. */
+#define GWSTREAMS_ 32
+FILE *GwFile_[GWSTREAMS_];
+int GwCol_[GWSTREAMS_];
+int GwWrapped_[GWSTREAMS_];
+int GwSlot_(FILE *f)
+{
+  int i;
+  for(i = 0; i < GWSTREAMS_; i++)
+    if(GwFile_[i] == f) return i;
+  for(i = 0; i < GWSTREAMS_ - 1 && GwFile_[i] != 0; i++)
+    ;
+  GwFile_[i] = f;
+  GwCol_[i] = 1;
+  GwWrapped_[i] = 0;
+  return i;
+}
+int *GwColOf_(FILE *f)
+{
+  return &GwCol_[GwSlot_(f)];
+}
+/* The line width: 80 on the console, none (0) on files. */
+int GwWidth_(FILE *f)
+{
+  return f == stdout ? 80 : 0;
+}
+void GwLineStart_(FILE *f)
+{
+  int i = GwSlot_(f);
+  GwCol_[i] = 1;
+  GwWrapped_[i] = 0;
+}
+/* One character. The console's cursor stays on the last column after
+   filling it (the stream is "wrapped"); the next character goes on at the
+   start of the next row, and a line end then leaves that row empty. */
+int GwPutc_(FILE *f, int c)
+{
+  int i = GwSlot_(f);
+  int w = GwWidth_(f);
+  if(c == '\n') {
+    if(GwWrapped_[i] && putc('\n', f) == EOF) return EOF;
+    GwCol_[i] = 1;
+    GwWrapped_[i] = 0;
+    return putc(c, f) == EOF ? EOF : 0; }
+  if(GwWrapped_[i]) {
+    GwCol_[i] = 1;
+    GwWrapped_[i] = 0; }
+  if(putc(c, f) == EOF) return EOF;
+  if(w > 0 && GwCol_[i] == w)
+    GwWrapped_[i] = 1;
+  else
+    GwCol_[i]++;
+  return 0;
+}
+int GwSpaces_(FILE *f, long n)
+{
+  for(; n > 0; n--)
+    if(GwPutc_(f, ' ') == EOF) return EOF;
+  return 0;
+}
+int GwNewline_(FILE *f)
+{
+  return GwPutc_(f, '\n');
+}
+/* A new line for an item, a zone or a TAB that does not fit: a single
+   line end, also when the line was filled. */
+int GwBreak_(FILE *f)
+{
+  GwLineStart_(f);
+  return putc('\n', f) == EOF ? EOF : 0;
+}
+/* An item that does not fit in the rest of the line starts a new one. */
+int GwItem_(FILE *f, char *s)
+{
+  int *col = GwColOf_(f);
+  int w = GwWidth_(f);
+  if(w > 0 && *col > 1 && *col + (long)strlen(s) - 1 > w && GwBreak_(f) == EOF) return EOF;
+  for(; *s != '\0'; s++)
+    if(GwPutc_(f, (unsigned char)*s) == EOF) return EOF;
+  return 0;
+}
+/* v in seven significant digits, "-" before a negative value: fixed
+   notation unless the value is 1E+07 or more, or fixed notation would
+   need more than eight places after the first digit's position. */
+char *GwNumStr_(double v, char *buf)
+{
+  char m[40], dig[7], *p = buf;
+  int n, x, i;
+  if(v == 0) { strcpy(buf, "0"); return buf; }
+  if(v != v || v - v != 0) { sprintf(buf, "%g", v); return buf; }
+  if(v < 0) { *p++ = '-'; v = -v; }
+  sprintf(m, "%.6e", v);
+  dig[0] = m[0];
+  for(i = 1; i < 7; i++) dig[i] = m[i + 1];
+  x = atoi(m + 9);
+  for(n = 7; n > 1 && dig[n - 1] == '0'; n--)
+    ;
+  if(x > 6 || n - x > 8) {
+    *p++ = dig[0];
+    if(n > 1) *p++ = '.';
+    for(i = 1; i < n; i++) *p++ = dig[i];
+    sprintf(p, "E%c%02d", x < 0 ? '-' : '+', x < 0 ? -x : x);
+    return buf;
+  }
+  if(x < 0) {
+    *p++ = '.';
+    for(i = 1; i < -x; i++) *p++ = '0';
+    for(i = 0; i < n; i++) *p++ = dig[i];
+  } else {
+    for(i = 0; i <= x || i < n; i++) {
+      if(i == x + 1) *p++ = '.';
+      *p++ = i < n ? dig[i] : '0'; }
+  }
+  *p = '\0';
+  return buf;
+}
+int GwNum_(FILE *f, double v)
+{
+  char buf[48];
+  buf[0] = ' ';
+  GwNumStr_(v, buf + 1);
+  strcat(buf, " ");
+  return GwItem_(f, buf[1] == '-' ? buf + 1 : buf);
+}
+int GwStr_(FILE *f, char *s)
+{
+  return GwItem_(f, s);
+}
+/* ",": the next 14-column zone; from the last zone of the line, a new line. */
+int GwComma_(FILE *f)
+{
+  int col = *GwColOf_(f);
+  int w = GwWidth_(f);
+  int next = (col - 1) / 14 + 1;
+  if(w > 0 && next >= w / 14) return GwBreak_(f);
+  return GwSpaces_(f, 1 + 14 * (long)next - col);
+}
+/* A TAB or SPC argument rounded to a whole number and kept in range. */
+long GwCount_(double n)
+{
+  if(n > 32767) return 32767;
+  if(n < -32768) return -32768;
+  return n < 0 ? -(long)(0.5 - n) : (long)(n + 0.5);
+}
+/* TAB(n): column n (modulo the width); left of the column, on the next line. */
+int GwTab_(FILE *f, double n)
+{
+  long pos = GwCount_(n);
+  int col = *GwColOf_(f);
+  int w = GwWidth_(f);
+  if(pos < 0) pos &= 255;
+  if(pos < 1) pos = 1;
+  if(w > 0) pos = (pos - 1) % w + 1;
+  if(pos < col) {
+    if(GwBreak_(f) == EOF) return EOF;
+    return GwSpaces_(f, pos - 1); }
+  return GwSpaces_(f, pos - col);
+}
+/* SPC(n): n blanks (modulo the width). */
+int GwSpc_(FILE *f, double n)
+{
+  long k = GwCount_(n);
+  int w = GwWidth_(f);
+  if(k < 0) k &= 255;
+  if(w > 0) k %= w;
+  return GwSpaces_(f, k);
+}
+/* Whole numbers as GW-BASIC makes them: halves away from zero, within
+   the 16-bit range of its integers (else the program stops). */
+long GwInt16_(double x)
+{
+  double r = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
+  if(x != x || x <= -32768.5 || x >= 32767.5) {
+    fprintf(stderr, "\nOverflow");
+    exit(1); }
+  return (long)r;
+}
+double GwCint_(double x)
+{
+  return (double)GwInt16_(x);
+}
+long GwDivisor_(double b)
+{
+  long d = GwInt16_(b);
+  if(d == 0) {
+    fprintf(stderr, "\nDivision by zero");
+    exit(1); }
+  return d;
+}
+double GwIdiv_(double a, double b)
+{
+  long d = GwDivisor_(b);
+  return (double)(GwInt16_(a) / d);
+}
+double GwMod_(double a, double b)
+{
+  long d = GwDivisor_(b);
+  return (double)(GwInt16_(a) % d);
+}
+double GwAnd_(double a, double b)
+{
+  return (double)(GwInt16_(a) & GwInt16_(b));
+}
+double GwOr_(double a, double b)
+{
+  return (double)(GwInt16_(a) | GwInt16_(b));
+}
+double GwNot_(double a)
+{
+  return (double)~GwInt16_(a);
+}
+)";
+
+}  // namespace
+
+void ClassicRuntime() {
+  emit(out.fout, "%s", kDeclarations);
+  emit(out.ffun, "%s", kRoutines);
+}

@@ -1,0 +1,234 @@
+// End-to-end cases of classic mode (--classic): each classic line-numbered
+// program is translated, compiled with gcc (and clang when present) in C89
+// mode and run with its typed input; its whole output must be what PC-BASIC
+// (the GW-BASIC emulator) prints for the same program and input. The
+// expected texts were taken from PC-BASIC once, with its console's CR LF line
+// ends written as LF (the programs NOVIK writes end lines with LF). When
+// pcbasic is installed, a second test checks them against it again.
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+struct ClassicCase {
+  const char* name;
+  const char* basic;  // the program
+  const char* input;  // typed lines (CR at their end for PC-BASIC)
+  const char* out;    // PC-BASIC's output, LF line ends
+};
+
+const ClassicCase kCases[] = {
+    {"zones",
+     R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
+20 PRINT "N","SQUARE","CUBE","HALF","NEG"
+30 FOR N = 1 TO 12
+40 PRINT N, N*N, N*N*N, N/2, -N
+50 NEXT N
+60 PRINT
+70 PRINT "TOTALS";
+80 T = 0
+90 FOR N = 1 TO 12: T = T + N: NEXT N
+100 PRINT ,T;"ITEMS";12
+110 PRINT "A";"B";"C","D";
+120 PRINT "E"
+130 PRINT 1;2;3;-4;-5;.5;-.25
+140 END
+)BAS",
+     R"BAS()BAS",
+     R"BAS(N             SQUARE        CUBE          HALF          NEG
+ 1             1             1             .5           -1 
+ 2             4             8             1            -2 
+ 3             9             27            1.5          -3 
+ 4             16            64            2            -4 
+ 5             25            125           2.5          -5 
+ 6             36            216           3            -6 
+ 7             49            343           3.5          -7 
+ 8             64            512           4            -8 
+ 9             81            729           4.5          -9 
+ 10            100           1000          5            -10 
+ 11            121           1331          5.5          -11 
+ 12            144           1728          6            -12 
+
+TOTALS         78 ITEMS 12 
+ABC           DE
+ 1  2  3 -4 -5  .5 -.25 
+)BAS"},
+    {"board",
+     R"BAS(10 REM A CHECKER BOARD PRINTED WITH TAB AND SPC
+20 PRINT TAB(10) "CHECKERS"
+30 PRINT
+40 FOR R = 1 TO 8
+50 PRINT TAB(4) R;
+60 FOR C = 1 TO 8
+70 IF (R + C) / 2 = INT((R + C) / 2) THEN PRINT TAB(4 * C + 4) "X";
+75 IF (R + C) / 2 <> INT((R + C) / 2) THEN PRINT TAB(4 * C + 4) ".";
+80 NEXT C
+90 PRINT
+100 NEXT R
+110 PRINT SPC(8) "A" SPC(3) "B" SPC(3) "C" SPC(3) "D" SPC(3) "E" SPC(3) "F" SPC(3) "G" SPC(3) "H"
+120 FOR I = 1 TO 30
+130 PRINT "*";
+140 NEXT I
+150 PRINT
+160 FOR I = 1 TO 25
+170 PRINT I;
+180 NEXT I
+190 PRINT
+200 PRINT TAB(75) "END" TAB(78) "X"
+210 ? "DONE"
+)BAS",
+     R"BAS()BAS",
+     R"BAS(         CHECKERS
+
+    1  X   .   X   .   X   .   X   .
+    2  .   X   .   X   .   X   .   X
+    3  X   .   X   .   X   .   X   .
+    4  .   X   .   X   .   X   .   X
+    5  X   .   X   .   X   .   X   .
+    6  .   X   .   X   .   X   .   X
+    7  X   .   X   .   X   .   X   .
+    8  .   X   .   X   .   X   .   X
+        A   B   C   D   E   F   G   H
+******************************
+ 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17  18  19  20  21  22 
+ 23  24  25 
+                                                                          ENDX
+DONE
+)BAS"},
+    {"numbers",
+     R"BAS(10 REM NUMBERS AS GW-BASIC PRINTS THEM
+20 DATA 0,1,-1,.5,100000,1000000,1234567,12345678,.00001,.0001,16777216,-0
+30 DATA .001,.01,.1,123.456,.0000001,.00000001,.00012,.0012345,999999.9,9999999
+40 DATA 99999999,1500000000,.00123456789,3.14159265,32767,-32768,65536,2.5,-7.125
+50 FOR I = 1 TO 31
+60 READ X
+70 PRINT X;
+80 NEXT I
+90 PRINT
+100 PRINT 1/4; 1/8; 2/5; 2^24; 10/4*1000000; 1/1000000; 7*11*13*17*19
+110 X = 1
+120 FOR I = 1 TO 12
+130 X = X * 10
+140 PRINT X, -X/8, X/16
+150 NEXT I
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 0  1 -1  .5  100000  1000000  1234567  1.234568E+07  .00001  .0001 
+ 1.677722E+07  0  .001  .01  .1  123.456  .0000001  1E-08  .00012  .0012345 
+ 999999.9  9999999  1E+08  1.5E+09  1.234568E-03  3.141593  32767 -32768  65536 
+ 2.5 -7.125 
+ .25  .125  .4  1.677722E+07  2500000  .000001  323323 
+ 10           -1.25          .625 
+ 100          -12.5          6.25 
+ 1000         -125           62.5 
+ 10000        -1250          625 
+ 100000       -12500         6250 
+ 1000000      -125000        62500 
+ 1E+07        -1250000       625000 
+ 1E+08        -1.25E+07      6250000 
+ 1E+09        -1.25E+08      6.25E+07 
+ 1E+10        -1.25E+09      6.25E+08 
+ 1E+11        -1.25E+10      6.25E+09 
+ 1E+12        -1.25E+11      6.25E+10 
+)BAS"},
+    {"truth",
+     R"BAS(10 REM TRUTH VALUES AND BITS
+20 DEF FNA(Q) = Q + 11 * (Q >= 22)
+30 PRINT FNA(25); FNA(10)
+40 FOR I = 0 TO 7
+50 PRINT I; I AND 1; I AND 2; I AND 4; I OR 8; NOT I; (I > 3); (I = 2) * 5
+60 IF I AND 4 THEN PRINT "   BIT 2 SET IN"; I
+70 NEXT I
+80 A = 5: B = 3
+90 IF A > 2 AND B > 2 THEN PRINT "BOTH"
+100 IF (A > 9) OR (B = 3) THEN PRINT "ONE"
+110 IF NOT (A = B) THEN PRINT "DIFFERENT"
+120 PRINT 17 \ 5; 17 MOD 5; 2 + 3 MOD 2; 7 MOD 4 \ 2; 8 \ 2 * 2; 10 MOD 3 * 2; 19.5 \ 2; 6.5 MOD 4
+130 PRINT CINT(2.5); CINT(3.5); CINT(0 - 2.5); CINT(1.49)
+140 C = (A = 5) + (B = 3) + (A < B)
+150 PRINT "COUNT"; C; 255 AND 15; 12 OR 3; NOT 0
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 14  10 
+ 0  0  0  0  8 -1  0  0 
+ 1  1  0  0  9 -2  0  0 
+ 2  0  2  0  10 -3  0 -5 
+ 3  1  2  0  11 -4  0  0 
+ 4  0  0  4  12 -5 -1  0 
+   BIT 2 SET IN 4 
+ 5  1  0  4  13 -6 -1  0 
+   BIT 2 SET IN 5 
+ 6  0  2  4  14 -7 -1  0 
+   BIT 2 SET IN 6 
+ 7  1  2  4  15 -8 -1  0 
+   BIT 2 SET IN 7 
+BOTH
+ONE
+DIFFERENT
+ 3  2  3  1  2  4  10  3 
+ 3  4 -3  1 
+COUNT-2  15  15 -1 
+)BAS"},
+    {"signs",
+     R"BAS(10 X = -1: A = 3: B = 2
+20 IF X = -1 THEN PRINT "MINUS ONE"
+30 PRINT A * -B; A - -B; A ^ -1; -A ^ 2; 2 * -A ^ 2; A + -(B + 1); A * -SQR(4)
+40 PRINT 1E-03; 2.5E+10; 1E6; 1.5E3 * 2; 12E-1; 1E+2 - 1
+50 IF A > -B THEN PRINT "GREATER"
+60 PRINT A / -B * 4
+)BAS",
+     R"BAS()BAS",
+     R"BAS(MINUS ONE
+-6  5  .3333333 -9 -18  0 -6 
+ .001  2.5E+10  1000000  3000  1.2  99 
+GREATER
+-6 
+)BAS"},
+};
+
+// The program's typed input with LF line ends, as a terminal gives it.
+std::string Typed(const std::string& keys) {
+  std::string s;
+  for (char c : keys) s += c == '\r' ? '\n' : c;
+  return s;
+}
+
+RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
+  TempDir dir;
+  Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+  EXPECT_EQ(t.run.status, 0) << t.run.err;
+  if (!t.c_exists) return RunResult{};
+  RunResult comp = RunIn(dir.path(), CompileCommand(cc));
+  EXPECT_EQ(comp.status, 0) << comp.out << comp.err;
+  return RunIn(dir.path(), "timeout 20 ./prog", Typed(c.input));
+}
+
+TEST(ClassicE2E, PrintsAsPcBasic) {
+  for (const char* cc : {"gcc", "clang"}) {
+    if (!HaveCompiler(cc)) continue;
+    for (const ClassicCase& c : kCases) {
+      SCOPED_TRACE(std::string(c.name) + " with " + cc);
+      RunResult r = RunClassic(c, cc);
+      EXPECT_EQ(r.out, c.out) << r.err;
+    }
+  }
+}
+
+// The stored texts are PC-BASIC's own (skipped without pcbasic).
+TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
+  if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
+  for (const ClassicCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("prog.bas", c.basic);
+    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
+    std::string out;
+    for (size_t i = 0; i < ref.out.size(); ++i)
+      if (!(ref.out[i] == '\r' && i + 1 < ref.out.size() && ref.out[i + 1] == '\n')) out += ref.out[i];
+    EXPECT_EQ(out, c.out);
+  }
+}
+
+}  // namespace
