@@ -2,12 +2,14 @@
 // expressions, and TakeArgs, which takes one call's own arguments off the
 // stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
 #include "expr/internal.h"
+#include "names/classic_names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 
 namespace {
 
 unsigned KindOfName(const std::string& name) {
-  return !name.empty() && name.back() == '$' ? TOK_STRVAR : TOK_NUMVAR;
+  return name.find('$') != std::string::npos ? TOK_STRVAR : TOK_NUMVAR;  // "$" or classic "$("
 }
 
 }  // namespace
@@ -51,10 +53,11 @@ int udf(const std::string& s, int nargs) {
 // A(i [, j]): one rounded subscript per declared dimension
 int ArrHandler(const std::string& s, int nargs) {
   Array* arr = ArrSearch(s.c_str());
-  if (!arr) return -1;
+  if (!arr && !classic.on) return -1;
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
+  if (!arr && !(arr = ClassicImplicitArray(s, static_cast<int>(n)))) return -1;  // classic: no DIM
   for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
     const Operand& x = args[n - 1 - j];
     if (IsString(x.kind)) return ErrorNear(E_TYPE_MISMATCH, x.text.c_str());
@@ -70,7 +73,9 @@ int ArrHandler(const std::string& s, int nargs) {
     const Operand& x = args[i];
     // A comparison or logical subscript needs its own parentheses after "0.5+".
     bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
-    if (checks.on && !literal)
+    if (classic.on)
+      text += "[" + ClassicSubscript(arr, static_cast<int>(i), x.attr.loose ? "(" + x.text + ")" : x.text, literal) + "]";
+    else if (checks.on && !literal)
       text += "[" + CheckedSubscript(x.text, arr->Bound[i], lexer.lincount) + "]";
     else
       text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
