@@ -277,6 +277,24 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
   }
 }
 
+// A DIM with run-time bounds that runs a second time stops the program, as
+// GW-BASIC stops with "Duplicate Definition".
+TEST(ClassicE2E, DimRunningTwiceStops) {
+  const char* basic = "10 FOR K = 1 TO 2\n20 DIM Q(K)\n30 PRINT K\n40 NEXT K\n";
+  for (const char* cc : {"gcc", "clang"}) {
+    if (!HaveCompiler(cc)) continue;
+    SCOPED_TRACE(cc);
+    TempDir dir;
+    Translation t = TranslateIn(dir, basic, {"-x", "--classic"});
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    ASSERT_EQ(RunIn(dir.path(), CompileCommand(cc)).status, 0);
+    RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, " 1 \n");
+    EXPECT_NE(r.err.find("Duplicate Definition"), std::string::npos) << r.err;
+  }
+}
+
 // The stored texts are PC-BASIC's own (skipped without pcbasic).
 TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
   if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";

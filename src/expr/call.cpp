@@ -12,6 +12,11 @@ unsigned KindOfName(const std::string& name) {
   return name.find('$') != std::string::npos ? TOK_STRVAR : TOK_NUMVAR;  // "$" or classic "$("
 }
 
+// A classic array's table name "A(" is shown as A.
+std::string ShownName(const std::string& name) {
+  return name.size() > 1 && name.back() == '(' ? name.substr(0, name.size() - 1) : name;
+}
+
 }  // namespace
 
 // Each name carries the number of its own arguments, so the ',' entries of
@@ -61,9 +66,9 @@ int ArrHandler(const std::string& s, int nargs) {
   for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
     const Operand& x = args[n - 1 - j];
     if (IsString(x.kind)) return ErrorNear(E_TYPE_MISMATCH, x.text.c_str());
-    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, ShownName(s).c_str());
   }
-  if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
+  if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, ShownName(s).c_str());
   for (size_t i = 0; i < n; ++i)
     if (args[i].kind == TOK_NUMBER && CheckLiteralSubscript(arr, static_cast<int>(i), str2num(args[i].text.c_str())) < 0)
       return -1;

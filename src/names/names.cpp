@@ -75,7 +75,9 @@ int CheckLiteralSubscript(const Array* arr, int dim, double value) {
   // The message is the token's place; the token comes back after it, so
   // that the statement's own end is still read as such.
   std::string token = lexer.word;
-  std::string text = std::string("Subscript out of range near ") + arr->name;
+  std::string shown = arr->name;
+  if (shown.size() > 1 && shown.back() == '(') shown.pop_back();  // a classic array's table name
+  std::string text = "Subscript out of range near " + shown;
   ErrorNear(E_TEXT, text.c_str());
   std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
   return -1;

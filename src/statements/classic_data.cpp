@@ -184,7 +184,8 @@ int ClassicArr2Var() {
   std::vector<std::string> subs;
   if (SubscriptList(subs) < 0) return -1;
   if (!arr && !(arr = ClassicImplicitArray(name, static_cast<int>(subs.size())))) return -1;
-  if (subs.size() != static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, name.c_str());
+  if (subs.size() != static_cast<size_t>(arr->DimCount))
+    return ErrorNear(E_WRONG_DIMENSIONS, name.substr(0, name.size() - 1).c_str());
   std::string elem = CName(name);
   for (size_t i = 0; i < subs.size(); ++i) {
     double v = 0.0;
