@@ -186,6 +186,67 @@ COUNT-2  15  15 -1
 GREATER
 -6 
 )BAS"},
+    {"namespaces",
+     R"BAS(10 REM SCALARS AND ARRAYS OF THE SAME NAME
+20 DIM A(5), A$(3), I(4)
+30 A = 2.5: A$ = "PLAIN"
+40 FOR I = 0 TO 4: I(I) = I * I: A(I) = A * I: NEXT I
+50 FOR I = 1 TO 3: A$(I) = A$ + STR$(I): NEXT I
+60 DEF FNS(A) = A * A + A(1)
+70 PRINT A; A$; I; I(4); A(4)
+80 PRINT A$(1); A$(3); LEN(A$(2))
+90 PRINT FNS(3); FNS(I(2))
+100 X = 1: X(X) = X + 1: X(X(X)) = 7: PRINT X; X(1); X(2)
+110 END
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 2.5 PLAIN 4  16  10 
+PLAIN 1PLAIN 3 7 
+ 11.5  18.5 
+ 1  2  7 
+)BAS"},
+    {"nodim",
+     R"BAS(10 REM ARRAYS USED WITHOUT DIM GET BOUNDS 0 TO 10
+20 FOR I = 0 TO 10: SQ(I) = I * I: NEXT I
+30 FOR I = 10 TO 0 STEP -2: PRINT SQ(I);: NEXT I: PRINT
+40 FOR R = 0 TO 10: FOR C = 0 TO 10: T(R, C) = R * C: NEXT C: NEXT R
+50 PRINT T(10, 10); T(3, 7); T(0, 10)
+60 N$(10) = "LAST": N$(0) = "FIRST"
+70 PRINT N$(0); " "; N$(10); "["; N$(5); "]"; U(3)
+80 S = 0: FOR I = 0 TO 9: F(I + 1) = F(I) + I: NEXT I
+90 PRINT F(10); F(5)
+100 END
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 100  64  36  16  4  0 
+ 100  21  0 
+FIRST LAST[] 0 
+ 45  10 
+)BAS"},
+    {"rundim",
+     R"BAS(10 REM DIM WITH RUN-TIME BOUNDS AND EXPRESSIONS AS TARGET SUBSCRIPTS
+20 READ N
+30 DIM V(N), P$(N), M(N, N + 1)
+40 FOR I = 1 TO N: READ V(I): NEXT I
+50 FOR I = 1 TO N - 1: FOR J = 1 TO N - I
+60 IF V(J) > V(J + 1) THEN SWAP V(J), V(J + 1)
+70 NEXT J: NEXT I
+80 FOR I = 1 TO N: PRINT V(I);: NEXT I: PRINT
+90 FOR I = 0 TO N: FOR J = 0 TO N + 1: M(I, J + 0) = I * 100 + J: NEXT J: NEXT I
+100 PRINT M(N, N + 1); M(2, 3); M(N - 1, 0)
+110 FOR I = 1 TO N: P$(N - I + 1) = CHR$(64 + I): NEXT I
+120 FOR I = 1 TO N: PRINT P$(I);: NEXT I: PRINT
+130 K = 2: READ W(K * 2), W(K + 1)
+140 W(W(4) / 10) = 99: PRINT W(4); W(3); W(2)
+150 DATA 6, 42, 7, 19, 3, 88, 15, 20, 30
+160 END
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 3  7  15  19  42  88 
+ 607  203  500 
+FEDCBA
+ 20  30  99 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
@@ -213,6 +274,24 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
       RunResult r = RunClassic(c, cc);
       EXPECT_EQ(r.out, c.out) << r.err;
     }
+  }
+}
+
+// A DIM with run-time bounds that runs a second time stops the program, as
+// GW-BASIC stops with "Duplicate Definition".
+TEST(ClassicE2E, DimRunningTwiceStops) {
+  const char* basic = "10 FOR K = 1 TO 2\n20 DIM Q(K)\n30 PRINT K\n40 NEXT K\n";
+  for (const char* cc : {"gcc", "clang"}) {
+    if (!HaveCompiler(cc)) continue;
+    SCOPED_TRACE(cc);
+    TempDir dir;
+    Translation t = TranslateIn(dir, basic, {"-x", "--classic"});
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    ASSERT_EQ(RunIn(dir.path(), CompileCommand(cc)).status, 0);
+    RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, " 1 \n");
+    EXPECT_NE(r.err.find("Duplicate Definition"), std::string::npos) << r.err;
   }
 }
 

@@ -2,12 +2,19 @@
 // expressions, and TakeArgs, which takes one call's own arguments off the
 // stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
 #include "expr/internal.h"
+#include "names/classic_names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 
 namespace {
 
 unsigned KindOfName(const std::string& name) {
-  return !name.empty() && name.back() == '$' ? TOK_STRVAR : TOK_NUMVAR;
+  return name.find('$') != std::string::npos ? TOK_STRVAR : TOK_NUMVAR;  // "$" or classic "$("
+}
+
+// A classic array's table name "A(" is shown as A.
+std::string ShownName(const std::string& name) {
+  return name.size() > 1 && name.back() == '(' ? name.substr(0, name.size() - 1) : name;
 }
 
 }  // namespace
@@ -51,16 +58,17 @@ int udf(const std::string& s, int nargs) {
 // A(i [, j]): one rounded subscript per declared dimension
 int ArrHandler(const std::string& s, int nargs) {
   Array* arr = ArrSearch(s.c_str());
-  if (!arr) return -1;
+  if (!arr && !classic.on) return -1;
   std::vector<Operand> args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
+  if (!arr && !(arr = ClassicImplicitArray(s, static_cast<int>(n)))) return -1;  // classic: no DIM
   for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
     const Operand& x = args[n - 1 - j];
     if (IsString(x.kind)) return ErrorNear(E_TYPE_MISMATCH, x.text.c_str());
-    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
+    if (pos > 0 && static_cast<size_t>(j) + 1 >= n) return ErrorNear(E_WRONG_DIMENSIONS, ShownName(s).c_str());
   }
-  if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, s.c_str());
+  if (n > static_cast<size_t>(arr->DimCount)) return ErrorNear(E_WRONG_DIMENSIONS, ShownName(s).c_str());
   for (size_t i = 0; i < n; ++i)
     if (args[i].kind == TOK_NUMBER && CheckLiteralSubscript(arr, static_cast<int>(i), str2num(args[i].text.c_str())) < 0)
       return -1;
@@ -70,7 +78,9 @@ int ArrHandler(const std::string& s, int nargs) {
     const Operand& x = args[i];
     // A comparison or logical subscript needs its own parentheses after "0.5+".
     bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
-    if (checks.on && !literal)
+    if (classic.on)
+      text += "[" + ClassicSubscript(arr, static_cast<int>(i), x.attr.loose ? "(" + x.text + ")" : x.text, literal) + "]";
+    else if (checks.on && !literal)
       text += "[" + CheckedSubscript(x.text, arr->Bound[i], lexer.lincount) + "]";
     else
       text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";

@@ -144,3 +144,10 @@ int ClassicSigns() {
   }
   return 0;
 }
+
+int ClassicSubscriptExpr() {
+  ex.subscript = true;
+  int kind = expr();
+  ex.subscript = false;
+  return kind;
+}

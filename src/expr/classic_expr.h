@@ -23,5 +23,8 @@ int ClassicTruth();
 int ClassicCint();
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
+// One subscript (or DIM bound) of a list: an expression ended by "," or by
+// the ")" that closes the list (consumed; its text in `word`). As expr().
+int ClassicSubscriptExpr();
 
 #endif  // NOVIK_EXPR_CLASSIC_EXPR_H

@@ -60,6 +60,7 @@ struct ExprState {
   bool concatdone = false;      // a concatenation (and so a call of LEN) was emitted
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
   int scanend = 0;              // class of the last token the scan read
+  bool subscript = false;       // classic: a ")" closing an open list ends the scan
 };
 extern ExprState ex;
 

@@ -56,10 +56,11 @@ int Scan() {
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
     if (!Continues(e.cls, brackount)) break;
+    if (ex.subscript && brackount < 0) break;  // the ")" after a classic subscript
     if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
   }
   if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
-  if (brackount != 0) return error(E_PAREN_MISMATCH);
+  if (brackount != (ex.subscript && ex.scanend == ')' ? -1 : 0)) return error(E_PAREN_MISMATCH);
   return static_cast<int>(count);
 }
 
@@ -169,6 +170,7 @@ int ValidExpr() {
     if (g == G_OTHER) return TestEnd(prev, depth);
     if (classic.on && i == ex.lenin && i > 0 && ClassicJuxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls))
       return TestEnd(prev, depth);
+    if (ex.subscript && i == ex.lenin && g == G_CLOSE) return TestEnd(prev, depth);  // closes the list
     if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
     if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);

@@ -1,5 +1,10 @@
 // Classic mode's additions to the lexer: the exponent of a numeric literal
-// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it.
+// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it, and the
+// separate name space of arrays.
+#include <cstring>
+#include <string>
+
+#include "diag/diag.h"
 #include "lexer/lexer.h"
 #include "runtime/classic.h"
 
@@ -24,4 +29,44 @@ int ClassicExponent(int c, int* n) {
   for (int k = 0; IsDigitChar(d); ++k, d = lexer.fin.get())
     if (k < 3) lexer.word[(*n)++] = static_cast<char>(d);
   return d;
+}
+
+// ---------------------------------------------------------------------------
+// Arrays have a name space of their own: a name followed by "(" (blanks
+// between allowed) that is no keyword, builtin or FN function is an array
+// and is looked up under its name with "(" appended, which no BASIC name can
+// spell, so that A and A(...), A$ and A$(...) are different entries. A new
+// array name is installed as an array at once.
+namespace {
+
+bool FollowedByParen() {
+  std::string blanks;
+  int c;
+  while ((c = lexer.fin.get()) == ' ' || c == '\t') blanks += static_cast<char>(c);
+  lexer.fin.unget(c);
+  for (size_t i = blanks.size(); i > 0; --i) lexer.fin.unget(blanks[i - 1]);
+  return c == '(';
+}
+
+bool MayBeArray(const char* name) {
+  if (std::strncmp(name, "FN", 2) == 0) return false;
+  int slot = lookup(name);
+  return slot < 0 || symtab[slot].type == TOK_NUMVAR || symtab[slot].type == TOK_STRVAR;
+}
+
+}  // namespace
+
+int ClassicArrayName() {
+  if (!MayBeArray(lexer.word) || !FollowedByParen()) return 0;
+  std::strcat(lexer.word, "(");
+  int slot = lookup(lexer.word);
+  if (slot >= 0) {
+    lexer.AlreadyDefined = 1;
+    return symtab[slot].type;
+  }
+  lexer.AlreadyDefined = 0;
+  size_t len = std::strlen(lexer.word);
+  int type = len > 1 && lexer.word[len - 2] == '$' ? TOK_STRARRAY : TOK_NUMARRAY;
+  if (instal(lexer.word, type, 0) < 0) return error(E_SYMBOL_TABLE_FULL);
+  return type;
 }

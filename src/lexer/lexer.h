@@ -66,6 +66,9 @@ void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
 int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
+// Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
+// table and in `word`) when "(" follows; its class, or 0 when it is no array.
+int ClassicArrayName();
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

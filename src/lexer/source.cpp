@@ -68,8 +68,11 @@ void Source::unget(int c) {
 }
 
 // Pushes s back so that its characters are read again in their order.
+// A classic array name ("A(") goes back without its "(", which is still unread.
 void ungetw(const char* s) {
-  for (size_t i = std::strlen(s); i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
+  size_t n = std::strlen(s);
+  if (n > 1 && s[n - 1] == '(') --n;
+  for (size_t i = n; i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
 }
 
 void ungetch(int c) { lexer.fin.unget(c); }

@@ -19,8 +19,15 @@ NameState names;
 // as during a translation).
 void ResetNames() { names = NameState{}; }
 
+// Classic mode's array names "A(" and "A$(" become A_a and A_s: no scalar's
+// C name has a lower-case letter.
 void strvarconv(char* s) {
   size_t n = std::strlen(s);
+  if (n > 1 && s[n - 1] == '(') {
+    bool str = s[n - 2] == '$';
+    std::strcpy(s + n - (str ? 2 : 1), str ? "_s" : "_a");
+    return;
+  }
   if (n > 0 && s[n - 1] == '$') s[n - 1] = '_';
 }
 
@@ -54,6 +61,10 @@ Array* ArrSearch(const char* name) {
 }
 
 std::string CName(std::string name) {
+  if (name.size() > 1 && name.back() == '(') {
+    bool str = name[name.size() - 2] == '$';
+    return name.substr(0, name.size() - (str ? 2 : 1)) + (str ? "_s" : "_a");
+  }
   if (!name.empty() && name.back() == '$') name.back() = '_';
   return name;
 }
@@ -64,7 +75,9 @@ int CheckLiteralSubscript(const Array* arr, int dim, double value) {
   // The message is the token's place; the token comes back after it, so
   // that the statement's own end is still read as such.
   std::string token = lexer.word;
-  std::string text = std::string("Subscript out of range near ") + arr->name;
+  std::string shown = arr->name;
+  if (shown.size() > 1 && shown.back() == '(') shown.pop_back();  // a classic array's table name
+  std::string text = "Subscript out of range near " + shown;
   ErrorNear(E_TEXT, text.c_str());
   std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
   return -1;

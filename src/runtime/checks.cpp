@@ -81,6 +81,10 @@ std::string CheckedSubscript(const std::string& x, double bound, unsigned line) 
   return Call(kIx, x + "," + std::to_string(static_cast<long>(bound)) + "," + std::to_string(line));
 }
 
+std::string CheckedSubscriptAt(const std::string& x, const std::string& bound, unsigned line) {
+  return Call(kIx, x + "," + bound + "," + std::to_string(line));
+}
+
 std::string CheckedRound(const std::string& x, unsigned line) { return Call(kRi, x + "," + std::to_string(line)); }
 std::string CheckedTrunc(const std::string& x, unsigned line) { return Call(kTi, x + "," + std::to_string(line)); }
 std::string CheckedUnsigned(const std::string& x, unsigned line) { return Call(kUs, x + "," + std::to_string(line)); }

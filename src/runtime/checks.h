@@ -18,6 +18,8 @@ inline void ResetChecks() { checks = CheckState{}; }
 // (halves up), stopping with "Subscript out of range in Line-N" outside
 // 0..bound, NaN included.
 std::string CheckedSubscript(const std::string& x, double bound, unsigned line);
+// The same with the bound as a C int expression (an array sized at run time).
+std::string CheckedSubscriptAt(const std::string& x, const std::string& bound, unsigned line);
 // "ri_(x,line)": x rounded to an int as a file number is (halves up).
 std::string CheckedRound(const std::string& x, unsigned line);
 // "ti_(x,line)": x truncated to an int, as ON's selector is.

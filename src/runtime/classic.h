@@ -7,6 +7,7 @@
 
 struct ClassicState {
   bool on = false;  // --classic was given
+  bool dimroutines = false;  // the support of run-time DIMs has been written
 };
 extern ClassicState classic;
 void ResetClassic();

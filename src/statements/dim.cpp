@@ -13,11 +13,14 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
 int getsubscript(std::string& dims, double& bound);
 int IsInteger(double d);
+int ClassicArr2Var();  // statements/classic_data.cpp
+int ClassicDimStat();
 
 namespace {
 
@@ -152,6 +155,7 @@ int getsubscript(std::string& dims, double& bound) {
 
 // DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
 int dimstat() {
+  if (classic.on) return ClassicDimStat();
   if (out.NeedSource) emit(out.fout, "\n/************** Line = %u ************/", lexer.lincount);
   for (;;) {
     if (dimarray() < 0) return -1;
@@ -169,6 +173,7 @@ int dimstat() {
 // target = array ( subscript [ , subscript ] )
 // Called with the array's name in `word`; leaves the element's C text there.
 int arr2var() {
+  if (classic.on) return ClassicArr2Var();
   std::string basic = lexer.word;
   Array* arr = ArrSearch(lexer.word);
   if (!arr) return -1;

@@ -1,0 +1,199 @@
+// Classic mode's arrays in statements: DIM with bounds that are any
+// expressions (an array whose bounds are not all literals is allocated when
+// its DIM runs, behind a pointer, so that its elements are written as those
+// of a C array), and array elements as targets with any expressions as
+// subscripts, an array not DIMmed being created at its first use.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "expr/classic_expr.h"
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+#include "names/classic_names.h"
+#include "names/names.h"
+#include "runtime/classic.h"
+#include "statements/statements.h"
+
+int ClassicArr2Var();
+int ClassicDimStat();
+
+namespace {
+
+constexpr double kMaxArrayBytes = 1024.0 * 1024.0 * 1024.0;  // as DIM's own limit
+constexpr size_t kElementMax = 254;                           // the size of `word`
+
+// The run-time support of DIMs with run-time bounds: a bound as GW-BASIC
+// takes it (rounded; Overflow beyond an integer, Illegal function call
+// below 0), zeroed storage, the stop of a DIM that runs a second time.
+const char kDimDeclarations[] =
+    "\nint GwDimBound_();"
+    "\nvoid *GwDimAlloc_();"
+    "\nvoid GwDimTwice_();";
+const char kDimRoutines[] = R"(
+int GwDimBound_(double x)
+{
+  if(!(x > -32768.5 && x < 32767.5)) {
+    fprintf(stderr, "\nOverflow");
+    exit(1); }
+  if(x < -0.5) {
+    fprintf(stderr, "\nIllegal function call");
+    exit(1); }
+  return x < 0.0 ? 0 : (int)(x + 0.5);
+}
+void *GwDimAlloc_(long count, long size)
+{
+  void *p = calloc((size_t)count, (size_t)size);
+  if(p == 0) {
+    fprintf(stderr, "\nOut of memory");
+    exit(1); }
+  return p;
+}
+void GwDimTwice_(void)
+{
+  fprintf(stderr, "\nDuplicate Definition");
+  exit(1);
+}
+)";
+
+void NeedDimRoutines() {
+  if (classic.dimroutines) return;
+  classic.dimroutines = true;
+  emit(out.fout, "%s", kDimDeclarations);
+  emit(out.ffun, "%s", kDimRoutines);
+}
+
+// A C text that is a plain number (a literal subscript or bound).
+bool IsLiteral(const std::string& text, double* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  *value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
+}
+
+// ( expression [ , expression ] )    the C texts of the expressions
+int SubscriptList(std::vector<std::string>& subs) {
+  if (Expect('(', E_OPEN_PAREN) < 0) return -1;
+  for (;;) {
+    int kind = ClassicSubscriptExpr();
+    if (kind == EXPR_FAILED) return -1;
+    if (kind == EXPR_EMPTY) return error(E_EXPRESSION_EXPECTED);
+    if (kind == EXPR_STRING) return error(E_TYPE_MISMATCH);
+    subs.push_back(exprstr);
+    if (lexer.word[0] == ')') return 0;
+    if (lexer.word[0] != ',') return error(E_CLOSE_PAREN);
+    if (subs.size() == 2) return error(E_TOO_MANY_DIMENSIONS);
+  }
+}
+
+// Literal bounds: a C array, as DIM declares it.
+int StaticArray(Array* arr, const std::string& cname, bool str, const std::vector<std::string>& bounds) {
+  std::string dims;
+  double bytes = str ? 256.0 : 8.0;
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    double v = 0.0;
+    IsLiteral(bounds[i], &v);
+    v = std::floor(v + 0.5);
+    if (v < 0.0) return error(E_BAD_DIM_SUBSCRIPT);
+    arr->Bound[i] = v;
+    bytes *= v + 1.0;
+    dims += "[" + std::to_string(static_cast<long long>(v) + 1) + "]";
+  }
+  if (names.ArrayBytes + bytes > kMaxArrayBytes) return error(E_BAD_DIM_SUBSCRIPT);
+  names.ArrayBytes += bytes;
+  if (str)
+    emit(out.fout, "\nchar %s%s[MAXSTRLEN+1];", cname.c_str(), dims.c_str());
+  else
+    emit(out.fout, "\ndouble %s%s;", cname.c_str(), dims.c_str());
+  return 0;
+}
+
+// Run-time bounds: a pointer (to row pointers for two dimensions) and the
+// bounds in NAME_n[], set and allocated when the DIM runs.
+void DynamicArray(Array* arr, const std::string& cname, bool str, const std::vector<std::string>& bounds) {
+  NeedDimRoutines();
+  arr->Dynamic = true;
+  arr->Bound[0] = arr->Bound[1] = HUGE_VAL;  // no literal subscript is past it
+  bool two = bounds.size() == 2;
+  const char* stars = two ? "**" : "*";
+  if (str)
+    emit(out.fout, "\nchar (%s%s)[MAXSTRLEN+1] = 0;", stars, cname.c_str());
+  else
+    emit(out.fout, "\ndouble %s%s = 0;", stars, cname.c_str());
+  emit(out.fout, "\nint %s_n[2];", cname.c_str());
+  const char* c = cname.c_str();
+  const char* in = out.indent;
+  EmitSource();
+  emit(out.ftmp, "\n%sif(%s) GwDimTwice_();", in, c);
+  for (size_t i = 0; i < bounds.size(); ++i)
+    emit(out.ftmp, "\n%s%s_n[%d] = GwDimBound_((double)(%s));", in, c, static_cast<int>(i), bounds[i].c_str());
+  emit(out.ftmp, "\n%s%s = GwDimAlloc_((long)%s_n[0] + 1, (long)sizeof *%s);", in, c, c, c);
+  if (!two) return;
+  emit(out.ftmp, "\n%s%s[0] = GwDimAlloc_(((long)%s_n[0] + 1) * (%s_n[1] + 1), (long)sizeof **%s);", in, c, c, c, c);
+  emit(out.ftmp, "\n%s{ int i_; for(i_ = 1; i_ <= %s_n[0]; i_++) %s[i_] = %s[0] + (long)i_ * (%s_n[1] + 1); }", in, c,
+       c, c, c);
+}
+
+// array ( bound [ , bound ] )
+int DimArray() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_NUMARRAY && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
+  if (lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
+  std::string name = lexer.word;
+  std::vector<std::string> bounds;
+  if (SubscriptList(bounds) < 0) return -1;
+  Array* arr = ClassicNewArray(name.c_str(), static_cast<int>(bounds.size()));
+  if (!arr) return -1;
+  bool literal = true;
+  for (const std::string& b : bounds) {
+    double v;
+    literal = literal && IsLiteral(b, &v);
+  }
+  bool str = tok == TOK_STRARRAY;
+  if (literal) return StaticArray(arr, CName(name), str, bounds);
+  DynamicArray(arr, CName(name), str, bounds);
+  return 0;
+}
+
+}  // namespace
+
+// DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
+int ClassicDimStat() {
+  if (out.NeedSource) emit(out.fout, "\n/************** Line = %u ************/", lexer.lincount);
+  for (;;) {
+    if (DimArray() < 0) return -1;
+    int tok = lex();
+    if (tok < 0) return -1;
+    if (StatEnd(tok)) {
+      if (out.NeedSource) emit(out.fout, "\n/********End of Line = %u ************/", lexer.lincount);
+      return EndStatement(tok);
+    }
+    if (tok != ',') return error(E_COMMA_MISSING);
+  }
+}
+
+// target = array ( expression [ , expression ] ), the array's name in
+// `word`; leaves the element's C text there.
+int ClassicArr2Var() {
+  std::string name = lexer.word;
+  Array* arr = ArrSearch(name.c_str());
+  std::vector<std::string> subs;
+  if (SubscriptList(subs) < 0) return -1;
+  if (!arr && !(arr = ClassicImplicitArray(name, static_cast<int>(subs.size())))) return -1;
+  if (subs.size() != static_cast<size_t>(arr->DimCount))
+    return ErrorNear(E_WRONG_DIMENSIONS, name.substr(0, name.size() - 1).c_str());
+  std::string elem = CName(name);
+  for (size_t i = 0; i < subs.size(); ++i) {
+    double v = 0.0;
+    bool literal = IsLiteral(subs[i], &v) && v >= 0.0;
+    if (literal && CheckLiteralSubscript(arr, static_cast<int>(i), v) < 0) return -1;
+    elem += "[" + ClassicSubscript(arr, static_cast<int>(i), "(" + subs[i] + ")", literal) + "]";
+  }
+  if (elem.size() > kElementMax) return error(E_TOO_COMPLEX);
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", elem.c_str());
+  return 0;
+}
