@@ -1,5 +1,8 @@
 // Classic mode's additions to the lexer: the exponent of a numeric literal
-// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it.
+// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it, and ELSE
+// inside a single-line IF, which ends the statement before it like ":".
+#include <cstring>
+
 #include "lexer/lexer.h"
 #include "runtime/classic.h"
 
@@ -24,4 +27,13 @@ int ClassicExponent(int c, int* n) {
   for (int k = 0; IsDigitChar(d); ++k, d = lexer.fin.get())
     if (k < 3) lexer.word[(*n)++] = static_cast<char>(d);
   return d;
+}
+
+// The identifier in `word` is ELSE and a single-line IF is open: it reads as
+// ":" and leaves a mark for the IF's statement list.
+bool ClassicElse() {
+  if (classic.if_depth == 0 || std::strcmp(lexer.word, "ELSE") != 0) return false;
+  classic.else_pending = true;
+  std::strcpy(lexer.word, ":");
+  return true;
 }

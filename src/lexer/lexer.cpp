@@ -99,6 +99,7 @@ int Identifier(int first) {
   if (n > MAX_IDENT) return error(E_TOKEN_TOO_LARGE);
   word2upper(lexer.word);
   if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
+  if (classic.on && ClassicElse()) return ':';
   return ClassifyIdentifier();
 }
 

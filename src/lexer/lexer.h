@@ -66,6 +66,7 @@ void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
 int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
+bool ClassicElse();                  // classic mode: ELSE of a single-line IF ends a statement
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

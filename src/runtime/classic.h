@@ -7,6 +7,8 @@
 
 struct ClassicState {
   bool on = false;  // --classic was given
+  int if_depth = 0;           // single-line IFs open on the line being read
+  bool else_pending = false;  // an ELSE ended the statement just read
 };
 extern ClassicState classic;
 void ResetClassic();
