@@ -245,6 +245,39 @@ Q
 OR
  5  2 
 )BAS"},
+    {"types",
+     R"BAS(10 A%=2.5:B%=-2.5:C%=3.5:D%=7.9:E%=-7.9:F%=1.5:PRINT A%;B%;C%;D%;E%;F%
+20 A=1.5:A!=2.25:A#=.5:PRINT A;A!;A#;A%
+30 DEFINT K:K=3.7:PRINT K;K%:K%=9:PRINT K
+40 DEFSTR S,T-U:S="HI":PRINT S;S$:S$="HO":PRINT S:T="T":U="U":PRINT T+U
+50 PRINT 1#;2!;3%;1.5#+2
+60 DEFDBL D-F:D=.25:PRINT D;D#;D!
+70 DEFSNG D:D=2:PRINT D;D!;D#
+80 A%=A%+1:PRINT A%
+90 Z%=3.49999:PRINT Z%
+100 N%=7:M%=N%/2:PRINT M%;N%\2;N% MOD 2
+110 DIM Q%(3):Q%(1)=4.6:PRINT Q%(1)
+120 FOR I%=1 TO 3:PRINT I%;:NEXT I%:PRINT
+130 DEFINT X:X=2:X$="S":PRINT X;X$;X!
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 3 -3  4  8 -8  2 
+ 2.25  2.25  .5  3 
+ 4  4 
+ 9 
+HIHI
+HO
+TU
+ 1  2  3  3.5 
+ .25  .25  0 
+ 2  2  .25 
+ 4 
+ 3 
+ 4  3  1 
+ 5 
+ 1  2  3 
+ 2 S 0 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
