@@ -1,6 +1,13 @@
 // Classic mode's additions to the lexer: the exponent of a numeric literal
-// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it, and the
-// separate name space of arrays.
+// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it; the
+// separate name space of arrays; ELSE inside a single-line IF, which ends
+// the statement before it like ":"; and the type suffixes of names: A%
+// (integer), A! (single, the plain name), A# (double), A$ (string), or the
+// type that DEFINT/DEFSNG/DEFDBL/DEFSTR gave the first letter. A% and A# are
+// numeric names of their own: their text is the name with "_I" or "_D" for
+// the suffix, which no BASIC name can be and which is a C name as it stands.
+// The lexer reads such a text again as the same name when a translator hands
+// it back.
 #include <cstring>
 #include <string>
 
@@ -10,6 +17,18 @@
 
 namespace {
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
+
+// Whether the upper-case name is a word of the vocabulary (statement,
+// keyword, builtin, operator) or the predefined ERR.
+bool IsVocabulary(const char* name) {
+  if (std::strcmp(name, "ERR") == 0) return true;
+  int slot = lookup(name);
+  if (slot < 0) return false;
+  int t = static_cast<int>(symtab[slot].type);
+  return t == TOK_STATEMENT || t == TOK_KEYWORD || t == TOK_BUILTIN || t == TOK_ADDOP || t == TOK_MULOP;
+}
+
+int UpperLetter(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 }  // namespace
 
 // c is the E or D read after the digits of a number whose text has n
@@ -69,4 +88,53 @@ int ClassicArrayName() {
   int type = len > 1 && lexer.word[len - 2] == '$' ? TOK_STRARRAY : TOK_NUMARRAY;
   if (instal(lexer.word, type, 0) < 0) return error(E_SYMBOL_TABLE_FULL);
   return type;
+}
+
+// The identifier in `word` is ELSE and a single-line IF is open: it reads as
+// ":" and leaves a mark for the IF's statement list.
+bool ClassicElse() {
+  if (classic.if_depth == 0 || std::strcmp(lexer.word, "ELSE") != 0) return false;
+  classic.else_pending = true;
+  std::strcpy(lexer.word, ":");
+  return true;
+}
+
+// The name of n characters in `word` has ended at c. Appends its type
+// suffix ("$", "%", "#" or nothing) and returns the new length; c is handed back
+// unless it was the suffix.
+int ClassicName(int c, int n) {
+  lexer.word[n] = '\0';
+  std::string upper = lexer.word;
+  for (char& ch : upper) ch = static_cast<char>(UpperLetter(ch));
+  int suffix = 0;
+  if (c == '$' || ((c == '%' || c == '!' || c == '#') && !IsVocabulary(upper.c_str())))
+    suffix = c;
+  else
+    lexer.fin.unget(c);
+  bool marked = upper.find('_') != std::string::npos;  // read again: typed already
+  if (suffix == 0 && !marked && !IsVocabulary(upper.c_str())) suffix = classic.deftype[UpperLetter(lexer.word[0]) - 'A'];
+  // A! is the plain name, unless a DEFtype gave its letter another type.
+  if (suffix == '!' && classic.deftype[UpperLetter(lexer.word[0]) - 'A'] != 0) suffix = '&';
+  if (suffix == '$' || suffix == '%' || suffix == '#' || suffix == '&') lexer.word[n++] = static_cast<char>(suffix);
+  return n;
+}
+
+// The suffix as the mark of the name: "%" becomes "_I", "#" "_D", the "&"
+// of a single-precision name whose letter has another type "_S". Returns
+// the new length.
+int ClassicMark(int n) {
+  char last = n > 1 ? lexer.word[n - 1] : 0;
+  if (n <= MAX_IDENT && (last == '%' || last == '#' || last == '&')) {
+    char mark = last == '%' ? 'I' : last == '#' ? 'D' : 'S';
+    lexer.word[n - 1] = '_';
+    lexer.word[n++] = mark;
+    lexer.word[n] = '\0';
+  }
+  return n;
+}
+
+bool ClassicIntName(const char* word) {
+  size_t n = std::strlen(word);
+  if (n > 0 && word[n - 1] == '(') --n;  // an array's own name
+  return n > 2 && word[n - 2] == '_' && word[n - 1] == 'I';
 }

@@ -84,21 +84,25 @@ int Identifier(int first) {
   int n = 0;
   lexer.word[n++] = static_cast<char>(first);
   int c;
-  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c)) {
+  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c) || (classic.on && c == '_')) {
     if (n == MAX_STRING) {
       lexer.word[n] = '\0';
       return error(E_TOKEN_TOO_LARGE);
     }
     lexer.word[n++] = static_cast<char>(c);
   }
-  if (c == '$')
+  if (classic.on)
+    n = ClassicName(c, n);
+  else if (c == '$')
     lexer.word[n++] = '$';
   else
     lexer.fin.unget(c);
   lexer.word[n] = '\0';
+  if (classic.on) n = ClassicMark(n);
   if (n > MAX_IDENT) return error(E_TOKEN_TOO_LARGE);
   word2upper(lexer.word);
   if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
+  if (classic.on && ClassicElse()) return ':';
   if (classic.on)
     if (int arr = ClassicArrayName()) return arr;
   return ClassifyIdentifier();
@@ -201,6 +205,7 @@ int getnumber() {
     break;
   }
   if (classic.on && n > 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);
+  if (classic.on && n > 0 && (c == '#' || c == '!' || c == '%')) c = lexer.fin.get();  // a constant's type
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
   return 0;

@@ -69,6 +69,10 @@ int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexe
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
 // table and in `word`) when "(" follows; its class, or 0 when it is no array.
 int ClassicArrayName();
+bool ClassicElse();                  // classic mode: ELSE of a single-line IF ends a statement
+int ClassicName(int c, int n);       // classic mode: a name's type suffix, from c or DEFtype
+int ClassicMark(int n);              // classic mode: the suffix as a mark of the C name
+bool ClassicIntName(const char* word);  // classic mode: whether a name is an integer variable's
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

@@ -16,6 +16,8 @@ void ResetClassic() { classic = ClassicState{}; }
 void ClassicInit() {
   instal("TAB", TOK_KEYWORD, 0);
   instal("SPC", TOK_KEYWORD, 0);
+  const char* deftypes[] = {"DEFINT", "DEFSNG", "DEFDBL", "DEFSTR"};
+  for (int k = 0; k < 4; ++k) instal(deftypes[k], TOK_STATEMENT, kClassicDefInt + k);
 }
 
 namespace {

@@ -8,11 +8,19 @@
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
+  int if_depth = 0;           // single-line IFs open on the line being read
+  bool else_pending = false;  // an ELSE ended the statement just read
+  char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
 };
 extern ClassicState classic;
 void ResetClassic();
 
-// Installs the words classic PRINT reads (TAB, SPC); after init().
+// Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
+constexpr int kClassicDefInt = 1001;
+constexpr int kClassicDefStr = 1004;
+
+// Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
+// statements; after init().
 void ClassicInit();
 // Declarations (into the C file's prologue) and the functions (after
 // main()) of the classic output routines; once per translation.

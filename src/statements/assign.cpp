@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -72,6 +73,7 @@ void SwapExchangeLines(int cls, const char* first, const char* second) {
 int asgn1() {
   int slot = lookup(lexer.word);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
+  bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
   if (IsArray(cls) && arr2var() < 0) return -1;
   strvarconv(lexer.word);
   if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, lexer.word);
@@ -87,7 +89,7 @@ int asgn1() {
     emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, target.c_str());
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   } else {
-    emit(out.ftmp, "\n%s%s = %s;", out.indent, target.c_str(), exprstr);
+    emit(out.ftmp, integer ? "\n%s%s = GwCint_((double)(%s));" : "\n%s%s = %s;", out.indent, target.c_str(), exprstr);
   }
   return EndAfterExpr();
 }

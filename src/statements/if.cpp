@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -30,7 +31,8 @@ bool FirstInLine() { return lexer.prvlinestart != 0 && ifdepth == 0; }
 int Condition(bool inline_only) {
   int kind = expr();
   if (kind < 0) return error(E_EXPRESSION_EXPECTED);
-  if (std::strcmp(lexer.word, "THEN") != 0) return error(E_KEYWORD_MISSING);
+  bool then = std::strcmp(lexer.word, "THEN") == 0 || (classic.on && !inline_only && std::strcmp(lexer.word, "GOTO") == 0);
+  if (!then) return error(E_KEYWORD_MISSING);
   bool wrote = ExprJoined();
   EmitSource();
   if (kind == EXPR_STRING) return error(E_TYPE_MISMATCH);
@@ -76,15 +78,36 @@ int ListItem(int tok) {
   return tok == '\n' || tok == 0 ? 0 : 1;
 }
 
+// Classic mode: an ELSE has ended the last statement of this IF's list.
+// The first one starts the IF's else branch (returns 1); a second one
+// belongs to the IF around this one: this IF's brace closes and the ELSE is
+// left to the outer list (returns 2).
+int ElseBranch(bool* has_else) {
+  DeIndent();
+  emit(out.ftmp, "\n%s}", out.indent);
+  if (*has_else) {
+    ifcount--;
+    return 2;
+  }
+  classic.else_pending = false;
+  *has_else = true;
+  emit(out.ftmp, "\n%selse {", out.indent);
+  SetIndent();
+  return 1;
+}
+
 // The statements after THEN, up to the end of the line. A nested single-line
 // IF that reaches the end of the line closes every brace of it, which ends
-// this list too.
+// this list too. Returns 2 when an ELSE of an outer IF ended it.
 int StatementList() {
+  bool has_else = false;
   for (;;) {
     int tok = lex();
     if (tok < 0) return -1;
     int more = ListItem(tok);
-    if (more <= 0) return more;
+    if (more < 0) return more;
+    if (classic.else_pending && ElseBranch(&has_else) == 2) return 2;
+    if (more == 0) return 0;
     if (ifcount == 0) return 0;
   }
 }
@@ -113,11 +136,16 @@ int SingleLineIf(int tok) {
   int open = loops.Looptr;
   int outer_top = loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : 0;
   unsigned line = lexer.lincount;
-  ifdepth++;
+  classic.if_depth = ++ifdepth;
   int result = StatementList();
-  ifdepth--;
+  classic.if_depth = --ifdepth;
   if (result < 0) return -1;
   if (LoopsBalanced(open, outer_top, line) < 0) return -1;
+  if (result == 2) {  // the ELSE goes to the IF around this one
+    if (ifdepth > 0) return 0;
+    classic.else_pending = false;
+    return error(E_ELSE_WITHOUT_IF);
+  }
   while (ifcount > 0) {
     DeIndent();
     emit(out.ftmp, "\n%s}", out.indent);
@@ -128,11 +156,16 @@ int SingleLineIf(int tok) {
 
 }  // namespace
 
-void ResetIf() { ifcount = ifdepth = 0; }
+void ResetIf() {
+  ifcount = ifdepth = 0;
+  classic.if_depth = 0;
+  classic.else_pending = false;
+}
 
 // IF cond THEN                      (block IF, up to END IF)
 // IF cond THEN statement [: ...]    (single-line IF)
 // IF cond THEN label                (implicit GOTO)
+// classic mode also: ... ELSE statement [: ...] | ELSE label, IF cond GOTO label
 int ifprc() {
   if (Condition(false) < 0) return -1;
   emit(out.ftmp, "\n%sif(%s) {", out.indent, exprstr);

@@ -132,6 +132,9 @@ struct Stream {
 // Runs the file-number prologue after a '#' has been read and makes `s` the
 // file's stream. Returns 0, or -1 after an error.
 int FilePrologue(Stream& s);
+// Classic mode's DEFINT, DEFSNG, DEFDBL, DEFSTR letter ranges
+// (statements/classic_flow.cpp); id is the keyword's statement id.
+int ClassicDefType(int id);
 // Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
 int ClassicPrintItems(const Stream& s, int tok);
 // Output helpers. FmtConv: the C format of the USING field at s, whose

@@ -40,6 +40,7 @@ int statement() {
   int slot = lookup(lexer.word);
   if (slot < 0) return -1;
   int id = symtab[slot].u.ival;
+  if (classic.on && id >= kClassicDefInt && id <= kClassicDefStr) return ClassicDefType(id);
   if (id < 1 || id > STATEMENT_COUNT) return -1;
   return kStatementTable[id - 1].translate();
 }
