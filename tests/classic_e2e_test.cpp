@@ -3,8 +3,11 @@
 // mode and run with its typed input; its whole output must be what PC-BASIC
 // (the GW-BASIC emulator) prints for the same program and input. The
 // expected texts were taken from PC-BASIC once, with its console's CR LF line
-// ends written as LF (the programs NOVIK writes end lines with LF). When
-// pcbasic is installed, a second test checks them against it again.
+// ends written as LF (the programs NOVIK writes end lines with LF) and
+// without the echo of the typed lines: PC-BASIC's console shows what is
+// typed, a translated program reading a pipe shows only the line end in its
+// place (a terminal echoes the line itself). When pcbasic is installed, a
+// second test checks them against it again.
 #include <string>
 #include <vector>
 
@@ -186,6 +189,68 @@ COUNT-2  15  15 -1
 GREATER
 -6 
 )BAS"},
+    {"guess",
+     R"BAS(10 REM GUESS THE NUMBER WITH FIXED SECRETS
+20 PRINT TAB(20) "GUESS"
+30 PRINT
+40 INPUT "YOUR NAME"; N$
+50 PRINT "HELLO, "; N$; "!"
+60 DATA 42, 7
+70 FOR G = 1 TO 2
+80 READ S
+90 T = 0
+100 PRINT "GAME"; G;
+110 INPUT "GUESS (1-100)"; X
+120 T = T + 1
+130 IF X < S THEN PRINT "TOO LOW": GOTO 110
+140 IF X > S THEN PRINT "TOO HIGH": GOTO 110
+150 PRINT "RIGHT IN"; T; "TRIES", "GAME"; G
+160 NEXT G
+170 INPUT "LEVEL", L
+180 PRINT "LEVEL", L
+190 PRINT "X";
+200 INPUT A, B$
+210 PRINT A; B$; TAB(10); "Z"
+220 INPUT "AGAIN (Y/N)"; Y$
+230 IF Y$ = "Y" THEN PRINT "YES"
+235 IF Y$ <> "Y" THEN PRINT "NO"
+240 PRINT "BYE"
+)BAS",
+     "ALICE\r50\r20\rABC\r42\r1,2\r7\r3\r12, \"HI, YOU\"\r \r",
+     R"BAS(                   GUESS
+
+YOUR NAME? 
+HELLO, ALICE!
+GAME 1 GUESS (1-100)? 
+TOO HIGH
+GUESS (1-100)? 
+TOO LOW
+GUESS (1-100)? 
+?Redo from start
+GUESS (1-100)? 
+RIGHT IN 3 TRIES            GAME 1 
+GAME 2 GUESS (1-100)? 
+?Redo from start
+GUESS (1-100)? 
+RIGHT IN 1 TRIES            GAME 2 
+LEVEL
+LEVEL          3 
+X? 
+ 12 HI, YOU
+         Z
+AGAIN (Y/N)? 
+NO
+BYE
+)BAS"},
+    {"inend",
+     R"BAS(10 INPUT A
+20 PRINT A * 2;
+30 GOTO 10
+)BAS",
+     "1\r2\r",
+     R"BAS(? 
+ 2 ? 
+ 4 ? )BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
@@ -216,6 +281,23 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
   }
 }
 
+// PC-BASIC's console output with LF line ends and without the echo of the
+// typed lines: each one is the first "line CR LF" after the one before.
+std::string WithoutEcho(std::string out, const std::string& keys) {
+  size_t from = 0, start = 0;
+  for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
+    std::string echo = keys.substr(start, end - start) + "\r\n";
+    size_t at = out.find(echo, from);
+    if (at == std::string::npos) break;
+    out.erase(at, echo.size() - 2);
+    from = at + 2;
+  }
+  std::string lf;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf += out[i];
+  return lf;
+}
+
 // The stored texts are PC-BASIC's own (skipped without pcbasic).
 TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
   if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
@@ -224,10 +306,7 @@ TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
     TempDir dir;
     dir.write("prog.bas", c.basic);
     RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
-    std::string out;
-    for (size_t i = 0; i < ref.out.size(); ++i)
-      if (!(ref.out[i] == '\r' && i + 1 < ref.out.size() && ref.out[i + 1] == '\n')) out += ref.out[i];
-    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(WithoutEcho(ref.out, c.input), c.out);
   }
 }
 

@@ -259,4 +259,5 @@ double GwNot_(double a)
 void ClassicRuntime() {
   emit(out.fout, "%s", kDeclarations);
   emit(out.ffun, "%s", kRoutines);
+  ClassicIoRuntime();
 }

@@ -134,6 +134,11 @@ struct Stream {
 int FilePrologue(Stream& s);
 // Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
 int ClassicPrintItems(const Stream& s, int tok);
+// Classic mode's console INPUT texts (statements/classic_input.cpp): the
+// prompt (`separator` is ';', ',' or 0 without a text), and the retry test
+// and loop end after the items.
+void ClassicPrompt(const std::string& text, int separator);
+void ClassicRetryTail();
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
