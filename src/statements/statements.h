@@ -139,6 +139,12 @@ int ClassicPrintItems(const Stream& s, int tok);
 // and loop end after the items.
 void ClassicPrompt(const std::string& text, int separator);
 void ClassicRetryTail();
+// Classic mode's WRITE texts (statements/classic_write.cpp): a number (its C
+// text), the string in _tmp_, the comma between items, the line end.
+void ClassicWriteNum(const Stream& s, const char* text);
+void ClassicWriteStr(const Stream& s);
+void ClassicWriteSep(const Stream& s);
+void ClassicWriteEnd(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
