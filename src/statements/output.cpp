@@ -198,6 +198,7 @@ int printprc() {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) {
+    if (classic.on) return ClassicPrintUsing(p.stream);
     if (UsingClause(p) < 0) return -1;
   } else if (classic.on) {
     return ClassicPrintItems(p.stream, tok);

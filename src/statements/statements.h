@@ -145,6 +145,8 @@ void ClassicWriteNum(const Stream& s, const char* text);
 void ClassicWriteStr(const Stream& s);
 void ClassicWriteSep(const Stream& s);
 void ClassicWriteEnd(const Stream& s);
+// Classic mode's PRINT USING (statements/classic_using.cpp), USING read.
+int ClassicPrintUsing(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
