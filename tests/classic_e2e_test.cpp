@@ -20,6 +20,7 @@ struct ClassicCase {
   const char* basic;  // the program
   const char* input;  // typed lines (CR at their end for PC-BASIC)
   const char* out;    // PC-BASIC's output, LF line ends
+  bool checks = false;  // translated with the run-time checks (-c)
 };
 
 const ClassicCase kCases[] = {
@@ -425,6 +426,63 @@ COLUMN  5          X
 45.68 % 3.00 %
 ## 4  5
 )BAS"},
+    {"stop_data",
+     R"BAS(10 DATA 1,2
+20 FOR I = 1 TO 3
+30 READ X: PRINT X;
+40 NEXT I
+)BAS",
+     "",
+     R"BAS( 1  2 
+Out of DATA in 30
+)BAS"},
+    {"stop_return",
+     R"BAS(10 GOSUB 100
+20 PRINT "BACK"
+30 RETURN
+100 PRINT "SUB";
+110 RETURN
+)BAS",
+     "",
+     R"BAS(SUBBACK
+RETURN without GOSUB in 30
+)BAS"},
+    {"stop_overflow",
+     R"BAS(10 A = 1000
+20 PRINT "START"
+30 PRINT A * 40 AND 255
+40 PRINT "NOT HERE"
+)BAS",
+     "",
+     R"BAS(START
+Overflow in 30
+)BAS"},
+    {"divzero",
+     R"BAS(10 PRINT 5 MOD 0; -5 \ 0
+20 X = 7: Y = 0
+30 PRINT "Q"; X \ Y; "R"
+40 PRINT "END"
+)BAS",
+     "",
+     R"BAS(Division by zero
+ 1.701412E+38 Division by zero
+-1.701412E+38 
+QDivision by zero
+ 1.701412E+38 R
+END
+)BAS"},
+    {"stop_subscript",
+     R"BAS(10 DIM A(5)
+20 FOR I = 1 TO 7
+30 A(I) = I * I
+40 PRINT A(I);
+50 NEXT I
+)BAS",
+     "",
+     R"BAS( 1  4  9  16  25 
+Subscript out of range in 30
+)BAS",
+     true},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
@@ -436,7 +494,9 @@ std::string Typed(const std::string& keys) {
 
 RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
   TempDir dir;
-  Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+  std::vector<std::string> options = {"-x", "--classic"};
+  if (c.checks) options.push_back("-c");
+  Translation t = TranslateIn(dir, c.basic, options);
   EXPECT_EQ(t.run.status, 0) << t.run.err;
   if (!t.c_exists) return RunResult{};
   RunResult comp = RunIn(dir.path(), CompileCommand(cc));
@@ -457,6 +517,8 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
 
 // PC-BASIC's console output with LF line ends and without the echo of the
 // typed lines: each one is the first "line CR LF" after the one before.
+// PC-BASIC ends the message of a stop with a no-break space (its cursor
+// cell), which is left out too.
 std::string WithoutEcho(std::string out, const std::string& keys) {
   size_t from = 0, start = 0;
   for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
@@ -467,8 +529,10 @@ std::string WithoutEcho(std::string out, const std::string& keys) {
     from = at + 2;
   }
   std::string lf;
-  for (size_t i = 0; i < out.size(); ++i)
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out.compare(i, 4, "\xC2\xA0\r\n") == 0) i += 2;  // after a stop's message
     if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf += out[i];
+  }
   return lf;
 }
 
