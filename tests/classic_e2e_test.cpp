@@ -483,6 +483,23 @@ END
 Subscript out of range in 30
 )BAS",
      true},
+    {"lineinput",
+     R"BAS(10 PRINT "ENTER TEXT";
+20 LINE INPUT "> "; L$
+30 PRINT "GOT ["; L$; "]"; TAB(30); "END"
+40 LINE INPUT A$
+50 PRINT LEN(A$); A$
+60 INPUT "NUMBER"; N
+70 PRINT N; TAB(10); "DONE"
+)BAS",
+     "HELLO, WORLD \"X\"\r  SPACES\r12\r",
+     R"BAS(ENTER TEXT> 
+GOT [HELLO, WORLD "X"]       END
+
+ 8   SPACES
+NUMBER? 
+ 12      DONE
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
@@ -512,6 +529,29 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
       RunResult r = RunClassic(c, cc);
       EXPECT_EQ(r.out, c.out) << r.err;
     }
+  }
+}
+
+// Reports of the translator about a numbered line name its label.
+struct DiagCase {
+  const char* basic;
+  const char* report;  // a line of the translator's standard error
+};
+
+const DiagCase kDiagCases[] = {
+    {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
+    {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
+    {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
+    {"10 PRINT \"A\"\n", "\nLine-1:Warning : Label Not Used -> 10"},  // shown already
+};
+
+TEST(ClassicE2E, ReportsNameTheLabel) {
+  for (const DiagCase& c : kDiagCases) {
+    SCOPED_TRACE(c.basic);
+    TempDir dir;
+    Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+    EXPECT_NE(t.run.err.find(c.report), std::string::npos) << t.run.err;
+    EXPECT_EQ(t.run.err.find(std::string(c.report) + " in"), std::string::npos) << t.run.err;
   }
 }
 

@@ -6,7 +6,9 @@
 // routines, so the column of each stream stays right.
 #include "runtime/classic.h"
 
+#include "diag/classic_diag.h"
 #include "emit/emit.h"
+#include "lexer/lexer.h"
 
 namespace {
 
@@ -302,6 +304,7 @@ void ClassicIoRuntime() {
 }
 
 void ClassicLineLabel(const char* label) {
+  ClassicNoteLabel(lexer.lincount, label);
   for (const char* p = label; *p != '\0'; ++p)
     if (*p < '0' || *p > '9') return;
   emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);

@@ -117,8 +117,12 @@ int LinePrompt(int tok, bool& lfreqd) {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok != TOK_STRING) return tok;
-  emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
-  emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
+  if (classic.on) {
+    emit(out.ftmp, "\n%sGwPrompt_(\"%s\");", out.indent, CLiteral(lexer.word).c_str());
+  } else {
+    emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
+    emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
+  }
   if ((tok = lex()) < 0) return -1;
   if (tok != ';' && tok != ',') return error(E_SEPARATOR_EXPECTED);
   return lex();
@@ -169,6 +173,8 @@ int lineinprc() {
   if ((tok = lex()) < 0 || EndStatement(tok) < 0) return -1;
   if (stream.file)
     emit(out.ftmp, "\n%s  }", out.indent);
+  else if (classic.on)
+    emit(out.ftmp, "\n%s   GwInputDone_();", out.indent);
   else if (lfreqd)
     emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
   return 0;
