@@ -3,8 +3,11 @@
 // mode and run with its typed input; its whole output must be what PC-BASIC
 // (the GW-BASIC emulator) prints for the same program and input. The
 // expected texts were taken from PC-BASIC once, with its console's CR LF line
-// ends written as LF (the programs NOVIK writes end lines with LF). When
-// pcbasic is installed, a second test checks them against it again.
+// ends written as LF (the programs NOVIK writes end lines with LF) and
+// without the echo of the typed lines: PC-BASIC's console shows what is
+// typed, a translated program reading a pipe shows only the line end in its
+// place (a terminal echoes the line itself). When pcbasic is installed, a
+// second test checks them against it again.
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@ struct ClassicCase {
   const char* basic;  // the program
   const char* input;  // typed lines (CR at their end for PC-BASIC)
   const char* out;    // PC-BASIC's output, LF line ends
+  bool checks = false;  // translated with the run-time checks (-c)
 };
 
 const ClassicCase kCases[] = {
@@ -186,6 +190,316 @@ COUNT-2  15  15 -1
 GREATER
 -6 
 )BAS"},
+    {"guess",
+     R"BAS(10 REM GUESS THE NUMBER WITH FIXED SECRETS
+20 PRINT TAB(20) "GUESS"
+30 PRINT
+40 INPUT "YOUR NAME"; N$
+50 PRINT "HELLO, "; N$; "!"
+60 DATA 42, 7
+70 FOR G = 1 TO 2
+80 READ S
+90 T = 0
+100 PRINT "GAME"; G;
+110 INPUT "GUESS (1-100)"; X
+120 T = T + 1
+130 IF X < S THEN PRINT "TOO LOW": GOTO 110
+140 IF X > S THEN PRINT "TOO HIGH": GOTO 110
+150 PRINT "RIGHT IN"; T; "TRIES", "GAME"; G
+160 NEXT G
+170 INPUT "LEVEL", L
+180 PRINT "LEVEL", L
+190 PRINT "X";
+200 INPUT A, B$
+210 PRINT A; B$; TAB(10); "Z"
+220 INPUT "AGAIN (Y/N)"; Y$
+230 IF Y$ = "Y" THEN PRINT "YES"
+235 IF Y$ <> "Y" THEN PRINT "NO"
+240 PRINT "BYE"
+)BAS",
+     "ALICE\r50\r20\rABC\r42\r1,2\r7\r3\r12, \"HI, YOU\"\r \r",
+     R"BAS(                   GUESS
+
+YOUR NAME? 
+HELLO, ALICE!
+GAME 1 GUESS (1-100)? 
+TOO HIGH
+GUESS (1-100)? 
+TOO LOW
+GUESS (1-100)? 
+?Redo from start
+GUESS (1-100)? 
+RIGHT IN 3 TRIES            GAME 1 
+GAME 2 GUESS (1-100)? 
+?Redo from start
+GUESS (1-100)? 
+RIGHT IN 1 TRIES            GAME 2 
+LEVEL
+LEVEL          3 
+X? 
+ 12 HI, YOU
+         Z
+AGAIN (Y/N)? 
+NO
+BYE
+)BAS"},
+    {"inend",
+     R"BAS(10 INPUT A
+20 PRINT A * 2;
+30 GOTO 10
+)BAS",
+     "1\r2\r",
+     R"BAS(? 
+ 2 ? 
+ 4 ? )BAS"},
+    {"write",
+     R"BAS(10 A$ = "HI": X = -2.5
+20 WRITE 1, X, A$, "", .5, 1E+10, 1/4
+30 PRINT "AB";: WRITE 3;"Q"
+40 WRITE
+50 WRITE A$
+60 PRINT 7
+)BAS",
+     "",
+     R"BAS(1,-2.5,"HI","",.5,1E+10,.25
+AB3,"Q"
+
+"HI"
+ 7 
+)BAS"},
+    {"using_fields",
+     R"BAS(10 DATA 0,1,-1,.5,-.5,3.14159,-3.14159,12.345,999.996,-999.996,1234.5,-12345.6,1E+10,.001,123456789
+20 FOR I = 1 TO 15
+30 READ V
+40 PRINT USING "###.##|"; V;
+50 PRINT USING "#.##|"; V;
+60 PRINT USING ".##|"; V;
+70 PRINT USING "#####.|"; V;
+80 PRINT USING "+##.#|"; V;
+90 PRINT USING "##.#-|"; V;
+100 PRINT USING "##.#+|"; V;
+110 PRINT USING "**#.##|"; V;
+120 PRINT USING "$$##.##|"; V;
+130 PRINT USING "**$##.##|"; V;
+140 PRINT USING "#,###.##|"; V;
+150 PRINT USING "##.##^^^^|"; V;
+160 PRINT USING "+.##^^^^|"; V;
+180 PRINT USING "#|"; V;
+190 PRINT USING "##"; V
+200 NEXT I
+)BAS",
+     "",
+     R"BAS(  0.00|0.00|.00|    0.| +0.0| 0.0 | 0.0+|**0.00|   $.00|****$.00|    0.00|
+ 0.00E+00|+.00E+00|0| 0
+  1.00|1.00|%1.00|    1.| +1.0| 1.0 | 1.0+|**1.00|  $1.00|***$1.00|    1.00|
+ 1.00E+00|+.10E+01|1| 1
+ -1.00|%-1.00|%-1.00|   -1.| -1.0| 1.0-| 1.0-|*-1.00| -$1.00|**-$1.00|   -1.00|
+-1.00E+00|-.10E+01|%-1|-1
+  0.50|0.50|.50|    0.| +0.5| 0.5 | 0.5+|**0.50|   $.50|****$.50|    0.50|
+ 5.00E-01|+.50E+00|0| 0
+ -0.50|-.50|%-.50|   -0.| -0.5| 0.5-| 0.5-|*-0.50|  -$.50|***-$.50|   -0.50|
+-5.00E-01|-.50E+00|%-0|-0
+  3.14|3.14|%3.14|    3.| +3.1| 3.1 | 3.1+|**3.14|  $3.14|***$3.14|    3.14|
+ 3.14E+00|+.31E+01|3| 3
+ -3.14|%-3.14|%-3.14|   -3.| -3.1| 3.1-| 3.1-|*-3.14| -$3.14|**-$3.14|   -3.14|
+-3.14E+00|-.31E+01|%-3|-3
+ 12.35|%12.35|%12.35|   12.|+12.3|12.3 |12.3+|*12.35| $12.35|**$12.35|   12.35|
+ 1.23E+01|+.12E+02|%12|12
+%1000.00|%1000.00|%1000.00| 1000.|%+1000.0|%1000.0 |%1000.0+|%1000.00|%$1000.00|
+$1000.00|1,000.00| 1.00E+02|+.10E+03|%1000|%1000
+%-1000.00|%-1000.00|%-1000.00|-1000.|%-1000.0|%1000.0-|%1000.0-|%-1000.00|
+%-$1000.00|%-$1000.00|%-1,000.00|-1.00E+02|-.10E+03|%-1000|%-1000
+%1234.50|%1234.50|%1234.50| 1235.|%+1234.5|%1234.5 |%1234.5+|%1234.50|%$1234.50|
+$1234.50|1,234.50| 1.23E+03|+.12E+04|%1235|%1235
+%-12345.60|%-12345.60|%-12345.60|%-12346.|%-12345.6|%12345.6-|%12345.6-|
+%-12345.60|%-$12345.60|%-$12345.60|%-12,345.60|-1.23E+04|-.12E+05|%-12346|
+%-12346
+%10000000000.00|%10000000000.00|%10000000000.00|%10000000000.|%+10000000000.0|
+%10000000000.0 |%10000000000.0+|%10000000000.00|%$10000000000.00|
+%$10000000000.00|%10,000,000,000.00| 1.00E+10|+.10E+11|%10000000000|%10000000000
+
+  0.00|0.00|%0.00|    0.| +0.0| 0.0 | 0.0+|**0.00|  $0.00|***$0.00|    0.00|
+ 1.00E-03|+.10E-02|0| 0
+%123456800.00|%123456800.00|%123456800.00|%123456800.|%+123456800.0|
+%123456800.0 |%123456800.0+|%123456800.00|%$123456800.00|%$123456800.00|
+%123,456,800.00| 1.23E+08|+.12E+09|%123456800|%123456800
+)BAS"},
+    {"using_rules",
+     R"BAS(10 DATA .7,.5,1.5,2.5,.05,.25,.35,.001,.009,-.001,.0049
+20 FOR I = 1 TO 11
+30 READ V
+40 PRINT USING "#|"; V;
+50 PRINT USING "#.#|"; V;
+60 PRINT USING "##.##|"; V;
+70 PRINT USING "$$#.##|"; V;
+80 PRINT USING ".#|"; V;
+85 PRINT USING "##.#-|"; V;
+86 PRINT USING "**##|"; V;
+90 PRINT USING "##.##^^^^-|"; V
+100 NEXT I
+110 PRINT USING "ITEM ## COST $$###.## _& !"; 1, 2.5, "XY", 3, 1234.567, "Z"
+120 PRINT USING "!-\  \-&-"; "ABCDEF", "GHIJKL", "MN"; "OP"
+130 PRINT USING "X## "; 1, 2; 3
+140 PRINT USING "## A ## B"; 1
+150 PRINT USING "& \\ !"; "A", "BCD", "E", "F"
+160 PRINT USING "###"; 1, 2,
+170 PRINT "NEXT"
+180 PRINT USING "#, ###"; 1234
+190 PRINT USING "###,.##"; 1234.5
+200 PRINT USING "##,##.##"; 1234.5
+210 PRINT USING "+##"; -5; 5
+220 PRINT USING "-##"; -5; 5
+230 PRINT USING "##.##"; 1E+20; -1E-20
+)BAS",
+     "",
+     R"BAS(0|0.7| 0.70|  $.70|.7| 0.7 |***0|70.00E-02 |
+0|0.5| 0.50|  $.50|.5| 0.5 |***0|50.00E-02 |
+2|1.5| 1.50| $1.50|%1.5| 1.5 |***2|15.00E-01 |
+3|2.5| 2.50| $2.50|%2.5| 2.5 |***3|25.00E-01 |
+0|0.0| 0.05|  $.05|%0.0| 0.0 |***0|50.00E-03 |
+0|0.3| 0.25|  $.25|.3| 0.3 |***0|25.00E-02 |
+0|0.4| 0.35|  $.35|.4| 0.4 |***0|35.00E-02 |
+0|0.0| 0.00| $0.00|%0.0| 0.0 |***0|10.00E-04 |
+0|0.0| 0.00| $0.00|%0.0| 0.0 |***0|90.00E-04 |
+%-0|%-0.0|-0.00|-$0.00|%-0.0| 0.0-|**-0|10.00E-04-|
+0|0.0| 0.00| $0.00|%0.0| 0.0 |***0|49.00E-04 |
+ITEM  1 COST    $2.50 & XITEM  3 COST $1234.57 & Z
+A-GHIJ-MN-O-
+X 1 X 2 X 3 
+ 1 A 
+A BC EF 
+  1  2NEXT
+%1,234 
+%1,234.50
+1,234.50
+ -5 +5
+--5- 5
+%100000000000000000000.00-0.00
+)BAS"},
+    {"report",
+     R"BAS(10 REM SALES REPORT WITH PRINT USING AND WRITE
+20 DIM N$(6), Q(6), P(6)
+30 FOR I = 1 TO 6: READ N$(I), Q(I), P(I): NEXT I
+40 DATA "WIDGET", 12, 2.5, "GADGET", 3, 119.99, "SPROCKET", 150, .35
+50 DATA "GIZMO", 0, 45, "DOOHICKEY", 7, 1234.5, "THINGAMAJIG", 1, -12.75
+60 F$ = "\        \ #### @ $$#,###.## = **$##,###.##"
+70 PRINT "ITEM        QTY    PRICE        TOTAL"
+80 T = 0
+90 FOR I = 1 TO 6
+100 PRINT USING F$; N$(I); Q(I); P(I); Q(I) * P(I)
+110 T = T + Q(I) * P(I)
+120 NEXT I
+130 PRINT USING "TOTAL ###,###.## (+#.##^^^^)"; T, T
+140 PRINT USING "AVERAGE ####.#-  MAX ###"; T / 6, 150
+150 PRINT USING "!. !."; "JOHN", "SMITH"
+160 PRINT USING "CODE &-##"; "AB"; 7; "C"; 12
+170 PRINT "COLUMN";
+180 PRINT USING "###"; 5;
+190 PRINT TAB(20); "X"; TAB(3); "Y"
+200 PRINT USING "##"; 1, 2, 3,
+210 PRINT "!"
+220 FOR I = 1 TO 3: WRITE N$(I), Q(I), P(I): NEXT I
+230 WRITE "A,B", -1, .001, 1E+20, ""
+250 X$ = "##.##"
+260 PRINT USING X$ + " %"; 45.678; 3
+270 PRINT USING "_#_### ##"; 4, 5
+)BAS",
+     "",
+     R"BAS(ITEM        QTY    PRICE        TOTAL
+WIDGET       12 @      $2.50 = ******$30.00
+GADGET        3 @    $119.99 = *****$359.97
+SPROCKET    150 @       $.35 = ******$52.50
+GIZMO         0 @     $45.00 = ********$.00
+DOOHICKEY     7 @  $1,234.50 = ***$8,641.50
+THINGAMAJI    1 @    -$12.75 = *****-$12.75
+TOTAL   9,071.22 (+9.07E+03)
+AVERAGE 1511.9   MAX 150
+J. S.
+CODE AB- 7CODE C-12
+COLUMN  5          X
+  Y
+ 1 2 3!
+"WIDGET",12,2.5
+"GADGET",3,119.99
+"SPROCKET",150,.35
+"A,B",-1,.001,1E+20,""
+45.68 % 3.00 %
+## 4  5
+)BAS"},
+    {"stop_data",
+     R"BAS(10 DATA 1,2
+20 FOR I = 1 TO 3
+30 READ X: PRINT X;
+40 NEXT I
+)BAS",
+     "",
+     R"BAS( 1  2 
+Out of DATA in 30
+)BAS"},
+    {"stop_return",
+     R"BAS(10 GOSUB 100
+20 PRINT "BACK"
+30 RETURN
+100 PRINT "SUB";
+110 RETURN
+)BAS",
+     "",
+     R"BAS(SUBBACK
+RETURN without GOSUB in 30
+)BAS"},
+    {"stop_overflow",
+     R"BAS(10 A = 1000
+20 PRINT "START"
+30 PRINT A * 40 AND 255
+40 PRINT "NOT HERE"
+)BAS",
+     "",
+     R"BAS(START
+Overflow in 30
+)BAS"},
+    {"divzero",
+     R"BAS(10 PRINT 5 MOD 0; -5 \ 0
+20 X = 7: Y = 0
+30 PRINT "Q"; X \ Y; "R"
+40 PRINT "END"
+)BAS",
+     "",
+     R"BAS(Division by zero
+ 1.701412E+38 Division by zero
+-1.701412E+38 
+QDivision by zero
+ 1.701412E+38 R
+END
+)BAS"},
+    {"stop_subscript",
+     R"BAS(10 DIM A(5)
+20 FOR I = 1 TO 7
+30 A(I) = I * I
+40 PRINT A(I);
+50 NEXT I
+)BAS",
+     "",
+     R"BAS( 1  4  9  16  25 
+Subscript out of range in 30
+)BAS",
+     true},
+    {"lineinput",
+     R"BAS(10 PRINT "ENTER TEXT";
+20 LINE INPUT "> "; L$
+30 PRINT "GOT ["; L$; "]"; TAB(30); "END"
+40 LINE INPUT A$
+50 PRINT LEN(A$); A$
+60 INPUT "NUMBER"; N
+70 PRINT N; TAB(10); "DONE"
+)BAS",
+     "HELLO, WORLD \"X\"\r  SPACES\r12\r",
+     R"BAS(ENTER TEXT> 
+GOT [HELLO, WORLD "X"]       END
+
+ 8   SPACES
+NUMBER? 
+ 12      DONE
+)BAS"},
     {"namespaces",
      R"BAS(10 REM SCALARS AND ARRAYS OF THE SAME NAME
 20 DIM A(5), A$(3), I(4)
@@ -350,7 +664,9 @@ std::string Typed(const std::string& keys) {
 
 RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
   TempDir dir;
-  Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+  std::vector<std::string> options = {"-x", "--classic"};
+  if (c.checks) options.push_back("-c");
+  Translation t = TranslateIn(dir, c.basic, options);
   EXPECT_EQ(t.run.status, 0) << t.run.err;
   if (!t.c_exists) return RunResult{};
   RunResult comp = RunIn(dir.path(), CompileCommand(cc));
@@ -369,6 +685,62 @@ TEST(ClassicE2E, PrintsAsPcBasic) {
   }
 }
 
+// Reports of the translator about a numbered line name its label.
+struct DiagCase {
+  const char* basic;
+  const char* report;  // a line of the translator's standard error
+};
+
+const DiagCase kDiagCases[] = {
+    {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
+    {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
+    {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
+    {"10 PRINT \"A\"\n", "\nLine-1:Warning : Label Not Used -> 10"},  // shown already
+};
+
+TEST(ClassicE2E, ReportsNameTheLabel) {
+  for (const DiagCase& c : kDiagCases) {
+    SCOPED_TRACE(c.basic);
+    TempDir dir;
+    Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+    EXPECT_NE(t.run.err.find(c.report), std::string::npos) << t.run.err;
+    EXPECT_EQ(t.run.err.find(std::string(c.report) + " in"), std::string::npos) << t.run.err;
+  }
+}
+
+// PC-BASIC's console output with LF line ends and without the echo of the
+// typed lines: each one is the first "line CR LF" after the one before.
+// PC-BASIC ends the message of a stop with a no-break space (its cursor
+// cell), which is left out too.
+std::string WithoutEcho(std::string out, const std::string& keys) {
+  size_t from = 0, start = 0;
+  for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
+    std::string echo = keys.substr(start, end - start) + "\r\n";
+    size_t at = out.find(echo, from);
+    if (at == std::string::npos) break;
+    out.erase(at, echo.size() - 2);
+    from = at + 2;
+  }
+  std::string lf;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out.compare(i, 4, "\xC2\xA0\r\n") == 0) i += 2;  // after a stop's message
+    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf += out[i];
+  }
+  return lf;
+}
+
+// The stored texts are PC-BASIC's own (skipped without pcbasic).
+TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
+  if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
+  for (const ClassicCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("prog.bas", c.basic);
+    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
+    EXPECT_EQ(WithoutEcho(ref.out, c.input), c.out);
+  }
+}
+
 // A DIM with run-time bounds that runs a second time stops the program, as
 // GW-BASIC stops with "Duplicate Definition".
 TEST(ClassicE2E, DimRunningTwiceStops) {
@@ -384,21 +756,6 @@ TEST(ClassicE2E, DimRunningTwiceStops) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, " 1 \n");
     EXPECT_NE(r.err.find("Duplicate Definition"), std::string::npos) << r.err;
-  }
-}
-
-// The stored texts are PC-BASIC's own (skipped without pcbasic).
-TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
-  if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
-  for (const ClassicCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
-    std::string out;
-    for (size_t i = 0; i < ref.out.size(); ++i)
-      if (!(ref.out[i] == '\r' && i + 1 < ref.out.size() && ref.out[i + 1] == '\n')) out += ref.out[i];
-    EXPECT_EQ(out, c.out);
   }
 }
 

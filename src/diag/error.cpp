@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
+#include "diag/classic_diag.h"
 #include "diag/explain.h"
 #include "lexer/lexer.h"
 
@@ -15,6 +16,7 @@ DiagState diag;
 void ResetDiag() {
   diag = DiagState{};
   ResetExplain();
+  ResetClassicDiag();
 }
 
 namespace {
@@ -111,6 +113,7 @@ int error(int n) {
   if (lexer.word[0] == '\n' || lexer.word[0] == '\r') std::strcpy(lexer.word, "<END-OF-LINE>");
   std::fprintf(stderr, "\nLine-%u:Error:", lexer.lincount);
   if (const char* text = ErrorText(n)) PutMessage(text);
+  ClassicLabelSuffix(lexer.lincount, lexer.word);
   if (diag.explain) ExplainError(n, lexer.lincount);
   return -1;
 }
@@ -132,6 +135,7 @@ void warning(const char* msg) {
   ++diag.wrncount;
   std::fprintf(stderr, "\nLine-%u:", lexer.lincount);
   std::fprintf(stderr, "Warning : %s -> %s", msg, lexer.word);
+  ClassicLabelSuffix(lexer.lincount, lexer.word);
 }
 
 void WarningAt(unsigned line, const char* msg, const char* shown) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "emit/emit.h"
+#include "runtime/classic.h"
 
 CheckState checks;
 
@@ -60,6 +61,11 @@ const char kStopBody[] =
     "\n  static const char *msg[3] = {\"Subscript out of range\", \"Illegal function call\", \"Overflow\"};"
     "\n  fprintf(stderr, \"\\n%s in Line-%u\", msg[what], line);"
     "\n  exit(1);";
+// In classic mode the stop names the running line's label as GW-BASIC does.
+const char kClassicStopBody[] =
+    "\n  static const char *msg[3] = {\"Subscript out of range\", \"Illegal function call\", \"Overflow\"};"
+    "\n  (void)line;"
+    "\n  GwStop_(msg[what]);";
 
 std::string Call(Helper h, const std::string& args) {
   checks.used |= 1u << h;
@@ -95,7 +101,7 @@ void ChecksPrc() {
   emit(out.fout, "\n%s;", kStopDeclaration);
   for (unsigned h = 0; h < kHelperCount; ++h)
     if (checks.used & (1u << h)) emit(out.fout, "\n%s;", kHelpers[h].declaration);
-  Definition(kStopDeclaration, kStopBody);
+  Definition(kStopDeclaration, classic.on ? kClassicStopBody : kStopBody);
   for (unsigned h = 0; h < kHelperCount; ++h)
     if (checks.used & (1u << h)) Definition(kHelpers[h].declaration, kHelpers[h].body);
 }

@@ -215,32 +215,30 @@ int GwSpc_(FILE *f, double n)
 long GwInt16_(double x)
 {
   double r = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
-  if(x != x || x <= -32768.5 || x >= 32767.5) {
-    fprintf(stderr, "\nOverflow");
-    exit(1); }
+  if(x != x || x <= -32768.5 || x >= 32767.5) GwStop_("Overflow");
   return (long)r;
 }
 double GwCint_(double x)
 {
   return (double)GwInt16_(x);
 }
-long GwDivisor_(double b)
+/* A divisor of 0: GW-BASIC reports it and goes on with its largest
+   number, signed as the dividend. */
+double GwDivZero_(long a)
 {
-  long d = GwInt16_(b);
-  if(d == 0) {
-    fprintf(stderr, "\nDivision by zero");
-    exit(1); }
-  return d;
+  GwStr_(stdout, "Division by zero");
+  GwNewline_(stdout);
+  return a < 0 ? -1.701412e+38 : 1.701412e+38;
 }
 double GwIdiv_(double a, double b)
 {
-  long d = GwDivisor_(b);
-  return (double)(GwInt16_(a) / d);
+  long n = GwInt16_(a), d = GwInt16_(b);
+  return d == 0 ? GwDivZero_(n) : (double)(n / d);
 }
 double GwMod_(double a, double b)
 {
-  long d = GwDivisor_(b);
-  return (double)(GwInt16_(a) % d);
+  long n = GwInt16_(a), d = GwInt16_(b);
+  return d == 0 ? GwDivZero_(n) : (double)(n % d);
 }
 double GwAnd_(double a, double b)
 {
@@ -261,4 +259,5 @@ double GwNot_(double a)
 void ClassicRuntime() {
   emit(out.fout, "%s", kDeclarations);
   emit(out.ffun, "%s", kRoutines);
+  ClassicIoRuntime();
 }

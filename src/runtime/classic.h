@@ -25,5 +25,11 @@ void ClassicInit();
 // Declarations (into the C file's prologue) and the functions (after
 // main()) of the classic output routines; once per translation.
 void ClassicRuntime();
+// The routines of console INPUT, WRITE, PRINT USING and the stops that name
+// the line (runtime/classic_io.cpp); called by ClassicRuntime().
+void ClassicIoRuntime();
+// After a line's label: the running line becomes that label (a number),
+// and the reports about the line name it.
+void ClassicLineLabel(const char* label);
 
 #endif  // NOVIK_RUNTIME_CLASSIC_H

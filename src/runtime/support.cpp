@@ -3,6 +3,7 @@
 // #include lines. Which pieces appear depends on the counters the
 // translators raised. Called by the driver.
 #include "emit/emit.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 
 HeaderCounts headers;
@@ -99,7 +100,10 @@ void popprc() {
   emit(out.ffun, "\npopret() /*Decrement return stack pointer */");
   emit(out.ffun, "\n{");
   emit(out.ffun, "\n   if(rsptr == 0) {");
-  emit(out.ffun, "\n     fprintf(stderr, \"\\nError: RETURN without GOSUB\");");
+  if (classic.on)
+    emit(out.ffun, "\n     GwStop_(\"RETURN without GOSUB\");");
+  else
+    emit(out.ffun, "\n     fprintf(stderr, \"\\nError: RETURN without GOSUB\");");
   emit(out.ffun, "\n     exit(1); }");
   emit(out.ffun, "\n   return(--rsptr);");
   emit(out.ffun, "\n}");

@@ -9,6 +9,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -52,7 +53,10 @@ void WriteNode(FILE* fdt, const char* item) {
 
 void OutOfData() {
   emit(out.ftmp, "\n%s if(dbptr == 0) {", out.indent);
-  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", out.indent, lexer.lincount);
+  if (classic.on)
+    emit(out.ftmp, "\n%s   GwStop_(\"Out of DATA\");", out.indent);
+  else
+    emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s   exit(1);}", out.indent);
 }
 

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -27,6 +28,7 @@ void ConsoleHead() {
 }
 
 void RetryTail() {
+  if (classic.on) return ClassicRetryTail();
   emit(out.ftmp, "\n%s     if(ok == 0 || _err == 2) {", out.indent);
   emit(out.ftmp, "\n%s       int c;", out.indent);
   emit(out.ftmp, "\n%s       printf(\"\\nInvalid entry. Redo from start\\n\");", out.indent);
@@ -42,16 +44,22 @@ int ConsolePrompt(int tok) {
   std::string promstr = "?";
   ConsoleHead();
   bool variable = IsVariable(tok);
+  int separator = 0;  // after the prompt's text
   if (tok == TOK_STRING) {
     promstr = lexer.word;
     if ((tok = lex()) < 0) return -1;
+    separator = tok;
     if (tok == ';') promstr += "?";
     if (tok != ';' && tok != ',') return error(E_INVALID_SYMBOL);
   } else if (!variable) {
     return error(E_SYNTAX);
   }
-  emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
-  emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
+  if (classic.on) {
+    ClassicPrompt(separator == ';' ? promstr.substr(0, promstr.size() - 1) : separator ? promstr : "", separator);
+  } else {
+    emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
+    emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
+  }
   if (variable) {
     ungetw(lexer.word);
     vardec(lexer.word);
@@ -109,8 +117,12 @@ int LinePrompt(int tok, bool& lfreqd) {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok != TOK_STRING) return tok;
-  emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
-  emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
+  if (classic.on) {
+    emit(out.ftmp, "\n%sGwPrompt_(\"%s\");", out.indent, CLiteral(lexer.word).c_str());
+  } else {
+    emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
+    emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
+  }
   if ((tok = lex()) < 0) return -1;
   if (tok != ';' && tok != ',') return error(E_SEPARATOR_EXPECTED);
   return lex();
@@ -161,6 +173,8 @@ int lineinprc() {
   if ((tok = lex()) < 0 || EndStatement(tok) < 0) return -1;
   if (stream.file)
     emit(out.ftmp, "\n%s  }", out.indent);
+  else if (classic.on)
+    emit(out.ftmp, "\n%s   GwInputDone_();", out.indent);
   else if (lfreqd)
     emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
   return 0;

@@ -10,6 +10,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -18,6 +19,7 @@
 int labelprc() {
   lblconv(lexer.word);
   emit(out.ftmp, "\n%s_%s:;", out.indent, lexer.word);
+  if (classic.on) ClassicLineLabel(lexer.word);
   return 0;
 }
 

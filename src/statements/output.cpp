@@ -198,6 +198,7 @@ int printprc() {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) {
+    if (classic.on) return ClassicPrintUsing(p.stream);
     if (UsingClause(p) < 0) return -1;
   } else if (classic.on) {
     return ClassicPrintItems(p.stream, tok);
@@ -222,10 +223,12 @@ struct WriteState {
 };
 
 void EmitWriteNum(const WriteState& w) {
+  if (classic.on) return ClassicWriteNum(w.stream, exprstr);
   TestedWrite(w.stream, std::string("\"%f\",(double)(") + exprstr + ")", "WRITE");
 }
 
 void EmitWriteStr(const WriteState& w) {
+  if (classic.on) return ClassicWriteStr(w.stream);
   TestedWrite(w.stream, "\"\\\"\"", "WRITE");
   TestedWrite(w.stream, "\"%s\",_tmp_", "WRITE");
   TestedWrite(w.stream, "\"\\\"\"", "WRITE");
@@ -251,7 +254,8 @@ int WriteItem(WriteState& w) {
 // close of the file-number block.
 int EndWrite(const WriteState& w, int c) {
   if (!StatEnd(c)) return error(E_END_EXPECTED);
-  if (c != 0) TestedWrite(w.stream, "\"\\n\"", "WRITE");
+  if (c != 0 && classic.on) ClassicWriteEnd(w.stream);
+  if (c != 0 && !classic.on) TestedWrite(w.stream, "\"\\n\"", "WRITE");
   ungetch(c);
   if (w.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
   return 0;
@@ -276,7 +280,10 @@ int writeprc() {
     if (WriteItem(w) < 0) return -1;
     int c = static_cast<unsigned char>(lexer.word[0]);
     if (c != ',' && c != ';') return EndWrite(w, c);
-    TestedWrite(w.stream, "\",\"", "WRITE");
+    if (classic.on)
+      ClassicWriteSep(w.stream);
+    else
+      TestedWrite(w.stream, "\",\"", "WRITE");
     w.prvdelim = c;
   }
 }

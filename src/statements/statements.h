@@ -137,6 +137,19 @@ int FilePrologue(Stream& s);
 int ClassicDefType(int id);
 // Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
 int ClassicPrintItems(const Stream& s, int tok);
+// Classic mode's console INPUT texts (statements/classic_input.cpp): the
+// prompt (`separator` is ';', ',' or 0 without a text), and the retry test
+// and loop end after the items.
+void ClassicPrompt(const std::string& text, int separator);
+void ClassicRetryTail();
+// Classic mode's WRITE texts (statements/classic_write.cpp): a number (its C
+// text), the string in _tmp_, the comma between items, the line end.
+void ClassicWriteNum(const Stream& s, const char* text);
+void ClassicWriteStr(const Stream& s);
+void ClassicWriteSep(const Stream& s);
+void ClassicWriteEnd(const Stream& s);
+// Classic mode's PRINT USING (statements/classic_using.cpp), USING read.
+int ClassicPrintUsing(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);

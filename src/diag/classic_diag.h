@@ -1,0 +1,13 @@
+// Classic mode's diagnostics: the BASIC label (line number) of each physical
+// line, recorded as the lines are met, so that a report names it as well.
+#ifndef NOVIK_DIAG_CLASSIC_DIAG_H
+#define NOVIK_DIAG_CLASSIC_DIAG_H
+
+// Records that physical line `line` carries the label `label`.
+void ClassicNoteLabel(unsigned line, const char* label);
+// Writes " in LABEL" on stderr when `line` has a recorded label, unless the
+// report shows that label already (`shown`).
+void ClassicLabelSuffix(unsigned line, const char* shown);
+void ResetClassicDiag();
+
+#endif  // NOVIK_DIAG_CLASSIC_DIAG_H

@@ -1,0 +1,311 @@
+// Support code of a classic program's console INPUT, WRITE, PRINT USING and
+// stops: the line label of the running statement (GwLine_, set at each
+// numbered line), the stop that names it as GW-BASIC does ("Out of DATA in
+// 140"), the INPUT prompt and its "?Redo from start", WRITE's items and the
+// PRINT USING formatter. All of it writes through the classic output
+// routines, so the column of each stream stays right.
+#include "runtime/classic.h"
+
+#include "diag/classic_diag.h"
+#include "emit/emit.h"
+#include "lexer/lexer.h"
+
+namespace {
+
+// Declarations ahead of main(): old-style, as stdio.h comes after them.
+const char kDeclarations[] =
+    "\nlong GwLine_ = 0;"
+    "\nvoid GwStop_();"
+    "\nint GwPrompt_();"
+    "\nvoid GwInputAt_();"
+    "\nvoid GwInputDone_();"
+    "\nvoid GwRedo_();"
+    "\nint GwWriteNum_();"
+    "\nint GwWriteStr_();"
+    "\nchar GwFmt_[MAXSTRLEN + 1];"
+    "\nint GwAt_ = 0;"
+    "\nint GwUsingNum_();"
+    "\nint GwUsingStr_();"
+    "\nint GwUsingEnd_();";
+
+const char kRoutines[] = R"(
+#include <unistd.h>
+/* A stop as GW-BASIC shows it: on a line of its own, naming the line. */
+void GwStop_(const char *msg)
+{
+  if(*GwColOf_(stdout) != 1) GwNewline_(stdout);
+  if(GwLine_ > 0)
+    printf("%s in %ld\n", msg, GwLine_);
+  else
+    printf("%s\n", msg);
+  exit(1);
+}
+/* The prompt of console INPUT, shown before the input is read. */
+int GwPrompt_(char *s)
+{
+  for(; *s != '\0'; s++)
+    if(GwPutc_(stdout, (unsigned char)*s) == EOF) return EOF;
+  fflush(stdout);
+  return 0;
+}
+/* No more input for console INPUT: the program stops. */
+void GwInputAt_(void)
+{
+  int c = getc(stdin);
+  if(c == EOF) {
+    fflush(stdout);
+    if(GwLine_ > 0)
+      fprintf(stderr, "\nInput past end in %ld", GwLine_);
+    else
+      fprintf(stderr, "\nInput past end");
+    exit(1); }
+  ungetc(c, stdin);
+}
+/* After the typed line: a terminal has echoed it and its line end; input
+   from a pipe is not echoed, and the line end is written in its place. */
+void GwInputDone_(void)
+{
+  if(!isatty(0)) putc('\n', stdout);
+  GwLineStart_(stdout);
+}
+/* A line that does not fit the INPUT's variables: the rest is dropped. */
+void GwRedo_(void)
+{
+  int c;
+  while((c = getc(stdin)) != EOF && c != '\n' && c != '\r')
+    ;
+  GwInputDone_();
+  GwPrompt_("?Redo from start");
+  GwNewline_(stdout);
+}
+/* WRITE: a number without the blanks PRINT puts around it, a string
+   between double quotes. */
+int GwWriteNum_(FILE *f, double v)
+{
+  char buf[48];
+  return GwItem_(f, GwNumStr_(v, buf));
+}
+int GwWriteStr_(FILE *f, char *s)
+{
+  if(GwPutc_(f, '"') == EOF) return EOF;
+  for(; *s != '\0'; s++)
+    if(GwPutc_(f, (unsigned char)*s) == EOF) return EOF;
+  return GwPutc_(f, '"');
+}
+
+/* PRINT USING. The format is in GwFmt_, GwAt_ is the place of the next
+   field. A numeric field: [+] [** | $$ | **$] #... [, among the #] [. #...]
+   [^^^^] [+ | - after it, without a + before]. */
+struct GwField_ {
+  int len, plus, trail, stars, dollar, comma, ints, point, decs, expo;
+};
+int GwNumField_(const char *s, struct GwField_ *f)
+{
+  int i = 0, digits = 0;
+  memset(f, 0, sizeof *f);
+  if(s[i] == '+') { f->plus = 1; i++; }
+  if(s[i] == '*' && s[i + 1] == '*') {
+    f->stars = 1; f->ints = 2; i += 2;
+    if(s[i] == '$') { f->dollar = 1; i++; }
+  } else if(s[i] == '$' && s[i + 1] == '$') {
+    f->dollar = 1; f->ints = 2; i += 2; }
+  digits = f->ints;
+  for(; s[i] == '#' || (s[i] == ',' && digits > 0); i++)
+    if(s[i] == '#') { f->ints++; digits++; } else f->comma = 1;
+  if(s[i] == '.' && (digits > 0 || s[i + 1] == '#')) {
+    f->point = 1;
+    for(i++; s[i] == '#'; i++) { f->decs++; digits++; } }
+  if(digits == 0) return 0;
+  if(strncmp(s + i, "^^^^", 4) == 0) { f->expo = 1; i += 4; }
+  if(!f->plus && (s[i] == '+' || s[i] == '-')) { f->trail = s[i]; i++; }
+  f->len = i;
+  return i;
+}
+/* The width of a string field at s (-1: the whole string), 0 if none;
+   *len gets its length in the format. */
+int GwStrField_(const char *s, int *len)
+{
+  int i = 1;
+  if(*s == '!') { *len = 1; return 1; }
+  if(*s == '&') { *len = 1; return -1; }
+  if(*s != '\\') return 0;
+  while(s[i] == ' ') i++;
+  if(s[i] != '\\') return 0;
+  *len = i + 1;
+  return i + 1;
+}
+int GwIsField_(const char *s)
+{
+  struct GwField_ f;
+  int len;
+  return GwNumField_(s, &f) > 0 || GwStrField_(s, &len) != 0;
+}
+/* The literal text from GwAt_ up to the next field or the end of the
+   format; 1 when a field was reached. */
+int GwLiteral_(FILE *f, int *stop)
+{
+  char *s = GwFmt_;
+  *stop = 0;
+  while(s[GwAt_] != '\0' && !GwIsField_(s + GwAt_)) {
+    if(s[GwAt_] == '_' && s[GwAt_ + 1] != '\0') GwAt_++;
+    if(GwPutc_(f, (unsigned char)s[GwAt_++]) == EOF) return EOF; }
+  *stop = s[GwAt_] != '\0';
+  return 0;
+}
+/* Up to the next field, from the format's start again after its end. */
+int GwToField_(FILE *f)
+{
+  int at;
+  if(GwLiteral_(f, &at) == EOF) return EOF;
+  if(at) return 0;
+  for(at = 0; GwFmt_[at] != '\0' && !GwIsField_(GwFmt_ + at); at++)
+    if(GwFmt_[at] == '_' && GwFmt_[at + 1] != '\0') at++;
+  if(GwFmt_[at] == '\0') GwStop_("Illegal function call");
+  GwAt_ = 0;
+  return GwLiteral_(f, &at);
+}
+/* a (> 0) in seven significant digits rounded to n (>= 1) of them (n may
+   be more: zeros follow; a carry makes n + 1 of them): dig[0..n-1]; *x is the exponent of dig[0]. */
+void GwRound_(double a, int n, char *dig, int *x)
+{
+  char m[40];
+  int i;
+  sprintf(m, "%.6e", a);
+  *x = atoi(m + 9);
+  for(i = 0; i < n; i++) dig[i] = i == 0 ? m[0] : i < 7 ? m[i + 1] : '0';
+  if(n < 7 && m[n + 1] >= '5') {
+    for(i = n - 1; i >= 0 && dig[i] == '9'; i--) dig[i] = '0';
+    if(i >= 0) dig[i]++;
+    else {
+      memmove(dig + 1, dig, n);
+      dig[0] = '1';
+      (*x)++; } }
+}
+/* The digits of a number in a fixed-point field: the whole part (with
+   commas) into w, "0" alone when it is zero; 1 when that zero may be left
+   out (the value is 0 or has digits after the point). */
+int GwFixed_(double a, struct GwField_ *fd, char *w, char *frac)
+{
+  char dig[420];
+  int x = 0, n, i, k = 0, zero = 1;
+  double least = 1;
+  for(i = 0; i < fd->decs; i++) least /= 10;
+  if(a != 0 && a < least) {  /* below the last place: zeros, the 0 kept */
+    strcpy(w, "0");
+    memset(frac, '0', fd->decs);
+    frac[fd->decs] = '\0';
+    return 0; }
+  if(a != 0) {
+    sprintf(dig, "%.6e", a);
+    x = atoi(dig + 9);
+    n = x + fd->decs + 1;
+    if(n > 400) n = 400;
+    GwRound_(a, n, dig, &x);
+    if(x + fd->decs + 1 > n) n++;  /* a carry gave one more digit */
+    zero = 0; }
+  if(zero || x < 0) w[k++] = '0';
+  for(i = 0; !zero && i <= x; i++) {
+    if(fd->comma && i > 0 && (x - i) % 3 == 2) w[k++] = ',';
+    w[k++] = i < n ? dig[i] : '0'; }
+  w[k] = '\0';
+  for(i = 0; i < fd->decs; i++) {
+    int j = x + 1 + i;
+    frac[i] = zero || j < 0 || j >= n ? '0' : dig[j]; }
+  frac[fd->decs] = '\0';
+  return zero || x < 0;
+}
+/* The mantissa and exponent of an exponent field into w. */
+void GwExpo_(double a, struct GwField_ *fd, char *w)
+{
+  char dig[64];
+  int x = 0, i, k = fd->ints, n;
+  if(!fd->plus && !fd->trail && k > 0) k--;
+  n = k + fd->decs;
+  if(n < 1) n = 1;
+  if(n > 40) n = 40;
+  if(a != 0) {
+    int carried;
+    GwRound_(a, n, dig, &carried);
+    sprintf(w, "%.6e", a);
+    x = atoi(w + 9) - k + 1;  /* GW-BASIC keeps the exponent after a carry */
+  } else {
+    memset(dig, '0', n); }
+  for(i = 0; i < k; i++) *w++ = dig[i];
+  if(fd->point) *w++ = '.';
+  for(i = 0; i < fd->decs; i++) *w++ = dig[k + i];
+  sprintf(w, "E%c%02d", x < 0 ? '-' : '+', x < 0 ? -x : x);
+}
+int GwUsingNum_(FILE *f, double v)
+{
+  struct GwField_ fd;
+  char body[520], w[460], frac[40], *p = body;
+  int neg = v < 0, optional = 0, len;
+  double a = neg ? -v : v;
+  if(GwToField_(f) == EOF) return EOF;
+  if(GwNumField_(GwFmt_ + GwAt_, &fd) == 0) GwStop_("Type mismatch");
+  GwAt_ += fd.len;
+  if(fd.decs > 24) fd.decs = 24;
+  if(fd.plus) *p++ = neg ? '-' : '+';
+  else if(neg && !fd.trail) *p++ = '-';
+  if(fd.dollar) *p++ = '$';
+  if(fd.expo) {
+    GwExpo_(a, &fd, p);
+    p += strlen(p);
+  } else {
+    optional = GwFixed_(a, &fd, w, frac);
+    if(optional && fd.dollar) optional = 2;  /* after $ the 0 is left out */
+    if(optional == 2 && fd.decs > 0) strcpy(w, "");
+    strcpy(p, w);
+    p += strlen(p);
+    if(fd.point) *p++ = '.';
+    strcpy(p, frac);
+    p += strlen(p); }
+  if(fd.trail == '+') *p++ = neg ? '-' : '+';
+  if(fd.trail == '-') *p++ = neg ? '-' : ' ';
+  *p = '\0';
+  len = (int)strlen(body);
+  if(len > fd.len && optional == 1 && fd.decs > 0) {  /* no room: drop the 0 */
+    char *z = strchr(body, '0');
+    memmove(z, z + 1, strlen(z));
+    len--; }
+  if(len > fd.len) {
+    memmove(body + 1, body, len + 1);
+    body[0] = '%';
+  } else {
+    memmove(body + fd.len - len, body, len + 1);
+    memset(body, fd.stars ? '*' : ' ', fd.len - len); }
+  return GwItem_(f, body);
+}
+int GwUsingStr_(FILE *f, char *s)
+{
+  char buf[MAXSTRLEN + 1];
+  int len, w;
+  if(GwToField_(f) == EOF) return EOF;
+  w = GwStrField_(GwFmt_ + GwAt_, &len);
+  if(w == 0) GwStop_("Type mismatch");
+  GwAt_ += len;
+  if(w < 0) return GwItem_(f, s);
+  sprintf(buf, "%-*.*s", w, w, s);
+  return GwItem_(f, buf);
+}
+/* After the last item: the literal text up to the next field. */
+int GwUsingEnd_(FILE *f)
+{
+  int stop;
+  return GwLiteral_(f, &stop);
+}
+)";
+
+}  // namespace
+
+void ClassicIoRuntime() {
+  emit(out.fout, "%s", kDeclarations);
+  emit(out.ffun, "%s", kRoutines);
+}
+
+void ClassicLineLabel(const char* label) {
+  ClassicNoteLabel(lexer.lincount, label);
+  for (const char* p = label; *p != '\0'; ++p)
+    if (*p < '0' || *p > '9') return;
+  emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);
+}
