@@ -695,8 +695,18 @@ const DiagCase kDiagCases[] = {
     {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
     {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
-    {"10 PRINT \"A\"\n", "\nLine-1:Warning : Label Not Used -> 10"},  // shown already
 };
+
+// A classic program numbers every line: the lines no jump goes to are not
+// reported as unused labels.
+TEST(ClassicE2E, UnusedLineNumbersAreNoWarning) {
+  Translation t = Translate("10 PRINT \"A\"\n20 GOTO 40\n30 PRINT \"B\"\n40 END\n", {"-x", "--classic"});
+  EXPECT_EQ(t.run.status, 0) << t.run.err;
+  EXPECT_EQ(t.run.err, "");
+  EXPECT_NE(t.run.out.find("\n0 warning(s) issued"), std::string::npos) << t.run.out;
+  Translation plain = Translate("10 PRINT \"A\"\n", {"-x"});
+  EXPECT_EQ(Diagnostics(plain.run.err), std::vector<std::string>{"Line-1:Warning : Label Not Used -> 10"});
+}
 
 TEST(ClassicE2E, ReportsNameTheLabel) {
   for (const DiagCase& c : kDiagCases) {

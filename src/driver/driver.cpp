@@ -267,7 +267,8 @@ int cleanup() {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
     auto line = static_cast<unsigned>(std::abs(s.u.ival));
     if (s.u.ival > 0) ErrorAt(line, E_LABEL_NOT_DEFINED, s.name);
-    if (s.u.ival < 0) WarningAt(line, "Label Not Used", s.name);
+    // A classic program numbers every line: an unused number is no news there.
+    if (s.u.ival < 0 && !classic.on) WarningAt(line, "Label Not Used", s.name);
   }
   if (loops.forcount != 0) error(E_FOR_WITHOUT_NEXT);
   if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
