@@ -20,6 +20,7 @@
 
 int ClassicArr2Var();
 int ClassicDimStat();
+int DimList(int (*one)());  // dim.cpp: an array list with its source comments
 
 namespace {
 
@@ -162,19 +163,7 @@ int DimArray() {
 }  // namespace
 
 // DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
-int ClassicDimStat() {
-  if (out.NeedSource) emit(out.fout, "\n/************** Line = %u ************/", lexer.lincount);
-  for (;;) {
-    if (DimArray() < 0) return -1;
-    int tok = lex();
-    if (tok < 0) return -1;
-    if (StatEnd(tok)) {
-      if (out.NeedSource) emit(out.fout, "\n/********End of Line = %u ************/", lexer.lincount);
-      return EndStatement(tok);
-    }
-    if (tok != ',') return error(E_COMMA_MISSING);
-  }
-}
+int ClassicDimStat() { return DimList(DimArray); }
 
 // target = array ( expression [ , expression ] ), the array's name in
 // `word`; leaves the element's C text there.

@@ -153,12 +153,12 @@ int getsubscript(std::string& dims, double& bound) {
   return 0;
 }
 
-// DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
-int dimstat() {
-  if (classic.on) return ClassicDimStat();
+// array { , array } with `one` translating each array, framed by the
+// source comments of the declarations.
+int DimList(int (*one)()) {
   if (out.NeedSource) emit(out.fout, "\n/************** Line = %u ************/", lexer.lincount);
   for (;;) {
-    if (dimarray() < 0) return -1;
+    if (one() < 0) return -1;
     int tok = lex();
     if (tok < 0) return -1;
     if (StatEnd(tok)) {
@@ -169,6 +169,8 @@ int dimstat() {
   }
 }
 
+// DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
+int dimstat() { return classic.on ? ClassicDimStat() : DimList(dimarray); }
 
 // target = array ( subscript [ , subscript ] )
 // Called with the array's name in `word`; leaves the element's C text there.
