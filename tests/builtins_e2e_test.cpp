@@ -15,12 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> cc = {"cc"};
-  if (HaveCompiler("clang")) cc.push_back("clang");
-  return cc;
-}
-
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return "";

@@ -96,12 +96,6 @@ const std::vector<StopCase> kStops = {
     {"15", "\nIllegal function call in Line-24"},
 };
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> cc = {"gcc"};
-  if (HaveCompiler("clang")) cc.push_back("clang");
-  return cc;
-}
-
 void ExpectStops(const TempDir& dir) {
   for (const StopCase& s : kStops) {
     SCOPED_TRACE(std::string("input ") + s.input);

@@ -326,3 +326,9 @@ void ExpectStops(const std::vector<StopCase>& cases, const std::string& cc) {
     EXPECT_NE(p.run.err.find(c.message), std::string::npos) << p.run.err;
   }
 }
+
+std::vector<std::string> Compilers() {
+  std::vector<std::string> cc = {"cc"};
+  if (HaveCompiler("clang")) cc.push_back("clang");
+  return cc;
+}

@@ -154,6 +154,10 @@ struct StopCase {
 };
 void ExpectStops(const std::vector<StopCase>& cases, const std::string& cc = "cc");
 
+// The compilers the end-to-end tests build with: cc, and clang where it is
+// installed.
+std::vector<std::string> Compilers();
+
 // Whether a compiler can be run on this machine (clang may be absent).
 bool HaveCompiler(const std::string& cc);
 

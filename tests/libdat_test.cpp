@@ -163,12 +163,6 @@ std::string ProgramText(const Copied& c, const std::string& body) {
   return p + c.code;
 }
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> cc = {"cc"};
-  if (HaveCompiler("clang")) cc.push_back("clang");
-  return cc;
-}
-
 // Strict: the entries must stay plain C89 without a single warning.
 std::string StrictCompile(const std::string& cc) {
   std::string cmd = cc + " -std=c89 -pedantic -D_XOPEN_SOURCE=600 -Wall -Wextra -Wdeclaration-after-statement -Werror";

@@ -625,12 +625,6 @@ const std::vector<ProgramCase>& Programs() {
   return cases;
 }
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> cc = {"cc"};
-  if (HaveCompiler("clang")) cc.push_back("clang");
-  return cc;
-}
-
 TEST(ProgramsE2E, OutputsMatch) {
   for (const auto& cc : Compilers()) {
     for (const auto& c : Programs()) {

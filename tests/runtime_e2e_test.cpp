@@ -22,12 +22,6 @@ std::string ReadAll(const std::string& path) {
   return ss.str();
 }
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> cc = {"cc"};
-  if (HaveCompiler("clang")) cc.push_back("clang");
-  return cc;
-}
-
 struct RunCase {
   std::string basic;
   std::string input;   // standard input of the program

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Compilers() {
-  std::vector<std::string> ccs;
-  for (const char* cc : {"gcc", "clang"})
-    if (HaveCompiler(cc)) ccs.push_back(cc);
-  return ccs;
-}
-
 const std::vector<RunCase>& Cases() {
   static const std::vector<RunCase> cases = {
       // A PRINT # in a subroutine that stands before the OPEN.

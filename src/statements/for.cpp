@@ -49,7 +49,6 @@ int ForValue(std::string& text) {
   return 0;
 }
 
-bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
 // Puts the index `name` at the head of ndxlist; -1 after error 249.
 int PushIndex(const char* name) {

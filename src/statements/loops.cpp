@@ -32,7 +32,6 @@ int toploop() { return loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : -1
 
 namespace {
 
-bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
 // Translates a loop condition into exprstr: 252 naming `keyword` when there
 // is none, 13 for a string. A condition in a loop head (`head`) is refused as

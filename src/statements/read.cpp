@@ -2,6 +2,7 @@
 // tests, a token that must come next, numeric and string operands with the
 // reports their statements make, and the hand-back of a token.
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "diag/diag.h"
@@ -23,6 +24,8 @@ int Operand(int want, const OperandRule& rule) {
 }
 
 }  // namespace
+
+bool IsWord(const char* keyword) { return std::strcmp(lexer.word, keyword) == 0; }
 
 int StatEnd(int tok) { return tok == 0 || tok == '\n' || tok == '\'' || tok == ':'; }
 

@@ -20,6 +20,8 @@ int StatementStart(int tok);
 // ---------------------------------------------------------------------------
 // Reading helpers.
 int StatEnd(int tok);
+// Whether the current token is the word `keyword`.
+bool IsWord(const char* keyword);
 // End of a statement whose last token was read by the translator: push the
 // token back if it ends the statement (0 when pushed), else error 251 (-1).
 int EndStatement(int tok);
