@@ -25,8 +25,8 @@ struct HelperText {
   const char* body;         // the lines between the braces, each after "\n"
 };
 
-// us_ takes the absolute value itself: its prototype converts an int
-// argument to double, which a call of the library's ABS() does not.
+// us_ takes the absolute value itself, so that a checked RANDOMIZE needs no
+// ABS() from the library.
 // x + 0.5 is exact or rounds the way (int)(0.5+x) does without -c, so every
 // subscript in range selects the element it selects without the check; a
 // whole number below 2^31 less a half converts exactly in ri_.

@@ -92,11 +92,12 @@ int beep() {
 int randomprc() {
   EmitSource();
   if (NumericOperand(Named("RANDOMIZE")) < 0) return -1;
-  if (libcode("ABS") < 0) return -1;
-  if (checks.on)
+  if (checks.on) {
     emit(out.ftmp, "\n%ssrand(%s);", out.indent, CheckedUnsigned(exprstr, lexer.lincount).c_str());
-  else
+  } else {
+    if (libcode("ABS") < 0) return -1;
     emit(out.ftmp, "\n%ssrand((unsigned int)(ABS(%s)));", out.indent, exprstr);
+  }
   return EndAfterExpr();
 }
 
