@@ -653,6 +653,39 @@ TU
  1  2  3 
  2 S 0 
 )BAS"},
+    {"logic",
+     R"BAS(10 B = 1: C = 0: A$ = "Y"
+20 IF B = 1 AND NOT C = 2 THEN PRINT "ONE"
+30 PRINT B AND NOT C; B OR NOT C; NOT NOT C; 3 + NOT C; B = NOT C; 2 * NOT 0 + 1
+40 PRINT 6 AND NOT 2; NOT -1; NOT 5 = 5; -NOT 3
+50 IF A$ = "Y" OR A$ = "YES" THEN PRINT "YES"
+60 IF A$ < "B" AND A$ > "C" THEN PRINT "NO" ELSE PRINT "ELSE"
+70 IF NOT A$ = "N" THEN PRINT "NOT N"
+80 PRINT A$ = "Y" AND B = 1; NOT A$ > "X"; "A" < "B" OR "B" < "A"
+)BAS",
+     R"BAS()BAS",
+     R"BAS(ONE
+ 1 -1  0  2  0 -4 
+ 4  0  0  4 
+YES
+ELSE
+NOT N
+-1  0 -1 
+)BAS"},
+    {"single",
+     R"BAS(10 A = 205823.9 / 2: B = 4097015! / 1000: C = 7654321 / 2: PRINT A; B; C; 8.000005; -C
+20 PRINT USING "######.## "; A; B; C / 1000; 2.675; 1.005
+30 PRINT USING "########## "; C; C + 1; 3.5; 4.5
+40 PRINT USING "##.##^^^^ "; C; A
+50 D = 999999.5: PRINT D; D * 10; 1E+07 - .5; 1E-09 * 4.5
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 102912  4097.015  3827161  8.000005 -3827161 
+102912.00   4097.02   3827.16      2.68      1.01 
+   3827161    3827162          4          5 
+ 3.83E+06  1.03E+05 
+ 999999.5  9999995  1E+07  4.5E-09 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.

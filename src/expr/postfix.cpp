@@ -99,10 +99,12 @@ int PopToParen(bool keepparen) {
 }
 
 // An operator or name: first move out every waiting entry that binds at
-// least as tightly, so equal levels group from the left.
+// least as tightly, so equal levels group from the left. NOT has no left
+// operand: it moves nothing out (classic mode lets it follow an operator).
 int PushOperator(const Entry& e) {
   int level = Level(e.cls, e.text);
-  while (!emptystack()) {
+  bool prefix = e.cls == TOK_ADDOP && e.text == "NOT";
+  while (!prefix && !emptystack()) {
     Operand& top = ex.stack[ex.ptr - 1];
     if (Level(top.kind, top.text) < level) break;
     --ex.ptr;

@@ -126,6 +126,22 @@ unsigned Allowed(unsigned g, char sign) {
   return 0;
 }
 
+// Classic mode, as GW-BASIC: NOT may follow any operator (A AND NOT B,
+// X = NOT Y), and a string may stand next to AND, OR and NOT, which bind less
+// tightly than the comparisons there (A$ = "Y" OR A$ = "YES", NOT A$ = B$).
+bool IsLogical(const Entry& e) {
+  if (e.cls == TOK_ADDOP) return e.text == "NOT";
+  return e.cls == TOK_MULOP && (e.text == "AND" || e.text == "OR");
+}
+
+bool ClassicAllows(unsigned i, unsigned g, unsigned prev) {
+  if (!classic.on || i == 0) return false;
+  const Entry& e = ex.inexp[i];
+  if (g == G_ADD && e.text == "NOT") return (prev & G_OPERAND_START) != 0;
+  if (g & (G_STRING | G_STRVAR)) return IsLogical(ex.inexp[i - 1]);
+  return prev == G_STRING && IsLogical(e);
+}
+
 // What the expression ended on: nothing at all, an operator, an open "(".
 int TestEnd(unsigned prev, int depth) {
   if (prev == G_NONE) return EXPR_EMPTY;
@@ -171,7 +187,7 @@ int ValidExpr() {
     if (classic.on && i == ex.lenin && i > 0 && ClassicJuxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls))
       return TestEnd(prev, depth);
     if (ex.subscript && i == ex.lenin && g == G_CLOSE) return TestEnd(prev, depth);  // closes the list
-    if (!(prev & Allowed(g, sign))) return error(E_SYNTAX);
+    if (!(prev & Allowed(g, sign)) && !ClassicAllows(i, g, prev)) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
     if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
     if (g == G_ADD) {

@@ -31,6 +31,8 @@ const char kDeclarations[] =
     "\nint GwSpc_();"
     "\nint GwNewline_();"
     "\nvoid GwLineStart_();"
+    "\ndouble GwSingle_();"
+    "\nvoid GwSeven_();"
     "\nchar *GwNumStr_();"
     "\ndouble GwIdiv_();"
     "\ndouble GwMod_();"
@@ -124,6 +126,30 @@ int GwItem_(FILE *f, char *s)
     if(GwPutc_(f, (unsigned char)*s) == EOF) return EOF;
   return 0;
 }
+/* v as the single-precision number GW-BASIC would hold (when it is in
+   range), so that its seventh digit rounds as there: 102911.95 is
+   102911.953125 and shows as 102912. */
+double GwSingle_(double v)
+{
+  return v > -3.4e38 && v < 3.4e38 ? (double)(float)v : v;
+}
+/* a (> 0) in seven significant digits as "%.6e" writes them ("d.dddddde+xx"),
+   but rounded half up, as GW-BASIC rounds (printf rounds a half to even:
+   3827160.5 shows as 3827161). */
+void GwSeven_(double a, char *m)
+{
+  char w[40];
+  int i, x;
+  sprintf(w, "%.15e", a);
+  x = atoi(w + 18);
+  if(w[8] >= '5') {
+    for(i = 7; i >= 0; i--) {
+      if(i == 1) continue;
+      if(w[i] != '9') { w[i]++; break; }
+      w[i] = '0'; }
+    if(i < 0) { w[0] = '1'; x++; } }
+  sprintf(m, "%.8se%c%02d", w, x < 0 ? '-' : '+', x < 0 ? -x : x);
+}
 /* v in seven significant digits, "-" before a negative value: fixed
    notation unless the value is 1E+07 or more, or fixed notation would
    need more than eight places after the first digit's position. */
@@ -131,10 +157,11 @@ char *GwNumStr_(double v, char *buf)
 {
   char m[40], dig[7], *p = buf;
   int n, x, i;
+  v = GwSingle_(v);
   if(v == 0) { strcpy(buf, "0"); return buf; }
   if(v != v || v - v != 0) { sprintf(buf, "%g", v); return buf; }
   if(v < 0) { *p++ = '-'; v = -v; }
-  sprintf(m, "%.6e", v);
+  GwSeven_(v, m);
   dig[0] = m[0];
   for(i = 1; i < 7; i++) dig[i] = m[i + 1];
   x = atoi(m + 9);

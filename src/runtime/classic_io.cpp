@@ -170,7 +170,7 @@ void GwRound_(double a, int n, char *dig, int *x)
 {
   char m[40];
   int i;
-  sprintf(m, "%.6e", a);
+  GwSeven_(a, m);
   *x = atoi(m + 9);
   for(i = 0; i < n; i++) dig[i] = i == 0 ? m[0] : i < 7 ? m[i + 1] : '0';
   if(n < 7 && m[n + 1] >= '5') {
@@ -196,7 +196,7 @@ int GwFixed_(double a, struct GwField_ *fd, char *w, char *frac)
     frac[fd->decs] = '\0';
     return 0; }
   if(a != 0) {
-    sprintf(dig, "%.6e", a);
+    GwSeven_(a, dig);
     x = atoi(dig + 9);
     n = x + fd->decs + 1;
     if(n > 400) n = 400;
@@ -226,7 +226,7 @@ void GwExpo_(double a, struct GwField_ *fd, char *w)
   if(a != 0) {
     int carried;
     GwRound_(a, n, dig, &carried);
-    sprintf(w, "%.6e", a);
+    GwSeven_(a, w);
     x = atoi(w + 9) - k + 1;  /* GW-BASIC keeps the exponent after a carry */
   } else {
     memset(dig, '0', n); }
@@ -240,7 +240,7 @@ int GwUsingNum_(FILE *f, double v)
   struct GwField_ fd;
   char body[520], w[460], frac[40], *p = body;
   int neg = v < 0, optional = 0, len;
-  double a = neg ? -v : v;
+  double a = GwSingle_(neg ? -v : v);
   if(GwToField_(f) == EOF) return EOF;
   if(GwNumField_(GwFmt_ + GwAt_, &fd) == 0) GwStop_("Type mismatch");
   GwAt_ += fd.len;
