@@ -686,14 +686,15 @@ NOT N
  3.83E+06  1.03E+05 
  999999.5  9999995  1E+07  4.5E-09 
 )BAS"},
+    {"hex",
+     R"BAS(10 PRINT HEX$(-1); " "; OCT$(-1); " "; HEX$(-32768); " "; HEX$(65535); " "; HEX$(255.5); " "; OCT$(-8); " "; HEX$(-2.5)+"X"
+20 PRINT HEX$(65536)
+)BAS",
+     R"BAS()BAS",
+     R"BAS(FFFF 177777 8000 FFFF 100 177770 FFFDX
+Overflow in 20
+)BAS"},
 };
-
-// The program's typed input with LF line ends, as a terminal gives it.
-std::string Typed(const std::string& keys) {
-  std::string s;
-  for (char c : keys) s += c == '\r' ? '\n' : c;
-  return s;
-}
 
 RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
   TempDir dir;
@@ -749,27 +750,6 @@ TEST(ClassicE2E, ReportsNameTheLabel) {
     EXPECT_NE(t.run.err.find(c.report), std::string::npos) << t.run.err;
     EXPECT_EQ(t.run.err.find(std::string(c.report) + " in"), std::string::npos) << t.run.err;
   }
-}
-
-// PC-BASIC's console output with LF line ends and without the echo of the
-// typed lines: each one is the first "line CR LF" after the one before.
-// PC-BASIC ends the message of a stop with a no-break space (its cursor
-// cell), which is left out too.
-std::string WithoutEcho(std::string out, const std::string& keys) {
-  size_t from = 0, start = 0;
-  for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
-    std::string echo = keys.substr(start, end - start) + "\r\n";
-    size_t at = out.find(echo, from);
-    if (at == std::string::npos) break;
-    out.erase(at, echo.size() - 2);
-    from = at + 2;
-  }
-  std::string lf;
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (out.compare(i, 4, "\xC2\xA0\r\n") == 0) i += 2;  // after a stop's message
-    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf += out[i];
-  }
-  return lf;
 }
 
 // The stored texts are PC-BASIC's own (skipped without pcbasic).

@@ -332,3 +332,27 @@ std::vector<std::string> Compilers() {
   if (HaveCompiler("clang")) cc.push_back("clang");
   return cc;
 }
+
+std::string Typed(const std::string& keys) {
+  std::string s;
+  for (char c : keys) s += c == '\r' ? '\n' : c;
+  return s;
+}
+
+// Each typed line's echo is the first "line CR LF" after the one before.
+std::string WithoutEcho(std::string out, const std::string& keys) {
+  size_t from = 0, start = 0;
+  for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
+    std::string echo = keys.substr(start, end - start) + "\r\n";
+    size_t at = out.find(echo, from);
+    if (at == std::string::npos) break;
+    out.erase(at, echo.size() - 2);
+    from = at + 2;
+  }
+  std::string lf;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out.compare(i, 4, "\xC2\xA0\r\n") == 0) i += 2;  // after a stop's message
+    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf += out[i];
+  }
+  return lf;
+}

@@ -164,4 +164,17 @@ bool HaveCompiler(const std::string& cc);
 // The compile command line of the README recipe for prog.c in the current folder.
 std::string CompileCommand(const std::string& cc);
 
+// ---------------------------------------------------------------------------
+// Classic programs compared with PC-BASIC (the GW-BASIC emulator).
+
+// A classic program's typed input (each line ended by CR, as PC-BASIC reads
+// it) with LF line ends, as a terminal gives it to a translated program.
+std::string Typed(const std::string& keys);
+
+// PC-BASIC's console output with LF line ends and without the echo of the
+// typed lines: a translated program reading a pipe writes only the line end
+// in their place. PC-BASIC ends the message of a stop with a no-break space
+// (its cursor cell), which is left out too.
+std::string WithoutEcho(std::string out, const std::string& keys);
+
 #endif

@@ -97,6 +97,16 @@ int ClassicCint() {
   return PushResult("GwCint_" + x.text.substr(x.text.find('(')), TOK_NUMVAR, a);
 }
 
+// The HEX$ or OCT$ call on top of the stack takes its argument as a 16-bit
+// word: HEX$(-1) is FFFF.
+int ClassicWordArg() {
+  std::string& text = ex.stack[ex.ptr - 1].text;
+  size_t open = text.find('(');
+  if (open == std::string::npos) return error(E_SYNTAX);
+  text = text.substr(0, open) + "(GwWord_" + text.substr(open) + ")";
+  return 0;
+}
+
 // ---------------------------------------------------------------------------
 // A sign after an operator (A * -B, X = -1, 2 ^ -1): the signed term, up to
 // the end of its powers, becomes (0-term).

@@ -21,6 +21,8 @@ int ClassicOperator(const std::string& s);
 // Wrap the comparison / the CINT call on top of the stack.
 int ClassicTruth();
 int ClassicCint();
+// Wrap the argument of the HEX$ / OCT$ call on top of the stack.
+int ClassicWordArg();
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
 // One subscript (or DIM bound) of a list: an expression ended by "," or by

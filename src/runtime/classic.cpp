@@ -39,7 +39,8 @@ const char kDeclarations[] =
     "\ndouble GwAnd_();"
     "\ndouble GwOr_();"
     "\ndouble GwNot_();"
-    "\ndouble GwCint_();";
+    "\ndouble GwCint_();"
+    "\ndouble GwWord_();";
 
 // The routines. Each writing one returns EOF when the stream fails.
 const char kRoutines[] = R"(
@@ -248,6 +249,14 @@ long GwInt16_(double x)
 double GwCint_(double x)
 {
   return (double)GwInt16_(x);
+}
+/* The argument of HEX$ and OCT$ as GW-BASIC takes it: rounded like CINT,
+   from -32768 to 65535, a negative one as its 16-bit two's complement. */
+double GwWord_(double x)
+{
+  if(x != x || x <= -32768.5 || x >= 65535.5) GwStop_("Overflow");
+  x = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
+  return x < 0 ? x + 65536 : x;
 }
 /* A divisor of 0: GW-BASIC reports it and goes on with its largest
    number, signed as the dividend. */
