@@ -21,7 +21,7 @@ const char* const kPrograms[] = {
     "sales",    // a sales report: PRINT USING fields of every kind, RESTORE
     "flags",    // options in bits: -1 truth values, AND/OR/NOT masks
     "cipher",   // text utilities: word counts, a Caesar cipher, string functions
-    "nim",      // Nim with piles in an array: INKEY-free turns, ELSE chains
+    "nim",      // Nim: piles in an array without DIM, two-item INPUT, XOR made of AND/OR/NOT
 };
 
 std::string ReadText(const std::string& path) {
