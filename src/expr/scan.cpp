@@ -51,10 +51,11 @@ int Scan() {
     if (tok == ')') --brackount;
     if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
     Entry& e = ex.inexp[count++];
-    e.text = lexer.word;
+    e.text.assign(lexer.word, std::strlen(lexer.word));
     e.cls = static_cast<unsigned>(tok);
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
+    e.slot = lexer.slot;
     if (!Continues(e.cls, brackount)) break;
     if (ex.subscript && brackount < 0) break;  // the ")" after a classic subscript
     if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
@@ -64,11 +65,11 @@ int Scan() {
   return static_cast<int>(count);
 }
 
-void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0}; }
+void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1}; }
 
 // Builtins that may stand without an argument list.
-bool TakesDefaultArg(const std::string& s) {
-  const BuiltinDef* b = FindBuiltin(s);
+bool TakesDefaultArg(const TokenText& s) {
+  const BuiltinDef* b = FindBuiltin(s.c_str());
   return b && b->bare;
 }
 
