@@ -118,13 +118,27 @@ constexpr Rule kRules[] = {
     {G_MUL, G_NUMBER | G_NUMVAR | G_STRVAR | G_CLOSE},
 };
 
+// The rules by group, one group being one bit: the first rule naming it.
+constexpr int kGroupBits = 14;
+struct RuleTable {
+  unsigned allowed[kGroupBits];
+};
+constexpr RuleTable MakeRuleTable() {
+  RuleTable t{};
+  for (int b = 0; b < kGroupBits; ++b)
+    for (const Rule& r : kRules)
+      if (r.group & (1u << b)) {
+        t.allowed[b] = r.allowed;
+        break;
+      }
+  return t;
+}
+constexpr RuleTable kRuleTable = MakeRuleTable();
+
 unsigned Allowed(unsigned g, char sign) {
-  for (const Rule& r : kRules) {
-    if (!(r.group & g)) continue;
-    if ((g & (G_STRING | G_STRVAR)) && sign == '+') return r.allowed | G_ADD;
-    return r.allowed;
-  }
-  return 0;
+  unsigned allowed = kRuleTable.allowed[__builtin_ctz(g)];
+  if ((g & (G_STRING | G_STRVAR)) && sign == '+') allowed |= G_ADD;
+  return allowed;
 }
 
 // What the expression ended on: nothing at all, an operator, an open "(".
