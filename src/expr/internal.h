@@ -41,7 +41,7 @@ struct TextAttr {
 class TokenText {
  public:
   TokenText() = default;
-  TokenText(const char* s) { assign(s, std::strlen(s)); }  // NOLINT: a token from its text
+  TokenText(const char* s) { assign(s, std::strlen(s)); }  // implicit: an entry from a literal text
   TokenText(const TokenText& o) { assign(o.buf_, o.len_); }
   TokenText& operator=(const TokenText& o) {
     assign(o.buf_, o.len_);
