@@ -4,6 +4,7 @@
 #include "emit/emit.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -91,28 +92,51 @@ void DeIndent() {
 
 namespace {
 
-// Whether emit() can format `fmt` itself: only %s, %d, %u, %c and %%.
-bool ScanFormat(const char* fmt) {
-  for (const char* q = std::strchr(fmt, '%'); q; q = std::strchr(q + 2, '%')) {
-    char c = q[1];
-    if (c != 's' && c != 'd' && c != 'u' && c != 'c' && c != '%') return false;
+// One piece of a format: literal text, then a conversion ('s', 'd', 'u',
+// 'c', '%') or none (0).
+struct Piece {
+  const char* text;
+  unsigned short len;
+  char conv;
+};
+constexpr int kMaxPieces = 12;
+
+// A format taken apart once. `count` is the number of pieces, -1 when the
+// format has another conversion (vfprintf writes it), -2 when it has more
+// pieces than fit (emit scans it each time).
+struct Compiled {
+  const char* fmt = nullptr;
+  int count = 0;
+  Piece piece[kMaxPieces];
+};
+
+void Compile(const char* fmt, Compiled& c) {
+  c.fmt = fmt;
+  c.count = 0;
+  for (const char* q = fmt; *q;) {
+    const char* lit = q;
+    q = strchrnul(q, '%');
+    char conv = *q ? q[1] : '\0';
+    if (*q && conv != 's' && conv != 'd' && conv != 'u' && conv != 'c' && conv != '%') {
+      c.count = -1;
+      return;
+    }
+    if (c.count == kMaxPieces) {
+      c.count = -2;
+      return;
+    }
+    c.piece[c.count++] = Piece{lit, static_cast<unsigned short>(q - lit), conv};
+    if (*q) q += 2;
   }
-  return true;
 }
 
-// Formats are the translator's fixed texts (see emit.h), so the answer is
-// kept for each address.
-bool PlainFormat(const char* fmt) {
-  struct Known {
-    const char* fmt;
-    bool plain;
-  };
-  static Known known[512];
-  Known& k = known[(reinterpret_cast<uintptr_t>(fmt) >> 2) % 512];
-  if (k.fmt == fmt) return k.plain;
-  bool plain = ScanFormat(fmt);
-  k = Known{fmt, plain};
-  return plain;
+// Formats are the translator's fixed texts (see emit.h), so each is taken
+// apart once and kept by its address.
+const Compiled& CompiledFormat(const char* fmt) {
+  static Compiled known[512];
+  Compiled& c = known[(reinterpret_cast<uintptr_t>(fmt) >> 2) % 512];
+  if (c.fmt != fmt) Compile(fmt, c);
+  return c;
 }
 
 // Decimal digits of v, written backwards ending at `end`; returns the start.
@@ -124,74 +148,96 @@ char* Digits(char* end, unsigned long v) {
   return end;
 }
 
-// Collects the formatted text of one emit() call and writes it in as few
-// calls as it can.
-class Chunk {
- public:
-  explicit Chunk(FILE* f) : f_(f) {}
-  ~Chunk() { Flush(); }
-  void Put(char c) {
-    if (n_ == sizeof buf_) Flush();
-    buf_[n_++] = c;
+// Copies len bytes; the short pieces most texts are made of without a call
+// of memcpy: two overlapping words (each read and write stays inside the
+// len bytes).
+inline void Copy(char* to, const char* from, size_t len) {
+  if (len >= 8 && len <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + len - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + len - 8, &tail, 8);
+  } else if (len >= 4 && len < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + len - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + len - 4, &tail, 4);
+  } else if (len < 4) {
+    for (size_t i = 0; i < len; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, len);
   }
-  void Put(const char* s, size_t len) {
-    if (len > sizeof buf_ - n_) {
-      Flush();
-      if (len > sizeof buf_) {
-        fwrite_unlocked(s, 1, len, f_);
-        return;
-      }
-    }
-    std::memcpy(buf_ + n_, s, len);
-    n_ += len;
-  }
-  void Flush() {
-    if (n_ != 0) fwrite_unlocked(buf_, 1, n_, f_);
-    n_ = 0;
-  }
+}
 
- private:
-  FILE* f_;
-  char buf_[1024];
-  size_t n_ = 0;
-};
+// Bytes into the stream: straight into its buffer while they fit, as
+// putc_unlocked does (a line-buffered or unbuffered stream never has room
+// there), else through fwrite.
+inline void Put(FILE* f, const char* s, size_t len) {
+#if defined(__GLIBC__)
+  if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(len)) {
+    Copy(f->_IO_write_ptr, s, len);
+    f->_IO_write_ptr += len;
+    return;
+  }
+#endif
+  fwrite_unlocked(s, 1, len, f);
+}
 
-void Format(FILE* f, const char* fmt, va_list ap) {
-  Chunk out(f);
+// One conversion of a plain format.
+void Convert(FILE* f, char conv, va_list& ap) {
   char num[24];
   char* const end = num + sizeof num;
+  switch (conv) {
+    case 's': {
+      const char* s = va_arg(ap, const char*);
+      if (!s) s = "(null)";
+      Put(f, s, std::strlen(s));
+      break;
+    }
+    case 'd': {
+      int v = va_arg(ap, int);
+      unsigned long mag = v < 0 ? 0ul - static_cast<unsigned long>(static_cast<long>(v)) : static_cast<unsigned long>(v);
+      char* p = Digits(end, mag);
+      if (v < 0) *--p = '-';
+      Put(f, p, static_cast<size_t>(end - p));
+      break;
+    }
+    case 'u': {
+      char* p = Digits(end, va_arg(ap, unsigned));
+      Put(f, p, static_cast<size_t>(end - p));
+      break;
+    }
+    case 'c': {
+      char c = static_cast<char>(va_arg(ap, int));
+      Put(f, &c, 1);
+      break;
+    }
+    case '%':
+      Put(f, "%", 1);
+      break;
+    default:  // the end of the format
+      break;
+  }
+}
+
+void FormatPieces(FILE* f, const Compiled& c, va_list& ap) {
+  for (int i = 0; i < c.count; ++i) {
+    const Piece& p = c.piece[i];
+    if (p.len != 0) Put(f, p.text, p.len);
+    Convert(f, p.conv, ap);
+  }
+}
+
+// A plain format with more pieces than a Compiled holds.
+void FormatScanned(FILE* f, const char* fmt, va_list& ap) {
   for (const char* q = fmt; *q; ++q) {
     const char* plain = q;
     q = strchrnul(q, '%');
-    if (q != plain) out.Put(plain, static_cast<size_t>(q - plain));
+    if (q != plain) Put(f, plain, static_cast<size_t>(q - plain));
     if (!*q) break;
-    switch (*++q) {
-      case 's': {
-        const char* s = va_arg(ap, const char*);
-        if (!s) s = "(null)";
-        out.Put(s, std::strlen(s));
-        break;
-      }
-      case 'd': {
-        int v = va_arg(ap, int);
-        unsigned long mag = v < 0 ? 0ul - static_cast<unsigned long>(static_cast<long>(v)) : static_cast<unsigned long>(v);
-        char* p = Digits(end, mag);
-        if (v < 0) *--p = '-';
-        out.Put(p, static_cast<size_t>(end - p));
-        break;
-      }
-      case 'u': {
-        char* p = Digits(end, va_arg(ap, unsigned));
-        out.Put(p, static_cast<size_t>(end - p));
-        break;
-      }
-      case 'c':
-        out.Put(static_cast<char>(va_arg(ap, int)));
-        break;
-      default:  // '%'
-        out.Put('%');
-        break;
-    }
+    Convert(f, *++q, ap);
   }
 }
 
@@ -202,8 +248,11 @@ void Format(FILE* f, const char* fmt, va_list ap) {
 void emit(FILE* f, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  if (PlainFormat(fmt))
-    Format(f, fmt, ap);
+  const Compiled& c = CompiledFormat(fmt);
+  if (c.count >= 0)
+    FormatPieces(f, c, ap);
+  else if (c.count == -2)
+    FormatScanned(f, fmt, ap);
   else
     std::vfprintf(f, fmt, ap);
   va_end(ap);

@@ -4,6 +4,7 @@
 // library entry and push the C call.
 // Called by post2in().
 #include <cstring>
+#include <utility>
 
 #include "expr/internal.h"
 
@@ -121,8 +122,8 @@ std::string CallName(const std::string& s, unsigned argkind) {
 }  // namespace
 
 // name(x): one numeric or string argument
-int bltin(std::string s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s);
+int bltin(const std::string& s, int nargs) {
+  const BuiltinDef* b = FindBuiltin(s.c_str());
   if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
   if (b->build != Build::Single) return ebltin(s, nargs);
   exprstr[0] = '\0';
@@ -135,18 +136,18 @@ int bltin(std::string s, int nargs) {
   libcode(s.c_str());
   std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
-  s = CallName(s, x.kind);
+  std::string name = CallName(s, x.kind);
   if (!AcceptsKind(*b, x.kind)) return error(E_TYPE_MISMATCH);
-  std::string cname = CName(s);
-  unsigned kind = cname != s ? TOK_STRVAR : TOK_NUMVAR;
+  std::string cname = CName(name);
+  unsigned kind = cname != name ? TOK_STRVAR : TOK_NUMVAR;
   std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
   if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
-  return PushResult(text, kind, ResultAttr(*b, {x}));
+  return PushResult(std::move(text), kind, ResultAttr(*b, {x}));
 }
 
 // The builtins of several arguments.
-int ebltin(std::string s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s);
+int ebltin(const std::string& s, int nargs) {
+  const BuiltinDef* b = FindBuiltin(s.c_str());
   Builder build = b ? BuilderOf(b->build) : nullptr;
   if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
@@ -157,5 +158,5 @@ int ebltin(std::string s, int nargs) {
   int kind = build(s, args, text);
   if (kind < 0) return -1;
   text += ")";
-  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
+  return PushResult(std::move(text), static_cast<unsigned>(kind), ResultAttr(*b, args));
 }

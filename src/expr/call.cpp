@@ -1,6 +1,8 @@
 // Calls of DEF functions and references to DIM array elements inside
 // expressions, and TakeArgs, which takes one call's own arguments off the
 // stack. udf/ArrHandler are called by post2in(), TakeArgs by the builtins too.
+#include <utility>
+
 #include "expr/internal.h"
 #include "names/classic_names.h"
 #include "runtime/checks.h"
@@ -86,5 +88,5 @@ int ArrHandler(const std::string& s, int nargs) {
       text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
     attr.bufs |= x.attr.bufs;
   }
-  return PushResult(text, KindOfName(s), attr);
+  return PushResult(std::move(text), KindOfName(s), attr);
 }

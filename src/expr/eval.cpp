@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "expr/internal.h"
 
@@ -48,7 +50,7 @@ int PushLeft(const Operand& l) {
   ParenCover(text, l.text);
   TextAttr a = l.attr;
   a.loose = false;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(std::move(text), TOK_NUMVAR, a);
 }
 
 // P(l) op P(r) for "+", "-" and "*". Two int operands stay int unless the
@@ -65,7 +67,7 @@ int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
   ParenCover(text, l.text);
   text += op;
   ParenCover(text, r.text);
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(std::move(text), TOK_NUMVAR, a);
 }
 
 // The concatenation buffer for a new result: _tmp1_ unless a text still on
@@ -111,7 +113,7 @@ int Concat(const Operand& l, const Operand& r) {
   ex.concatdone = true;
   TextAttr a;
   a.bufs.set(static_cast<size_t>(n));
-  return PushResult(buf, TOK_STRVAR, a);
+  return PushResult(std::move(buf), TOK_STRVAR, a);
 }
 
 // Shared part of "/", "\\" and MOD: the folds on literal zeros. Returns 1
@@ -126,7 +128,7 @@ int DivisionFolds(const Operand& l, const Operand& r) {
 // name(D(l),D(r)) for the operators computed by the runtime library.
 int LibraryCall(const char* name, const Operand& l, const Operand& r) {
   std::string text = std::string(name) + "(" + DForm(l) + "," + DForm(r) + ")";
-  return PushResult(text, TOK_NUMVAR, Joined(l, r));
+  return PushResult(std::move(text), TOK_NUMVAR, Joined(l, r));
 }
 
 // "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
@@ -151,31 +153,33 @@ int Logical(const char* op) {
   a.isint = true;
   a.bound = 1.0;
   a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(std::move(text), TOK_NUMVAR, a);
 }
 
 // Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
-int Relational(const std::string& op) {
+int Relational(std::string_view op) {
   Operand l, r;
   if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
   std::string text;
   if (IsString(l.kind)) {
-    text = "strcmp(" + QForm(l) + "," + QForm(r) + ")" + op + "0";
+    text = "strcmp(" + QForm(l) + "," + QForm(r) + ")";
+    text.append(op.data(), op.size()).append("0");
   } else {
     ParenCover(text, l.text);
-    text += op;
+    text.append(op.data(), op.size());
     ParenCover(text, r.text);
   }
   TextAttr a = Joined(l, r);
   a.isint = true;
   a.bound = 1.0;
   a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(std::move(text), TOK_NUMVAR, a);
 }
 
-// A numeric variable: declared at its first reading.
-int NumericVariable(const std::string& name, bool isnew) {
-  int slot = lookup(name.c_str());
+// A numeric variable: declared at its first reading. `known` is its table
+// slot when the lexer gave it, else -1.
+int NumericVariable(const TokenText& name, bool isnew, int known) {
+  int slot = known >= 0 ? known : lookup(name.c_str());
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
     emit(out.fout, "\ndouble %s = 0.0;", name.c_str());
     bool full = slot < 0 && instal(name.c_str(), TOK_NUMVAR, static_cast<int>(lexer.lincount)) < 0;
@@ -183,15 +187,15 @@ int NumericVariable(const std::string& name, bool isnew) {
   }
   TextAttr a;
   if (name == "ERR") a = IntAttr(INT_MAX);  // the prologue's int ERR
-  return push(name, TOK_NUMVAR, a);
+  return push(name.view(), TOK_NUMVAR, a);
 }
 
 // A string variable: its C name, declared at its first reading.
-int StringVariable(const std::string& name, bool isnew) {
-  int slot = lookup(name.c_str());
+int StringVariable(const TokenText& name, bool isnew, int known) {
+  int slot = known >= 0 ? known : lookup(name.c_str());
   char cname[WORD_SIZE];
   size_t n = std::min(name.size(), sizeof cname - 1);  // as much as fits
-  std::memcpy(cname, name.data(), n);
+  std::memcpy(cname, name.c_str(), n);
   cname[n] = '\0';
   strvarconv(cname);
   if (slot < 0 || symtab[slot].u.ival == 0 || isnew) {
@@ -203,7 +207,7 @@ int StringVariable(const std::string& name, bool isnew) {
 }
 
 // A numeric literal in C's form; digits alone are a C int.
-int NumericLiteral(const std::string& text) {
+int NumericLiteral(const TokenText& text) {
   std::string c = CNumber(text.c_str());
   TextAttr a;
   if (c.find_first_not_of("0123456789") == std::string::npos) a = IntAttr(str2num(c.c_str()));
@@ -211,26 +215,26 @@ int NumericLiteral(const std::string& text) {
 }
 
 int EvalEntry(const Entry& e) {
-  const std::string& s = e.text;
+  const TokenText& s = e.text;
   unsigned c = e.cls;
   switch (c) {
     case TOK_NUMBER: return NumericLiteral(s);
-    case TOK_STRING: return push(s, TOK_STRING);
-    case ',': return push(s, ',');
-    case TOK_NUMVAR: return NumericVariable(s, e.isnew);
-    case TOK_STRVAR: return StringVariable(s, e.isnew);
-    case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
+    case TOK_STRING: return push(s.view(), TOK_STRING);
+    case ',': return push(s.view(), ',');
+    case TOK_NUMVAR: return NumericVariable(s, e.isnew, e.slot);
+    case TOK_STRVAR: return StringVariable(s, e.isnew, e.slot);
+    case TOK_ADDOP: case TOK_MULOP: return oprprc(s.view());
     case TOK_BUILTIN: {
-      int r = bltin(s, e.nargs);
+      int r = bltin(s.str(), e.nargs);
       if (!classic.on || r < 0) return r;
       if (s == "HEX$" || s == "OCT$") return ClassicWordArg();
       return s == "CINT" ? ClassicCint() : r;
     }
-    case TOK_USERFN: return udf(s, e.nargs);
-    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);
+    case TOK_USERFN: return udf(s.str(), e.nargs);
+    case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s.str(), e.nargs);
     default:
-      if (IsRelational(c) && classic.on) return Relational(c == '=' ? "==" : s) < 0 ? -1 : ClassicTruth();
-      if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
+      if (IsRelational(c) && classic.on) return Relational(c == '=' ? "==" : s.view()) < 0 ? -1 : ClassicTruth();
+      if (IsRelational(c)) return Relational(c == '=' ? "==" : s.view());
       return error(E_SYNTAX);
   }
 }
@@ -300,17 +304,19 @@ void ParenCover(std::string& out, const std::string& op) {
 
 // Operand texts may each be as long as the limit, so the result is measured
 // before it goes near exprstr.
-int PushResult(const std::string& text, unsigned kind, const TextAttr& attr) {
+int PushResult(std::string text, unsigned kind, const TextAttr& attr) {
   if (text.size() > static_cast<size_t>(EXPR_TEXT_MAX)) return error(E_TOO_COMPLEX);
   std::memcpy(exprstr, text.c_str(), text.size() + 1);
-  return push(text, kind, attr);
+  if (push(std::string_view(), kind, attr) < 0) return -1;
+  ex.stack[ex.ptr - 1].text.swap(text);
+  return 0;
 }
 
-int oprprc(const std::string& s) {
-  int classic_result = classic.on ? ClassicOperator(s) : kNotClassic;
+int oprprc(std::string_view s) {
+  int classic_result = classic.on ? ClassicOperator(std::string(s)) : kNotClassic;
   if (classic_result != kNotClassic) return classic_result;
   for (const Operator& op : kOperators)
-    if (s == op.text) return op.fn();
+    if (s[0] == op.text[0] && s == op.text) return op.fn();
   error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }
@@ -351,7 +357,7 @@ int div() {
   ParenCover(text, l.text);
   text += "/";
   ParenCover(text, r.text);
-  return PushResult(text, TOK_NUMVAR, Joined(l, r));
+  return PushResult(std::move(text), TOK_NUMVAR, Joined(l, r));
 }
 
 int idiv() { return IntegerDivision("idiv"); }
@@ -385,7 +391,7 @@ int not_() {
   a.isint = true;
   a.bound = 1.0;
   a.loose = false;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(std::move(text), TOK_NUMVAR, a);
 }
 
 int post2in() {

@@ -6,7 +6,9 @@
 #define NOVIK_EXPR_INTERNAL_H
 
 #include <bitset>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diag/diag.h"
@@ -34,12 +36,43 @@ struct TextAttr {
   int nargs = 0;       // names during conversion: own arguments, -1 without a list
 };
 
+// The text of one token, kept in place: the lexer's `word` holds at most
+// WORD_SIZE - 1 characters, and so does this. Copies move only the text.
+class TokenText {
+ public:
+  TokenText() = default;
+  TokenText(const char* s) { assign(s, std::strlen(s)); }  // implicit: an entry from a literal text
+  TokenText(const TokenText& o) { assign(o.buf_, o.len_); }
+  TokenText& operator=(const TokenText& o) {
+    assign(o.buf_, o.len_);
+    return *this;
+  }
+  void assign(const char* s, size_t n) {
+    if (n > sizeof buf_ - 1) n = sizeof buf_ - 1;
+    std::memmove(buf_, s, n);
+    buf_[n] = '\0';
+    len_ = n;
+  }
+  void clear() { assign("", 0); }
+  const char* c_str() const { return buf_; }
+  size_t size() const { return len_; }
+  char operator[](size_t i) const { return buf_[i]; }
+  std::string_view view() const { return {buf_, len_}; }
+  std::string str() const { return std::string(buf_, len_); }
+  bool operator==(const char* s) const { return std::strcmp(buf_, s) == 0; }
+
+ private:
+  size_t len_ = 0;
+  char buf_[WORD_SIZE] = "";
+};
+
 // One entry of the token list or of the postfix list.
 struct Entry {
-  std::string text;
+  TokenText text;
   unsigned cls = 0;    // token class
   bool isnew = false;  // a variable whose declaration was still due when read
   int nargs = 0;       // names: their own arguments, -1 without a list
+  int slot = -1;       // the name's table slot as the lexer found it, -1 when not known
 };
 
 // One stack entry, or an operand taken off the stack.
@@ -83,7 +116,7 @@ int moveup(unsigned i);
 // Conversion to postfix and the stack.
 int intopost();
 int precedence(const std::string& s);
-int push(const std::string& s, unsigned typ, const TextAttr& attr = TextAttr());
+int push(std::string_view s, unsigned typ, const TextAttr& attr = TextAttr());
 int pop(Operand& op);
 
 // Evaluation into C text.
@@ -91,7 +124,7 @@ int post2in();
 void freemem();
 int VTest1(unsigned typeA, unsigned typeB);
 void ParenCover(std::string& out, const std::string& op);
-int oprprc(const std::string& s);
+int oprprc(std::string_view s);
 // The emitters of "+", "-", "*", "/", "\\", MOD, "^"; OR, AND and NOT are
 // or_, and_, not_ because their plain names are reserved words in C++.
 int plus();
@@ -104,8 +137,9 @@ int power();
 int or_();
 int and_();
 int not_();
-// Pushes a finished text unless it is longer than the limit (error 230).
-int PushResult(const std::string& text, unsigned kind, const TextAttr& attr);
+// Pushes a finished text unless it is longer than the limit (error 230);
+// the text moves onto the stack.
+int PushResult(std::string text, unsigned kind, const TextAttr& attr);
 
 // Operand forms shared by the emitters and the calls.
 bool IsString(unsigned kind);
@@ -116,8 +150,8 @@ std::string QForm(const Operand& x);  // a literal between quotes, a string C te
 // Calls and element references.
 // Pops the `nargs` arguments of one call, first argument first in `args`.
 int TakeArgs(int nargs, std::vector<Operand>& args);
-int bltin(std::string s, int nargs);
-int ebltin(std::string s, int nargs);
+int bltin(const std::string& s, int nargs);
+int ebltin(const std::string& s, int nargs);
 int udf(const std::string& s, int nargs);
 int ArrHandler(const std::string& s, int nargs);
 

@@ -25,24 +25,24 @@ bool IsOperatorOrName(unsigned c) {
   return IsRelational(c) || c == TOK_ADDOP || c == TOK_MULOP || IsCallable(c);
 }
 
-// The entry's text moves into the postfix list.
-int Append(std::string& text, unsigned cls, bool isnew, int nargs) {
+// An entry of the postfix list.
+int Append(std::string_view text, unsigned cls, bool isnew, int nargs, int slot = -1) {
   if (ex.lenpost == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
   Entry& e = ex.postexp[ex.lenpost++];
-  e.text.swap(text);
+  e.text.assign(text.data(), text.size());
   e.cls = cls;
   e.isnew = isnew;
   e.nargs = nargs;
+  e.slot = slot;
   return 0;
 }
 
-int AppendOperand(Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
+int AppendOperand(const Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
 
 // The level of an operator or name from its class, the text telling apart
 // only what shares a class; anything else is looked up by its text.
-int Level(unsigned cls, const std::string& text) {
-  if (classic.on) return precedence(text);  // classic mode has levels of its own
-  std::string_view t(text);
+int Level(unsigned cls, std::string_view t) {
+  if (classic.on) return precedence(std::string(t));  // classic mode has levels of its own
   switch (cls) {
     case '(': return 2;
     case '=': case TOK_NE: return 6;
@@ -61,7 +61,7 @@ int Level(unsigned cls, const std::string& text) {
       if (IsCallable(cls)) return 11;  // the lexer found it in the table as such
       break;
   }
-  return precedence(text);
+  return precedence(std::string(t));
 }
 
 // The argument count of every name, from the commas at the depth of its own
@@ -102,7 +102,7 @@ int PopToParen(bool keepparen) {
 // least as tightly, so equal levels group from the left. NOT has no left
 // operand: it moves nothing out (classic mode lets it follow an operator).
 int PushOperator(const Entry& e) {
-  int level = Level(e.cls, e.text);
+  int level = Level(e.cls, e.text.view());
   bool prefix = e.cls == TOK_ADDOP && e.text == "NOT";
   while (!prefix && !emptystack()) {
     Operand& top = ex.stack[ex.ptr - 1];
@@ -112,21 +112,21 @@ int PushOperator(const Entry& e) {
   }
   TextAttr attr;
   attr.nargs = e.nargs;
-  return push(e.text, e.cls, attr);
+  return push(e.text.view(), e.cls, attr);
 }
 
 int ConvertEntry(Entry& e) {
   switch (e.cls) {
     case '(':
-      return push(e.text, '(');
+      return push(e.text.view(), '(');
     case ')':
       return PopToParen(false);
     case ',':
       if (PopToParen(true) < 0) return -1;
-      return Append(e.text, ',', false, 0);
+      return Append(e.text.view(), ',', false, 0);
     default:
       if (IsOperatorOrName(e.cls)) return PushOperator(e);
-      return Append(e.text, e.cls, e.isnew, 0);
+      return Append(e.text.view(), e.cls, e.isnew, 0, e.slot);
   }
 }
 
@@ -143,10 +143,10 @@ int precedence(const std::string& s) {
   throw FatalExit{1};
 }
 
-int push(const std::string& s, unsigned typ, const TextAttr& attr) {
+int push(std::string_view s, unsigned typ, const TextAttr& attr) {
   if (ex.ptr == STACK_SIZE) return error(E_TOO_COMPLEX);
   Operand& top = ex.stack[ex.ptr++];
-  top.text = s;
+  top.text.assign(s.data(), s.size());
   top.kind = typ;
   top.attr = attr;
   return 0;

@@ -51,10 +51,11 @@ int Scan() {
     if (tok == ')') --brackount;
     if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
     Entry& e = ex.inexp[count++];
-    e.text = lexer.word;
+    e.text.assign(lexer.word, std::strlen(lexer.word));
     e.cls = static_cast<unsigned>(tok);
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
+    e.slot = lexer.slot;
     if (!Continues(e.cls, brackount)) break;
     if (ex.subscript && brackount < 0) break;  // the ")" after a classic subscript
     if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
@@ -64,11 +65,11 @@ int Scan() {
   return static_cast<int>(count);
 }
 
-void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0}; }
+void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1}; }
 
 // Builtins that may stand without an argument list.
-bool TakesDefaultArg(const std::string& s) {
-  const BuiltinDef* b = FindBuiltin(s);
+bool TakesDefaultArg(const TokenText& s) {
+  const BuiltinDef* b = FindBuiltin(s.c_str());
   return b && b->bare;
 }
 
@@ -117,13 +118,27 @@ constexpr Rule kRules[] = {
     {G_MUL, G_NUMBER | G_NUMVAR | G_STRVAR | G_CLOSE},
 };
 
+// The rules by group, one group being one bit: the first rule naming it.
+constexpr int kGroupBits = 14;
+struct RuleTable {
+  unsigned allowed[kGroupBits];
+};
+constexpr RuleTable MakeRuleTable() {
+  RuleTable t{};
+  for (int b = 0; b < kGroupBits; ++b)
+    for (const Rule& r : kRules)
+      if (r.group & (1u << b)) {
+        t.allowed[b] = r.allowed;
+        break;
+      }
+  return t;
+}
+constexpr RuleTable kRuleTable = MakeRuleTable();
+
 unsigned Allowed(unsigned g, char sign) {
-  for (const Rule& r : kRules) {
-    if (!(r.group & g)) continue;
-    if ((g & (G_STRING | G_STRVAR)) && sign == '+') return r.allowed | G_ADD;
-    return r.allowed;
-  }
-  return 0;
+  unsigned allowed = kRuleTable.allowed[__builtin_ctz(g)];
+  if ((g & (G_STRING | G_STRVAR)) && sign == '+') allowed |= G_ADD;
+  return allowed;
 }
 
 // Classic mode, as GW-BASIC: NOT may follow any operator (A AND NOT B,

@@ -16,6 +16,7 @@ void ResetLexer() {
   lexer.fin.close();
   std::memset(lexer.word, 0, sizeof lexer.word);
   lexer.AlreadyDefined = 0;
+  lexer.slot = -1;
   lexer.lincount = 1;
   lexer.linestart = 1;
   lexer.prvlinestart = 0;
@@ -71,10 +72,13 @@ int ClassifyIdentifier() {
     size_t len = std::strlen(lexer.word);
     int type = lexer.word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
     if (type == TOK_NUMVAR && IsReservedName(lexer.word)) return ReservedName();
-    if (instal(lexer.word, type, 0) < 0) return error(E_SYMBOL_TABLE_FULL);
+    slot = instal(lexer.word, type, 0);
+    if (slot < 0) return error(E_SYMBOL_TABLE_FULL);
+    lexer.slot = slot;
     return type;
   }
   lexer.AlreadyDefined = 1;
+  lexer.slot = slot;
   symbol& s = symtab[slot];
   if ((s.type == TOK_NUMVAR || s.type == TOK_STRVAR) && s.u.ival == 0) s.u.ival = static_cast<int>(lexer.lincount);
   return s.type;
@@ -212,6 +216,7 @@ int getnumber() {
 }
 
 int lex() {
+  lexer.slot = -1;
   int c;
   do {
     c = lexer.fin.get();

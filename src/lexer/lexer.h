@@ -54,6 +54,7 @@ struct LexState {
   Source fin;                 // the BASIC source
   char word[WORD_SIZE];       // text of the current token
   int AlreadyDefined;         // 1 if the last identifier was in the table already
+  int slot;                   // table slot of the last token when it is a known or new name, else -1
   unsigned lincount;          // current BASIC line, from 1
   unsigned linestart;         // 1 while the next token is first on its line
   unsigned prvlinestart;      // linestart of the current statement's first token

@@ -20,13 +20,15 @@ void ResetSymbols() {
 
 // Home slot: h = h * 257 + c over the characters from last to first, kept as
 // a signed 16-bit value; the slot is |h| mod 2411 taken in a wider type.
+// The same sum is taken from first to last (character i weighs 257^i, all
+// modulo 2^16), in one pass without measuring the word first.
 int transformid(const char* word) {
-  int16_t h = 0;
-  for (size_t i = std::strlen(word); i > 0; --i) {
-    auto c = static_cast<unsigned char>(word[i - 1]);
-    h = static_cast<int16_t>(static_cast<uint16_t>(h * 257 + c));
+  uint16_t h = 0, weight = 1;
+  for (const char* p = word; *p; ++p) {
+    h = static_cast<uint16_t>(h + static_cast<unsigned char>(*p) * weight);
+    weight = static_cast<uint16_t>(weight * 257);
   }
-  return static_cast<int>(std::labs(static_cast<long>(h)) % SYMTAB_SIZE);
+  return static_cast<int>(std::labs(static_cast<long>(static_cast<int16_t>(h))) % SYMTAB_SIZE);
 }
 
 int generatenewindex(int originalkey, int probenumber) {

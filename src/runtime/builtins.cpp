@@ -5,6 +5,11 @@
 // the ids and the symbol-table slots of the names: keep it.
 #include "runtime/runtime.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "lexer/lexer.h"
+
 namespace {
 
 constexpr BuiltinArg kNum = BuiltinArg::Number;
@@ -82,8 +87,15 @@ const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
     /* 49 */ {"FREEFILE", kNum, 0.0, true, Build::Single, true, {kDecl}},
 };
 
-const BuiltinDef* FindBuiltin(const std::string& name) {
+// The table installs each builtin with its id, so the slot of the name
+// usually leads to its row; a name that some other word holds is searched.
+const BuiltinDef* FindBuiltin(const char* name) {
+  int slot = lookup(name);
+  if (slot >= 0 && symtab[slot].type == TOK_BUILTIN) {
+    int id = std::abs(symtab[slot].u.ival);
+    if (id >= 1 && id <= BUILTIN_COUNT && std::strcmp(name, kBuiltinTable[id - 1].name) == 0) return &kBuiltinTable[id - 1];
+  }
   for (const BuiltinDef& b : kBuiltinTable)
-    if (name == b.name) return &b;
+    if (std::strcmp(name, b.name) == 0) return &b;
   return nullptr;
 }

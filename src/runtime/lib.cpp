@@ -182,7 +182,7 @@ int copycode(const char* s) {
 // a missing entry is reported once.
 int libcode(const char* fn) {
   int slot = lookup(fn);
-  if (slot >= 0 && slot == AbsSlot()) DropAbsMacro(slot);
+  if (slot >= 0 && std::strcmp(fn, "ABS") == 0 && slot == AbsSlot()) DropAbsMacro(slot);
   bool builtin = slot >= 0 && symtab[slot].type == TOK_BUILTIN && symtab[slot].u.ival >= -BUILTIN_COUNT;
   if (!builtin) return error(E_INVALID_BUILTIN);
   if (symtab[slot].u.ival >= 0) return 0;

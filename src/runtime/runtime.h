@@ -23,7 +23,7 @@ extern HeaderCounts headers;
 void ResetRuntime();
 
 // The row of a builtin in kBuiltinTable, nullptr for another name.
-const BuiltinDef* FindBuiltin(const std::string& name);
+const BuiltinDef* FindBuiltin(const char* name);
 int libcode(const char* fn);
 int copycode(const char* s);
 void num2str(int i, char* s);
