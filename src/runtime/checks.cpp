@@ -37,11 +37,12 @@ struct HelperText {
 // negative double (sign bit) or a NaN counts above every bit pattern of a
 // finite positive bound. y is never -0.0 (x + 0.5 rounds to +0.0 when x is
 // -0.5), so the comparison accepts exactly the y of 0 <= y < bound + 1.0
-// that the two comparisons of the portable form accept.
+// that the two comparisons of the portable form accept. Compiling with
+// -DNOVIK_PLAIN_CHECKS selects the portable form everywhere.
 const HelperText kHelpers[kHelperCount] = {
     {"static int ix_(double x, int bound, unsigned line)",
      "\n  double y = x + 0.5;"
-     "\n#if defined(__GNUC__) && __SIZEOF_LONG__ == 8 && __SIZEOF_DOUBLE__ == 8 && __DBL_MANT_DIG__ == 53"
+     "\n#if defined(__GNUC__) && !defined(NOVIK_PLAIN_CHECKS) && __SIZEOF_LONG__ == 8 && __SIZEOF_DOUBLE__ == 8 && __DBL_MANT_DIG__ == 53"
      "\n  union { double d; unsigned long u; } at, top;"
      "\n  at.d = y;"
      "\n  top.d = bound + 1.0;"
