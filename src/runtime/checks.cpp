@@ -38,9 +38,11 @@ struct HelperText {
 // finite positive bound. y is never -0.0 (x + 0.5 rounds to +0.0 when x is
 // -0.5), so the comparison accepts exactly the y of 0 <= y < bound + 1.0
 // that the two comparisons of the portable form accept. Compiling with
-// -DNOVIK_PLAIN_CHECKS selects the portable form everywhere.
+// -DNOVIK_PLAIN_CHECKS selects the portable form everywhere. The index is
+// a long, as wide as an address on the machines of the bit form, so that it
+// needs no sign extension there before it is scaled.
 const HelperText kHelpers[kHelperCount] = {
-    {"static int ix_(double x, int bound, unsigned line)",
+    {"static long ix_(double x, int bound, unsigned line)",
      "\n  double y = x + 0.5;"
      "\n#if defined(__GNUC__) && !defined(NOVIK_PLAIN_CHECKS) && __SIZEOF_LONG__ == 8 && __SIZEOF_DOUBLE__ == 8 && __DBL_MANT_DIG__ == 53"
      "\n  union { double d; unsigned long u; } at, top;"
@@ -50,7 +52,7 @@ const HelperText kHelpers[kHelperCount] = {
      "\n#else"
      "\n  if(ck_rare_(!(y >= 0.0 && y < bound + 1.0))) ckstop_(0, line);"
      "\n#endif"
-     "\n  return (int)y;"},
+     "\n  return (long)y;"},
     {"static int ri_(double x, unsigned line)",
      "\n  double y = x + 0.5;"
      "\n  int i;"
