@@ -123,6 +123,64 @@ TEST(ChecksRun, HostileValuesStop) {
   }
 }
 
+// Subscripts at the edges of A(3), one case per input value: under gcc and
+// clang a subscript is checked by comparing the bits of the rounded double,
+// with -DNOVIK_PLAIN_CHECKS by two comparisons; both accept and stop the same.
+const char kEdges[] =
+    "DIM A(3)\n"
+    "H = 10 ^ 300: Z = 0: T = 1 / H / 10 ^ 20\n"
+    "N = H * H - H * H\n"
+    "INPUT C\n"
+    "IF C = 1 THEN X = -0.5\n"
+    "IF C = 2 THEN X = -0.5000001\n"
+    "IF C = 3 THEN X = 3.4999999\n"
+    "IF C = 4 THEN X = 3.5\n"
+    "IF C = 5 THEN X = -Z\n"
+    "IF C = 6 THEN X = T\n"
+    "IF C = 7 THEN X = -T\n"
+    "IF C = 8 THEN X = N\n"
+    "IF C = 9 THEN X = -N\n"
+    "IF C = 10 THEN X = H * H\n"
+    "IF C = 11 THEN X = -H * H\n"
+    "IF C = 12 THEN X = -H\n"
+    "IF C = 13 THEN X = 2 ^ 31\n"
+    "IF C = 14 THEN X = 2 ^ 64\n"
+    "A(X) = 7\n"
+    "PRINT A(0); A(3)\n";
+
+struct EdgeCase {
+  const char* input;
+  const char* output;  // empty: the program stops at the assignment
+};
+
+const std::vector<EdgeCase> kEdgeCases = {
+    {"1", " 7.000000  0.000000 \n"}, {"2", ""},   {"3", " 0.000000  7.000000 \n"},
+    {"4", ""},                       {"5", " 7.000000  0.000000 \n"},
+    {"6", " 7.000000  0.000000 \n"}, {"7", " 7.000000  0.000000 \n"},
+    {"8", ""},                       {"9", ""}, {"10", ""}, {"11", ""}, {"12", ""}, {"13", ""}, {"14", ""},
+};
+
+TEST(ChecksRun, SubscriptsAtTheEdges) {
+  for (const std::string& cc : Compilers()) {
+    for (const char* form : {"", " -DNOVIK_PLAIN_CHECKS"}) {
+      SCOPED_TRACE(cc + form);
+      TempDir dir;
+      Translation t = TranslateIn(dir, kEdges, kChecked);
+      ASSERT_TRUE(t.c_exists) << t.run.err;
+      RunResult c = RunIn(dir.path(), CompileCommand(cc + form));
+      ASSERT_EQ(c.status, 0) << c.out << c.err;
+      for (const EdgeCase& e : kEdgeCases) {
+        SCOPED_TRACE(std::string("input ") + e.input);
+        RunResult r = RunIn(dir.path(), "timeout 20 ./prog", std::string(e.input) + "\n");
+        bool stops = *e.output == '\0';
+        EXPECT_EQ(r.status, stops ? 1 : 0);
+        EXPECT_EQ(r.err, stops ? "\nSubscript out of range in Line-19" : "");
+        EXPECT_EQ(r.out, std::string("\n? ") + e.output);
+      }
+    }
+  }
+}
+
 TEST(ChecksRun, UndefinedBehaviourSanitizerReportsNothing) {
   if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
   TempDir dir;

@@ -201,6 +201,33 @@ TEST_F(Toolchain, RunnerHonoursCcAndCflags) {
   }
 }
 
+// A program with more than 40 GOSUBs is compiled by gcc with the C
+// library's setjmp() (-DNOVIK_LIBC_SETJMP), by clang with the builtins.
+TEST_F(Toolchain, RunnerTakesTheLibrarySetjmpForManyGosubsUnderGcc) {
+  struct Row {
+    int gosubs;
+    const char* cc;
+    bool library;
+  };
+  const Row rows[] = {{40, "gcc", false}, {41, "gcc", true}, {41, "clang", false}};
+  for (const Row& row : rows) {
+    if (!HaveCompiler(row.cc)) continue;
+    SCOPED_TRACE(std::string(row.cc) + " " + std::to_string(row.gosubs));
+    TempDir work;
+    std::string basic;
+    for (int i = 0; i < row.gosubs; ++i) basic += "GOSUB 100\n";
+    work.write("p.bas", basic + "PRINT C\nEND\n100 C = C + 1: RETURN\n");
+    work.write("mycc", std::string("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/cc.log\"\nexec ") + row.cc +
+                           " \"$@\"\n");
+    chmod(work.file("mycc").c_str(), 0755);
+    RunResult r = RunIn(work.path(), Env() + "CC=" + ShellQuote(work.file("mycc")) + " " + Bin("novik-run") + " p.bas");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " " + std::to_string(row.gosubs) + ".000000 \n");
+    std::string log = work.read("cc.log");
+    EXPECT_EQ(log.find(" -DNOVIK_LIBC_SETJMP ") != std::string::npos, row.library) << log;
+  }
+}
+
 // Sets the modification time of a file a few seconds ahead, so that a build
 // tool sees the change whatever the resolution of its clock.
 void Touch(const TempDir& dir, const std::string& name, int ahead) {

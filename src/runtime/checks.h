@@ -15,7 +15,7 @@ extern CheckState checks;
 inline void ResetChecks() { checks = CheckState{}; }
 
 // "ix_(x,bound,line)": the subscript x rounded to the nearest whole number
-// (halves up), stopping with "Subscript out of range in Line-N" outside
+// (halves up) as a long, stopping with "Subscript out of range in Line-N" outside
 // 0..bound, NaN included.
 std::string CheckedSubscript(const std::string& x, double bound, unsigned line);
 // The same with the bound as a C int expression (an array sized at run time).
