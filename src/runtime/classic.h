@@ -5,12 +5,26 @@
 #ifndef NOVIK_RUNTIME_CLASSIC_H
 #define NOVIK_RUNTIME_CLASSIC_H
 
+#include <string>
+#include <vector>
+
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
   int if_depth = 0;           // single-line IFs open on the line being read
   bool else_pending = false;  // an ELSE ended the statement just read
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
+  long line = 0;              // the number of the line being read (0 before the first)
+  // FOR ... NEXT on the run-time FOR stack (when they do not pair up as
+  // nested blocks): the FOR statements so far, numbered from 1; the open
+  // ones (their numbers and indexes, innermost last); for each one its NEXT:
+  // 0 found, -1 none yet, else the line of a NEXT naming another index.
+  bool for_stack = false;
+  int fors = 0;
+  std::vector<int> open_fors;
+  std::vector<std::string> open_index;
+  std::vector<long> for_next{0};
+  std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
 };
 extern ClassicState classic;
 void ResetClassic();
@@ -31,5 +45,9 @@ void ClassicIoRuntime();
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);
+// The run-time FOR stack's C text (runtime/classic_loops.cpp): the tables
+// into the declarations, the routines after main(); once, at the end, when
+// the program has FOR statements on it.
+void ClassicLoopRuntime();
 
 #endif  // NOVIK_RUNTIME_CLASSIC_H

@@ -6,6 +6,8 @@
 // routines, so the column of each stream stays right.
 #include "runtime/classic.h"
 
+#include <cstdlib>
+
 #include "diag/classic_diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
@@ -307,5 +309,6 @@ void ClassicLineLabel(const char* label) {
   ClassicNoteLabel(lexer.lincount, label);
   for (const char* p = label; *p != '\0'; ++p)
     if (*p < '0' || *p > '9') return;
+  classic.line = std::atol(label);
   emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);
 }

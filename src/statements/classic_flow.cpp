@@ -1,6 +1,12 @@
 // Classic mode's DEFINT, DEFSNG, DEFDBL and DEFSTR: each letter range
 // (A-C, X) gives the names that start with its letters and have no suffix
 // of their own their type, from the statement on in the program's text.
+// And FOR ... NEXT on the run-time FOR stack: FOR k opens its loop through
+// GwFor_ and is followed by the label NEXT goes back to (_GwF_k_); each name
+// of a NEXT ends the innermost FOR open in the text, and the label before
+// it (_GwN_k_) is where a FOR whose body does not run goes on.
+#include <string>
+
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
@@ -47,4 +53,38 @@ int ClassicDefType(int id) {
   if (c < 0) return -1;
   lexer.fin.unget(c);
   return EndOfStatement();
+}
+
+void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
+                    const std::string& step) {
+  int k = ++classic.fors;
+  classic.for_next.push_back(-1);
+  classic.open_fors.push_back(k);
+  classic.open_index.push_back(index);
+  emit(out.ftmp, "\n%sif(GwFor_(%d, &%s, (double)(%s), (double)(%s), (double)(%s))) goto _GwN%d_;", out.indent, k,
+       index.c_str(), start.c_str(), end.c_str(), step.c_str(), k);
+  emit(out.ftmp, "\n%s_GwF%d_:;", out.indent, k);
+  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
+}
+
+void ClassicNextName(const std::string& index) {
+  if (classic.open_fors.empty()) {
+    emit(out.ftmp, "\n%sGwStop_(\"NEXT without FOR\");", out.indent);
+    return;
+  }
+  int k = classic.open_fors.back();
+  bool same = index.empty() || index == classic.open_index.back();
+  classic.open_fors.pop_back();
+  classic.open_index.pop_back();
+  classic.for_next[k] = same ? 0 : classic.line;
+  emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  emit(out.ftmp, "\n%sif(GwNext_(%d)) goto _GwF%d_;", out.indent, k, k);
+}
+
+void ClassicFlowEnd() {
+  ClassicUndefinedFunctions();
+  if (classic.fors == 0) return;
+  for (int k = 1; k <= classic.fors; ++k)
+    if (classic.for_next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  ClassicLoopRuntime();
 }
