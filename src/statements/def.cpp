@@ -140,6 +140,7 @@ int FunctionName(bool* ahead) {
   if (tok == TOK_STRVAR) return StringsIllegal();
   *ahead = classic.on && tok == TOK_USERFN && DeclaredAhead(lexer.word);
   if (*ahead) return lookup(lexer.word);
+  if (classic.on && tok == TOK_USERFN) return error(E_DUPLICATE_DEFINITION);
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   if (lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
   return lookup(lexer.word);

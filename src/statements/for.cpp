@@ -73,7 +73,7 @@ int ForIndex(std::string& index, bool stack) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
-  if (DoubleIndex(lexer.word)) return ErrorNear(E_TYPE_MISMATCH, lexer.word);
+  if (DoubleIndex(lexer.word)) return error(E_TYPE_MISMATCH);
   vardec(lexer.word);
   index = lexer.word;
   if (stack) return 0;
