@@ -796,6 +796,82 @@ BIG
      R"BAS()BAS",
      R"BAS(Undefined user function in 10
 )BAS"},
+    {"on_error",
+     R"BAS(10 ON ERROR GOTO 1000
+20 READ A, A: PRINT A
+30 PRINT "AFTER READ"
+40 X = 5 AND 40000: PRINT "AND"; X
+50 DIM Q(3): PRINT "SUB": I = 7: Q(I) = 1: PRINT "NEXT STATEMENT"
+60 N = N + 1: IF N < 3 THEN PRINT "RETRY"; N: RETURN
+70 PRINT "AFTER RETRY"; N: IF N = 3 THEN PRINT "THEN": RETURN ELSE PRINT "ELSE"
+80 PRINT "LINE 80": ON ERROR GOTO 1100
+90 PRINT FNZ(1)
+100 DEF FNZ(X) = X + 1
+110 PRINT FNZ(1): ON ERROR GOTO 0
+120 PRINT "END OF TRY"
+130 READ B
+140 PRINT "NOT HERE"
+150 END
+160 DATA 1
+1000 PRINT "ERROR"; ERR; "IN"; ERL
+1010 IF ERL = 40 THEN X = 7: RESUME NEXT
+1020 IF ERL = 20 THEN RESUME 30
+1030 IF ERL = 60 THEN N = N + 2: RESUME NEXT
+1040 RESUME NEXT
+1100 PRINT "SECOND HANDLER"; ERR; ERL: RESUME 100
+)BAS",
+     R"BAS()BAS",
+     R"BAS(ERROR 4 IN 20 
+AFTER READ
+ERROR 6 IN 40 
+AND 7 
+SUB
+ERROR 9 IN 50 
+NEXT STATEMENT
+RETRY 1 
+ERROR 3 IN 60 
+AFTER RETRY 3 
+THEN
+ERROR 3 IN 70 
+LINE 80
+SECOND HANDLER 18  90 
+ 2 
+END OF TRY
+Out of DATA in 130
+)BAS",
+     true},
+    {"resume",
+     R"BAS(10 ON ERROR GOTO 900
+20 D = 0
+30 PRINT "TRY"; D: X = 7 \ (D + 40000)
+40 PRINT "GOT"; X
+50 FOR I = 1 TO 3: IF I = 2 THEN NEXT I
+60 NEXT I
+70 PRINT "AFTER NEXT"; I
+80 PRINT FNQ(2)
+90 GOSUB 500
+100 PRINT "BACK"
+110 ON ERROR GOTO 950
+120 RETURN
+130 DEF FNQ(X) = X
+500 RETURN
+900 PRINT "E"; ERR; ERL
+910 IF ERR = 6 THEN D = D - 39999: RESUME
+920 IF ERR = 1 THEN RESUME 70
+930 RESUME NEXT
+950 PRINT "F"; ERR; ERL: ON ERROR GOTO 0
+)BAS",
+     R"BAS()BAS",
+     R"BAS(TRY 0 
+E 6  30 
+GOT 7 
+E 1  60 
+AFTER NEXT 1 
+E 18  80 
+BACK
+F 3  120 
+RETURN without GOSUB in 120
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.
@@ -841,6 +917,8 @@ const DiagCase kDiagCases[] = {
     {"10 FOR D# = 1 TO 2\n20 NEXT\n", "\nLine-1:Error:Type Mismatch near D_D in 10"},
     {"10 PRINT FNA(1, 2)\n20 DEF FNA(X) = X\n", "\nLine-1:Error:FNA: Argument Count Mismatch in 10"},
     {"10 PRINT FNA(1)\n20 DEF FNA(X) = X\n30 DEF FNA(Y) = Y\n", "\nLine-3:Error:FNA-Duplicate Definition in 30"},
+    {"10 ON ERROR GOTO 99\n20 END\n", "\nLine-1:Error:Label not defined -> 99 in 10"},
+    {"10 ON ERROR GOTO 20\n20 RESUME X\n", "\nLine-2:Error:Label Expected in 20"},
 };
 
 // FOR ... NEXT that nest as blocks stay C for loops; the other shapes put

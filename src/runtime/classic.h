@@ -25,6 +25,14 @@ struct ClassicState {
   std::vector<std::string> open_index;
   std::vector<long> for_next{0};
   std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
+  // ON ERROR (only for a program that has it): the statements so far, the C
+  // labels of the handlers (handler h is handlers[h - 1]), and whether a
+  // RESUME or RESUME NEXT needs the way back to the failed statement.
+  bool on_error = false;
+  int stmts = 0;
+  std::vector<std::string> handlers;
+  bool resume_same = false;
+  bool resume_next = false;
 };
 extern ClassicState classic;
 void ResetClassic();
@@ -32,6 +40,7 @@ void ResetClassic();
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
 constexpr int kClassicDefInt = 1001;
 constexpr int kClassicDefStr = 1004;
+constexpr int kClassicResume = 1005;  // RESUME, a word only in a program with ON ERROR
 
 // Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
 // statements; after init().
@@ -49,5 +58,8 @@ void ClassicLineLabel(const char* label);
 // into the declarations, the routines after main(); once, at the end, when
 // the program has FOR statements on it.
 void ClassicLoopRuntime();
+// ON ERROR's C text (runtime/classic_trap.cpp): its state and routines, and
+// at the start of main() the way into the handler; after ClassicIoRuntime().
+void ClassicTrapRuntime();
 
 #endif  // NOVIK_RUNTIME_CLASSIC_H

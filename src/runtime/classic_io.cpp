@@ -7,6 +7,7 @@
 #include "runtime/classic.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "diag/classic_diag.h"
 #include "emit/emit.h"
@@ -302,7 +303,12 @@ int GwUsingEnd_(FILE *f)
 
 void ClassicIoRuntime() {
   emit(out.fout, "%s", kDeclarations);
-  emit(out.ffun, "%s", kRoutines);
+  std::string routines = kRoutines;
+  if (classic.on_error) {  // a stop goes to the handler first
+    const std::string head = "void GwStop_(const char *msg)\n{\n";
+    routines.insert(routines.find(head) + head.size(), "  GwTrap_(msg);\n");
+  }
+  emit(out.ffun, "%s", routines.c_str());
 }
 
 void ClassicLineLabel(const char* label) {

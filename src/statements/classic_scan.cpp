@@ -6,7 +6,9 @@
 //    used twice by open loops, none left open). Then FOR ... NEXT become C
 //    for loops; otherwise every loop of the program runs on a FOR stack at
 //    run time, as GW-BASIC runs it (classic.for_stack).
-//  - the DEF FN functions, so that a line before its DEF may call one.
+//  - the DEF FN functions, so that a line before its DEF may call one;
+//  - whether it has ON ERROR: then ERROR, RESUME and ERL are words of the
+//    program, and its statements can be found again (classic.on_error).
 #include <cctype>
 #include <fstream>
 #include <string>
@@ -114,6 +116,7 @@ struct ProgramScan {
   std::vector<LoopMark> loops;
   std::vector<FnMark> fns;
   char deftype[26] = {};
+  bool on_error = false;
 
   void Line(const std::string& text);
   void Statement(LineScan& in, const std::string& word, bool* in_if);
@@ -204,6 +207,8 @@ void ProgramScan::Statement(LineScan& in, const std::string& word, bool* in_if) 
     DefType(in, word == "DEFINT" ? '%' : word == "DEFDBL" ? '#' : word == "DEFSTR" ? '$' : 0);
   } else if (word == "IF") {
     *in_if = true;
+  } else if (word == "ON") {
+    if (in.Name() == "ERROR") on_error = true;
   }
 }
 
@@ -284,4 +289,10 @@ void ClassicScan(const char* path) {
   }
   classic.for_stack = !NestedBlocks(scan.loops);
   DeclareFunctions(scan.fns);
+  classic.on_error = scan.on_error;
+  if (classic.on_error) {
+    instal("ERROR", TOK_KEYWORD, 0);
+    instal("RESUME", TOK_STATEMENT, kClassicResume);
+    instal("ERL", TOK_NUMVAR, 1);
+  }
 }

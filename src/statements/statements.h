@@ -148,6 +148,13 @@ void ClassicForHead(const std::string& index, const std::string& start, const st
                     const std::string& step);
 void ClassicNextName(const std::string& index);
 void ClassicFlowEnd();
+// Classic ON ERROR (statements/classic_flow.cpp): the labels around each
+// statement (Begin returns its number for End), RESUME, and ON ERROR GOTO's
+// handler number for the line label in `word` (0 for GOTO 0).
+int ClassicStatementBegin();
+void ClassicStatementEnd(int n);
+int ClassicResume();
+int ClassicHandler(const char* label);
 // Classic DEF FN functions known ahead whose DEF never came (statements/def.cpp).
 void ClassicUndefinedFunctions();
 // Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
