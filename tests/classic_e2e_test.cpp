@@ -872,6 +872,16 @@ BACK
 F 3  120 
 RETURN without GOSUB in 120
 )BAS"},
+    {"erl_defint",
+     R"BAS(10 DEFINT A-Z: ON ERROR GOTO 100
+20 READ X, Y
+30 END
+100 PRINT ERR; ERL: RESUME 30
+110 DATA 1
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 4  20 
+)BAS"},
 };
 
 // The program's typed input with LF line ends, as a terminal gives it.

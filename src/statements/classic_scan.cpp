@@ -18,7 +18,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/classic.h"
-#include "runtime/runtime.h"
 #include "statements/statements.h"
 
 namespace {
