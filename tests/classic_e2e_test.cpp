@@ -764,6 +764,14 @@ NEXT without FOR in 80
  2 
 Out of DATA in 10
 )BAS"},
+    {"for_empty_line",
+     R"BAS(10 FOR I = 1 TO 0: PRINT "B"
+20 IF I THEN PRINT "A" ELSE NEXT I: READ X, Y
+30 DATA 1
+)BAS",
+     R"BAS()BAS",
+     R"BAS(Out of DATA in 20
+)BAS"},
     {"for_without_next",
      R"BAS(10 PRINT "START"
 20 FOR I = 1 TO 2

@@ -82,6 +82,7 @@ void ClassicNextName(const std::string& index) {
   classic.open_index.pop_back();
   classic.for_next[k] = same ? 0 : classic.line;
   emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
   emit(out.ftmp, "\n%sif(GwNext_(%d)) goto _GwF%d_;", out.indent, k, k);
 }
 
