@@ -1,6 +1,8 @@
 // FOR ... NEXT: one C for statement per loop in the body of main(), closed by
 // the matching NEXT. Open loops are kept three ways at once: LOOP_FOR on the
 // loop stack, the index on ndxlist and forcount. validndx() is also public.
+// A classic program whose loops do not nest as blocks has no C for loops:
+// its FOR and NEXT go to the run-time FOR stack (statements/classic_flow.cpp).
 #include <cstdlib>
 #include <cstring>
 #include <string>

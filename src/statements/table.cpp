@@ -52,7 +52,13 @@ namespace {
 // and RESUME NEXT go back to.
 int Resumable(int tok) {
   int n = ClassicStatementBegin();
-  int result = tok == '?' ? printprc() : tok == TOK_STATEMENT ? statement() : (asgn1(), 0);
+  int result = 0;
+  if (tok == '?')
+    result = printprc();
+  else if (tok == TOK_STATEMENT)
+    result = statement();
+  else
+    asgn1();  // a failed assignment has been reported; the translation goes on
   ClassicStatementEnd(n);
   return result < 0 ? -1 : 0;
 }
