@@ -694,6 +694,243 @@ NOT N
      R"BAS(FFFF 177777 8000 FFFF 100 177770 FFFDX
 Overflow in 20
 )BAS"},
+    {"next_if",
+     R"BAS(10 REM NEXT IN A SINGLE-LINE IF, NEXT J, I AND A BARE NEXT
+20 FOR I = 1 TO 3: FOR J = 1 TO 3
+30 PRINT I; J;: IF J < 3 THEN NEXT J ELSE PRINT: NEXT I
+60 PRINT: PRINT "I="; I; "J="; J
+70 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
+80 FOR K = 5 TO 1: PRINT "NEVER": NEXT K: PRINT "EMPTY"; K
+90 FOR K = 1 TO 2: FOR L = 3 TO 1: PRINT "NO": NEXT L: PRINT K; L;: NEXT K: PRINT
+100 FOR I = 1 TO 2: FOR I = 1 TO 3: PRINT I;: NEXT I: PRINT "/";: NEXT I: PRINT I
+110 N = 3: FOR Q = 1 TO N: N = 1: PRINT Q;: NEXT Q: PRINT
+120 FOR Q = 1 TO 3: PRINT Q;: Q = Q + 1: NEXT: PRINT Q
+130 FOR R = 1 TO 2.5 STEP .5: PRINT R;: NEXT R: PRINT R
+140 FOR X = 1 TO 10
+150 IF X MOD 3 = 0 THEN PRINT X;
+160 IF X < 10 THEN NEXT X
+170 PRINT "DONE"; X
+190 FOR S = 1 TO 3: IF S = 2 THEN 210
+200 NEXT S
+210 FOR S = 7 TO 8: PRINT S;: NEXT S: PRINT
+220 FOR T% = 1 TO 3: PRINT T%;: NEXT T%: PRINT T%
+230 END
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  1  1  2  1  3 
+ 2  1  2  2  2  3 
+ 3  1  3  2  3  3 
+
+I= 4 J= 3 
+ 10  7  4  1 -2 
+EMPTY 6 
+ 1  4  2  4 
+ 1  2  3 / 5 
+ 1  2  3 
+ 1  3  5 
+ 1  1.5  2  2.5  3 
+ 3  6  9 DONE 10 
+ 7  8 
+ 1  2  3  4 
+)BAS"},
+    {"next_unmatched",
+     R"BAS(10 FOR X = 1 TO 5
+20 IF X > 3 THEN NEXT X
+30 PRINT X
+40 NEXT X
+50 PRINT "END" X
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1 
+NEXT without FOR in 40
+)BAS"},
+    {"for_in_if",
+     R"BAS(10 A = 1: IF A THEN FOR J = 1 TO 3: PRINT J;: NEXT J: PRINT "IN" ELSE PRINT "NO"
+20 PRINT "J="; J
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  2  3 IN
+J= 4 
+)BAS"},
+    {"for_shared",
+     R"BAS(10 GOTO 30
+20 FOR I = 1 TO 2: GOTO 40
+30 FOR I = 5 TO 6
+40 PRINT I
+50 NEXT I
+60 GOTO 20
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 5 
+ 6 
+FOR without NEXT in 20
+)BAS"},
+    {"for_restart",
+     R"BAS(10 C = 0
+20 FOR I = 1 TO 3
+30 FOR J = 1 TO 3
+40 C = C + 1: IF C = 5 THEN 20
+50 IF C > 12 THEN 80
+60 PRINT I; J;: IF J < 3 THEN NEXT J
+70 NEXT I
+80 PRINT: PRINT C
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  1  1  2  1  3  2  1  1  1  1  2  1  3  2  1  2  2  2  3  3  1 
+ 13 
+)BAS"},
+    {"for_step0",
+     R"BAS(10 FOR I = 1 TO 5 STEP 0: K = K + 1: PRINT I; K;: IF K < 4 THEN NEXT I
+20 PRINT "OUT"; I
+30 FOR I = 5 TO 1 STEP 0: K = K + 1: PRINT I; K;: IF K < 8 THEN NEXT I
+40 PRINT "OUT"; I
+50 FOR I = 1 TO 3: PRINT I;: IF I < 3 THEN NEXT ELSE PRINT "LAST"
+60 FOR I = 1 TO 2
+70 PRINT "A";
+80 NEXT J
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  1 OUT 1 
+ 5  2  5  3  5  4  5  5  5  6  5  7  5  8 OUT 5 
+ 1  2  3 LAST
+NEXT without FOR in 80
+)BAS"},
+    {"for_line",
+     R"BAS(10 FOR I = 1 TO 3: READ A: PRINT A
+20 IF I > 0 THEN NEXT I
+30 DATA 1,2
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1 
+ 2 
+Out of DATA in 10
+)BAS"},
+    {"for_empty_line",
+     R"BAS(10 FOR I = 1 TO 0: PRINT "B"
+20 IF I THEN PRINT "A" ELSE NEXT I: READ X, Y
+30 DATA 1
+)BAS",
+     R"BAS()BAS",
+     R"BAS(Out of DATA in 20
+)BAS"},
+    {"for_without_next",
+     R"BAS(10 PRINT "START"
+20 FOR I = 1 TO 2
+30 PRINT I
+)BAS",
+     R"BAS()BAS",
+     R"BAS(START
+FOR without NEXT in 20
+)BAS"},
+    {"fn_ahead",
+     R"BAS(10 GOSUB 100
+20 PRINT FNB(2, 3); FNC(1)
+30 IF FNB(1, 1) > 100 THEN PRINT "BIG"
+40 FOR I = 1 TO FNC(-98): PRINT I;: NEXT I: PRINT
+50 END
+100 DEF FNB(X, Y) = X * Y + FNC(X)
+110 DEF FNC(Z) = Z + 100
+120 RETURN
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 108  101 
+BIG
+ 1  2 
+)BAS"},
+    {"fn_undefined",
+     R"BAS(10 PRINT FNA(2)
+20 DEF FNA(X) = X * 2
+30 PRINT FNA(3)
+)BAS",
+     R"BAS()BAS",
+     R"BAS(Undefined user function in 10
+)BAS"},
+    {"on_error",
+     R"BAS(10 ON ERROR GOTO 1000
+20 READ A, A: PRINT A
+30 PRINT "AFTER READ"
+40 X = 5 AND 40000: PRINT "AND"; X
+50 DIM Q(3): PRINT "SUB": I = 7: Q(I) = 1: PRINT "NEXT STATEMENT"
+60 N = N + 1: IF N < 3 THEN PRINT "RETRY"; N: RETURN
+70 PRINT "AFTER RETRY"; N: IF N = 3 THEN PRINT "THEN": RETURN ELSE PRINT "ELSE"
+80 PRINT "LINE 80": ON ERROR GOTO 1100
+90 PRINT FNZ(1)
+100 DEF FNZ(X) = X + 1
+110 PRINT FNZ(1): ON ERROR GOTO 0
+120 PRINT "END OF TRY"
+130 READ B
+140 PRINT "NOT HERE"
+150 END
+160 DATA 1
+1000 PRINT "ERROR"; ERR; "IN"; ERL
+1010 IF ERL = 40 THEN X = 7: RESUME NEXT
+1020 IF ERL = 20 THEN RESUME 30
+1030 IF ERL = 60 THEN N = N + 2: RESUME NEXT
+1040 RESUME NEXT
+1100 PRINT "SECOND HANDLER"; ERR; ERL: RESUME 100
+)BAS",
+     R"BAS()BAS",
+     R"BAS(ERROR 4 IN 20 
+AFTER READ
+ERROR 6 IN 40 
+AND 7 
+SUB
+ERROR 9 IN 50 
+NEXT STATEMENT
+RETRY 1 
+ERROR 3 IN 60 
+AFTER RETRY 3 
+THEN
+ERROR 3 IN 70 
+LINE 80
+SECOND HANDLER 18  90 
+ 2 
+END OF TRY
+Out of DATA in 130
+)BAS",
+     true},
+    {"resume",
+     R"BAS(10 ON ERROR GOTO 900
+20 D = 0
+30 PRINT "TRY"; D: X = 7 \ (D + 40000)
+40 PRINT "GOT"; X
+50 FOR I = 1 TO 3: IF I = 2 THEN NEXT I
+60 NEXT I
+70 PRINT "AFTER NEXT"; I
+80 PRINT FNQ(2)
+90 GOSUB 500
+100 PRINT "BACK"
+110 ON ERROR GOTO 950
+120 RETURN
+130 DEF FNQ(X) = X
+500 RETURN
+900 PRINT "E"; ERR; ERL
+910 IF ERR = 6 THEN D = D - 39999: RESUME
+920 IF ERR = 1 THEN RESUME 70
+930 RESUME NEXT
+950 PRINT "F"; ERR; ERL: ON ERROR GOTO 0
+)BAS",
+     R"BAS()BAS",
+     R"BAS(TRY 0 
+E 6  30 
+GOT 7 
+E 1  60 
+AFTER NEXT 1 
+E 18  80 
+BACK
+F 3  120 
+RETURN without GOSUB in 120
+)BAS"},
+    {"erl_defint",
+     R"BAS(10 DEFINT A-Z: ON ERROR GOTO 100
+20 READ X, Y
+30 END
+100 PRINT ERR; ERL: RESUME 30
+110 DATA 1
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 4  20 
+)BAS"},
 };
 
 RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
@@ -729,7 +966,42 @@ const DiagCase kDiagCases[] = {
     {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
     {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
+    {"10 FOR D# = 1 TO 2\n20 NEXT\n", "\nLine-1:Error:Type Mismatch near D_D in 10"},
+    {"10 PRINT FNA(1, 2)\n20 DEF FNA(X) = X\n", "\nLine-1:Error:FNA: Argument Count Mismatch in 10"},
+    {"10 PRINT FNA(1)\n20 DEF FNA(X) = X\n30 DEF FNA(Y) = Y\n", "\nLine-3:Error:FNA-Duplicate Definition in 30"},
+    {"10 ON ERROR GOTO 99\n20 END\n", "\nLine-1:Error:Label not defined -> 99 in 10"},
+    {"10 ON ERROR GOTO 20\n20 RESUME X\n", "\nLine-2:Error:Label Expected in 20"},
 };
+
+// FOR ... NEXT that nest as blocks stay C for loops; the other shapes put
+// every loop of the program on the run-time FOR stack.
+struct LoopShapeCase {
+  const char* basic;
+  bool stack;
+};
+
+const LoopShapeCase kLoopShapes[] = {
+    {"10 FOR I = 1 TO 2: FOR J = 1 TO 2: NEXT J, I\n20 FOR K = 1 TO 2\n30 NEXT\n", false},
+    {"10 FOR I = 1 TO 2: PRINT \"NEXT I\": NEXT I\n20 REM FOR J\n30 DATA NEXT, FOR\n40 ' NEXT\n", false},
+    {"10 FOR I = 1 TO 2\n20 IF I = 1 THEN NEXT I\n", true},
+    {"10 FOR I = 1 TO 2\n20 IF I = 1 THEN 30 ELSE NEXT\n30 END\n", true},
+    {"10 IF A THEN FOR I = 1 TO 2: NEXT I\n", true},
+    {"10 FOR I = 1 TO 2: FOR I = 1 TO 3: NEXT I: NEXT I\n", true},
+    {"10 FOR I = 1 TO 2: FOR J = 1 TO 3: NEXT I\n", true},
+    {"10 FOR I = 1 TO 2\n20 PRINT I\n", true},
+};
+
+TEST(ClassicE2E, LoopsThatDoNotNestRunOnTheForStack) {
+  for (const LoopShapeCase& c : kLoopShapes) {
+    SCOPED_TRACE(c.basic);
+    TempDir dir;
+    Translation t = TranslateIn(dir, c.basic, {"-x", "--classic"});
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    std::string text = dir.read("prog.c");
+    EXPECT_EQ(text.find("GwFor_(") != std::string::npos, c.stack);
+    EXPECT_EQ(text.find("for(I = ") != std::string::npos, !c.stack);
+  }
+}
 
 // A classic program numbers every line: the lines no jump goes to are not
 // reported as unused labels.

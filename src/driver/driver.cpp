@@ -118,6 +118,7 @@ void MainHead() {
 }
 
 void MainTail() {
+  if (classic.on) ClassicFlowEnd();
   emit(out.ftmp, "\n%sreturn 0;", out.indent);
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of main*/", out.indent);
@@ -233,6 +234,7 @@ FILE* DeclarationStream(const FileNames& f, CFile& c) {
 // One whole translation once the names are known. Returns the exit status.
 int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source);
+  if (classic.on) ClassicScan(f.source.c_str());
   if (!c.Begin(f.objfile)) throw FatalExit{1};
   BigBuffer(c.stream());
   out.fout = DeclarationStream(f, c);

@@ -19,9 +19,10 @@ namespace {
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 
 // Whether the upper-case name is a word of the vocabulary (statement,
-// keyword, builtin, operator) or the predefined ERR.
+// keyword, builtin, operator) or the predefined ERR (and ERL with ON ERROR).
 bool IsVocabulary(const char* name) {
   if (std::strcmp(name, "ERR") == 0) return true;
+  if (classic.on_error && std::strcmp(name, "ERL") == 0) return true;
   int slot = lookup(name);
   if (slot < 0) return false;
   int t = static_cast<int>(symtab[slot].type);

@@ -296,4 +296,5 @@ void ClassicRuntime() {
   emit(out.fout, "%s", kDeclarations);
   emit(out.ffun, "%s", kRoutines);
   ClassicIoRuntime();
+  if (classic.on_error) ClassicTrapRuntime();
 }

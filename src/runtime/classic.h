@@ -5,12 +5,34 @@
 #ifndef NOVIK_RUNTIME_CLASSIC_H
 #define NOVIK_RUNTIME_CLASSIC_H
 
+#include <string>
+#include <vector>
+
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
   int if_depth = 0;           // single-line IFs open on the line being read
   bool else_pending = false;  // an ELSE ended the statement just read
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
+  long line = 0;              // the number of the line being read (0 before the first)
+  // FOR ... NEXT on the run-time FOR stack (when they do not pair up as
+  // nested blocks): the FOR statements so far, numbered from 1; the open
+  // ones (their numbers and indexes, innermost last); for each one its NEXT:
+  // 0 found, -1 none yet, else the line of a NEXT naming another index.
+  bool for_stack = false;
+  int fors = 0;
+  std::vector<int> open_fors;
+  std::vector<std::string> open_index;
+  std::vector<long> for_next{0};
+  std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
+  // ON ERROR (only for a program that has it): the statements so far, the C
+  // labels of the handlers (handler h is handlers[h - 1]), and whether a
+  // RESUME or RESUME NEXT needs the way back to the failed statement.
+  bool on_error = false;
+  int stmts = 0;
+  std::vector<std::string> handlers;
+  bool resume_same = false;
+  bool resume_next = false;
 };
 extern ClassicState classic;
 void ResetClassic();
@@ -18,6 +40,7 @@ void ResetClassic();
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
 constexpr int kClassicDefInt = 1001;
 constexpr int kClassicDefStr = 1004;
+constexpr int kClassicResume = 1005;  // RESUME, a word only in a program with ON ERROR
 
 // Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
 // statements; after init().
@@ -31,5 +54,12 @@ void ClassicIoRuntime();
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);
+// The run-time FOR stack's C text (runtime/classic_loops.cpp): the tables
+// into the declarations, the routines after main(); once, at the end, when
+// the program has FOR statements on it.
+void ClassicLoopRuntime();
+// ON ERROR's C text (runtime/classic_trap.cpp): its state and routines, and
+// at the start of main() the way into the handler; after ClassicIoRuntime().
+void ClassicTrapRuntime();
 
 #endif  // NOVIK_RUNTIME_CLASSIC_H

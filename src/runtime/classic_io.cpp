@@ -6,6 +6,9 @@
 // routines, so the column of each stream stays right.
 #include "runtime/classic.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "diag/classic_diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
@@ -300,12 +303,18 @@ int GwUsingEnd_(FILE *f)
 
 void ClassicIoRuntime() {
   emit(out.fout, "%s", kDeclarations);
-  emit(out.ffun, "%s", kRoutines);
+  std::string routines = kRoutines;
+  if (classic.on_error) {  // a stop goes to the handler first
+    const std::string head = "void GwStop_(const char *msg)\n{\n";
+    routines.insert(routines.find(head) + head.size(), "  GwTrap_(msg);\n");
+  }
+  emit(out.ffun, "%s", routines.c_str());
 }
 
 void ClassicLineLabel(const char* label) {
   ClassicNoteLabel(lexer.lincount, label);
   for (const char* p = label; *p != '\0'; ++p)
     if (*p < '0' || *p > '9') return;
+  classic.line = std::atol(label);
   emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);
 }

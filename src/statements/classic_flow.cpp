@@ -1,9 +1,19 @@
 // Classic mode's DEFINT, DEFSNG, DEFDBL and DEFSTR: each letter range
 // (A-C, X) gives the names that start with its letters and have no suffix
 // of their own their type, from the statement on in the program's text.
+// And FOR ... NEXT on the run-time FOR stack: FOR k opens its loop through
+// GwFor_ and is followed by the label NEXT goes back to (_GwF_k_); each name
+// of a NEXT ends the innermost FOR open in the text, and the label before
+// it (_GwN_k_) is where a FOR whose body does not run goes on.
+// And ON ERROR's side of the statements: the labels around each statement,
+// RESUME, and the switches that lead to a handler and back.
+#include <cstring>
+#include <string>
+
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
+#include "names/names.h"
 #include "runtime/classic.h"
 #include "statements/statements.h"
 
@@ -47,4 +57,106 @@ int ClassicDefType(int id) {
   if (c < 0) return -1;
   lexer.fin.unget(c);
   return EndOfStatement();
+}
+
+void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
+                    const std::string& step) {
+  int k = ++classic.fors;
+  classic.for_next.push_back(-1);
+  classic.open_fors.push_back(k);
+  classic.open_index.push_back(index);
+  emit(out.ftmp, "\n%sif(GwFor_(%d, &%s, (double)(%s), (double)(%s), (double)(%s))) goto _GwN%d_;", out.indent, k,
+       index.c_str(), start.c_str(), end.c_str(), step.c_str(), k);
+  emit(out.ftmp, "\n%s_GwF%d_:;", out.indent, k);
+  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
+}
+
+void ClassicNextName(const std::string& index) {
+  if (classic.open_fors.empty()) {
+    emit(out.ftmp, "\n%sGwStop_(\"NEXT without FOR\");", out.indent);
+    return;
+  }
+  int k = classic.open_fors.back();
+  bool same = index.empty() || index == classic.open_index.back();
+  classic.open_fors.pop_back();
+  classic.open_index.pop_back();
+  classic.for_next[k] = same ? 0 : classic.line;
+  emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
+  emit(out.ftmp, "\n%sif(GwNext_(%d)) goto _GwF%d_;", out.indent, k, k);
+}
+
+int ClassicStatementBegin() {
+  int n = ++classic.stmts;
+  emit(out.ftmp, "\n%s_GwS%d_:;", out.indent, n);
+  emit(out.ftmp, "\n%sGwStmt_ = %d;", out.indent, n);
+  return n;
+}
+
+void ClassicStatementEnd(int n) { emit(out.ftmp, "\n%s_GwR%d_:;", out.indent, n); }
+
+int ClassicHandler(const char* label) {
+  std::string c = std::string("_") + label;
+  for (size_t h = 0; h < classic.handlers.size(); ++h)
+    if (classic.handlers[h] == c) return static_cast<int>(h) + 1;
+  classic.handlers.push_back(c);
+  return static_cast<int>(classic.handlers.size());
+}
+
+// RESUME [0] | RESUME NEXT | RESUME label
+int ClassicResume() {
+  EmitSource();
+  int tok = lex();
+  if (tok < 0) return -1;
+  emit(out.ftmp, "\n%sGwResume_();", out.indent);
+  bool zero = tok == TOK_NUMBER && std::strcmp(lexer.word, "0") == 0;
+  if (StatEnd(tok) || zero) {
+    classic.resume_same = true;
+    emit(out.ftmp, "\n%sgoto GwResumeS_;", out.indent);
+    return zero ? EndOfStatement() : EndStatement(tok);
+  }
+  if (tok == TOK_STATEMENT && std::strcmp(lexer.word, "NEXT") == 0) {
+    classic.resume_next = true;
+    emit(out.ftmp, "\n%sgoto GwResumeR_;", out.indent);
+    return EndOfStatement();
+  }
+  if (tok != TOK_NUMBER) return error(E_LABEL_EXPECTED);
+  ungetw(lexer.word);
+  return gotoprc();
+}
+
+namespace {
+
+// A switch of gotos on `selector`: case n goes to `label(n)`.
+template <typename Label>
+void Dispatch(const char* entry, const char* selector, int count, Label label) {
+  emit(out.ftmp, "\n%s%s:", out.indent, entry);
+  emit(out.ftmp, "\n%sswitch(%s) {", out.indent, selector);
+  for (int n = 1; n <= count; ++n) emit(out.ftmp, "\n%scase %d: goto %s;", out.indent, n, label(n).c_str());
+  emit(out.ftmp, "\n%s}", out.indent);
+  emit(out.ftmp, "\n%sgoto GwMainEnd_;", out.indent);
+}
+
+// After the program's last statement: the ways into the handlers and back
+// to the statement that failed.
+void TrapDispatch() {
+  emit(out.ftmp, "\n%sgoto GwMainEnd_;", out.indent);
+  Dispatch("GwErrGo_", "GwOnErr_", static_cast<int>(classic.handlers.size()),
+           [](int h) { return classic.handlers[h - 1]; });
+  if (classic.resume_same)
+    Dispatch("GwResumeS_", "GwErrStmt_", classic.stmts, [](int n) { return "_GwS" + std::to_string(n) + "_"; });
+  if (classic.resume_next)
+    Dispatch("GwResumeR_", "GwErrStmt_", classic.stmts, [](int n) { return "_GwR" + std::to_string(n) + "_"; });
+  emit(out.ftmp, "\n%sGwMainEnd_:;", out.indent);
+}
+
+}  // namespace
+
+void ClassicFlowEnd() {
+  ClassicUndefinedFunctions();
+  if (classic.on_error) TrapDispatch();
+  if (classic.fors == 0) return;
+  for (int k = 1; k <= classic.fors; ++k)
+    if (classic.for_next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  ClassicLoopRuntime();
 }

@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -112,42 +113,96 @@ void EmitFunction(const Function* fn) {
   }
   emit(out.ffun, ")");
   emit(out.ffun, "\n{");
+  if (classic.on) emit(out.ffun, "\n  if(!GwDef_%s) GwStop_(\"Undefined user function\");", fn->name);
   emit(out.ffun, "\n  return(%s);", exprstr);
   emit(out.ffun, "\n}");
   EmitCodeMark(out.ffun);
 }
 
+// Classic mode: whether `name` is a function known ahead of its DEF (the
+// look over the program found it) whose DEF this is; it is then no longer
+// waiting for one.
+bool DeclaredAhead(const char* name) {
+  std::vector<std::string>& pending = classic.fn_pending;
+  for (size_t i = 0; i < pending.size(); ++i) {
+    if (pending[i] != name) continue;
+    pending.erase(pending.begin() + static_cast<long>(i));
+    return true;
+  }
+  return false;
+}
+
 // The function's name: a numeric variable not seen before. Returns its
-// slot, or -1.
-int FunctionName() {
+// slot, or -1; *ahead tells a classic function declared ahead.
+int FunctionName(bool* ahead) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_STRVAR) return StringsIllegal();
+  *ahead = classic.on && tok == TOK_USERFN && DeclaredAhead(lexer.word);
+  if (*ahead) return lookup(lexer.word);
+  if (classic.on && tok == TOK_USERFN) return error(E_DUPLICATE_DEFINITION);
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   if (lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
   return lookup(lexer.word);
+}
+
+// The record of the function: a new one, or the one made ahead.
+Function* FunctionRecord(int slot, bool ahead) {
+  if (ahead) return FunSearch(symtab[slot].name);
+  symtab[slot].type = TOK_USERFN;
+  auto* fn = static_cast<Function*>(emalloc(sizeof(Function)));
+  if (!fn) return nullptr;
+  *fn = Function{};
+  fn->name = symtab[slot].name;
+  return fn;
+}
+
+// Classic mode: the function may be called once its DEF has run.
+void ClassicDefRuns(const Function* fn) {
+  emit(out.fout, "\nint GwDef_%s = 0;", fn->name);
+  emit(out.ftmp, "\n%sGwDef_%s = 1;", out.indent, fn->name);
 }
 
 }  // namespace
 
 // DEF name ( parameter { , parameter } ) = expression
 int defstat() {
-  int slot = FunctionName();
+  bool ahead = false;
+  int slot = FunctionName(&ahead);
   if (slot < 0) return -1;
-  symtab[slot].type = TOK_USERFN;
-  auto* fn = static_cast<Function*>(emalloc(sizeof(Function)));
+  Function* fn = FunctionRecord(slot, ahead);
   if (!fn) return -1;
-  *fn = Function{};
-  fn->name = symtab[slot].name;
+  int declared = fn->ArgCount;
   if (Expect('(', E_INVALID_SYMBOL) < 0) return -1;
   std::vector<bool> before = TakenSlots();
   std::vector<std::string> installed;
   if ((fn->ArgCount = ParamList(fn, installed)) < 0) return -1;
-  fn->next = names.FunList;
-  names.FunList = fn;
+  if (ahead && fn->ArgCount != declared) return ErrorNear(E_ARGUMENT_COUNT, fn->name);
+  if (!ahead) {
+    fn->next = names.FunList;
+    names.FunList = fn;
+  }
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || FunctionBody() < 0) return -1;
   RemoveParameters(installed, before);
   EmitFunction(fn);
+  if (classic.on) ClassicDefRuns(fn);
   return 0;
+}
+
+// Classic mode, at the end: a function known ahead whose DEF the translation
+// never met stops the program when it is called.
+void ClassicUndefinedFunctions() {
+  for (const std::string& name : classic.fn_pending) {
+    const Function* fn = FunSearch(name.c_str());
+    if (!fn) continue;
+    emit(out.fout, "\ndouble %s();", fn->name);
+    emit(out.ffun, "\ndouble %s(", fn->name);
+    for (int i = 0; i < fn->ArgCount; ++i) emit(out.ffun, "%sdouble p%d", i > 0 ? "," : "", i);
+    emit(out.ffun, ")");
+    emit(out.ffun, "\n{");
+    emit(out.ffun, "\n  GwStop_(\"Undefined user function\");");
+    emit(out.ffun, "\n  return 0.0;");
+    emit(out.ffun, "\n}");
+  }
 }
 

@@ -1,6 +1,8 @@
 // FOR ... NEXT: one C for statement per loop in the body of main(), closed by
 // the matching NEXT. Open loops are kept three ways at once: LOOP_FOR on the
 // loop stack, the index on ndxlist and forcount. validndx() is also public.
+// A classic program whose loops do not nest as blocks has no C for loops:
+// its FOR and NEXT go to the run-time FOR stack (statements/classic_flow.cpp).
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -60,14 +63,23 @@ int PushIndex(const char* name) {
   return 0;
 }
 
-// Reads the index variable of FOR, declares it and records it as open.
-int ForIndex(std::string& index) {
+// Classic mode: GW-BASIC has no double-precision FOR index.
+bool DoubleIndex(const char* name) {
+  size_t n = std::strlen(name);
+  return classic.on && n > 2 && name[n - 2] == '_' && name[n - 1] == 'D';
+}
+
+// Reads the index variable of FOR, declares it and records it as open (a
+// loop of the run-time FOR stack is recorded by the stack's translator).
+int ForIndex(std::string& index, bool stack) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
+  if (DoubleIndex(lexer.word)) return error(E_TYPE_MISMATCH);
   vardec(lexer.word);
-  if (validndx(lexer.word) == 0) return error(E_INDEX_IN_USE);
   index = lexer.word;
+  if (stack) return 0;
+  if (validndx(lexer.word) == 0) return error(E_INDEX_IN_USE);
   return PushIndex(lexer.word);
 }
 
@@ -106,21 +118,30 @@ void StepLoop(const char* i, const char* start, const char* end, const char* ste
 
 // FOR numeric-variable = expr TO expr [STEP expr]
 int forprc() {
-  loops.forcount++;
-  if (pushloop(LOOP_FOR) < 0) return -1;
+  bool stack = classic.on && classic.for_stack;
+  if (!stack) {
+    loops.forcount++;
+    if (pushloop(LOOP_FOR) < 0) return -1;
+  }
   std::string index, start, end, step;
-  if (ForIndex(index) < 0) return -1;
+  if (ForIndex(index, stack) < 0) return -1;
   EmitSource();
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
   if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
-    CountingLoop(index.c_str(), start.c_str(), end.c_str());
+    if (stack)
+      ClassicForHead(index, start, end, "1");
+    else
+      CountingLoop(index.c_str(), start.c_str(), end.c_str());
     return EndAfterExpr();
   }
   if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
   if (ForValue(step) < 0) return -1;
-  StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
+  if (stack)
+    ClassicForHead(index, start, end, step);
+  else
+    StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
   return EndAfterExpr();
 }
 
@@ -155,11 +176,31 @@ int NextNames(int tok) {
   }
 }
 
+// NEXT of the run-time FOR stack: each name (or the bare NEXT) ends the
+// innermost FOR still open in the text.
+int StackNext() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (StatEnd(tok)) {
+    ClassicNextName("");
+    return EndStatement(tok);
+  }
+  for (;;) {
+    if (tok != TOK_NUMVAR && tok != TOK_STRVAR) return error(E_VARIABLE_EXPECTED);
+    ClassicNextName(lexer.word);
+    if ((tok = lex()) < 0) return -1;
+    if (StatEnd(tok)) return EndStatement(tok);
+    if (tok != ',') return error(E_INVALID_SYMBOL);
+    if ((tok = lex()) < 0) return -1;
+  }
+}
+
 }  // namespace
 
 // NEXT [variable [, variable ...]]
 int nextprc() {
   EmitSource();
+  if (classic.on && classic.for_stack) return StackNext();
   if (poploop() != LOOP_FOR) return error(E_NEXT_WITHOUT_FOR);
   int tok = lex();
   if (tok < 0) return -1;

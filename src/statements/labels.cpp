@@ -2,7 +2,9 @@
 // GOTO a C goto, GOSUB/RETURN setjmp/longjmp on the generated return stack,
 // ON ... GOTO/GOSUB a range test and a switch. labelprc(), lblconv() and
 // gotoprc() are also called by the line loop and by the single-line IF.
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "diag/diag.h"
 #include "emit/emit.h"
@@ -171,10 +173,49 @@ int OnStatement() {
 
 }  // namespace
 
+namespace {
+
+// Classic mode: whether the word ERROR comes next (nothing is read).
+bool ErrorComesNext() {
+  std::string seen;
+  int c;
+  while ((c = lexer.fin.get()) == ' ' || c == '\t') seen += static_cast<char>(c);
+  size_t start = seen.size();
+  for (int i = 0; i < 6 && c != EOF; ++i, c = lexer.fin.get()) seen += static_cast<char>(c);
+  lexer.fin.unget(c);
+  for (size_t i = seen.size(); i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(seen[i - 1]));
+  std::string word = seen.substr(start);
+  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (word.compare(0, 5, "ERROR") != 0) return false;
+  return word.size() == 5 || !(std::isalnum(static_cast<unsigned char>(word[5])) || word[5] == '_');
+}
+
+// ON ERROR GOTO label | ON ERROR GOTO 0
+int OnError() {
+  EmitSource();
+  if (lex() < 0) return -1;  // ERROR
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_STATEMENT || std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
+  if (LabelOperand() < 0) return -1;
+  if (std::strcmp(lexer.word, "0") == 0) {
+    emit(out.ftmp, "\n%sGwOnError_(0);", out.indent);
+    return JumpEnd();
+  }
+  if (GotoReference() < 0) return -1;
+  lblconv(lexer.word);
+  emit(out.ftmp, "\n%sGwOnError_(%d);", out.indent, ClassicHandler(lexer.word));
+  return JumpEnd();
+}
+
+}  // namespace
+
 // ON expr GOTO label [, label ...] | ON expr GOSUB label [, label ...]
 // While the targets are translated, multibranch keeps GOTO and GOSUB from
 // writing source comments and reading the end of the statement.
+// Classic mode also: ON ERROR GOTO label.
 int onprc() {
+  if (classic.on && classic.on_error && ErrorComesNext()) return OnError();
   multibranch = 1;
   int result = OnStatement();
   multibranch = 0;

@@ -137,6 +137,26 @@ int FilePrologue(Stream& s);
 // Classic mode's DEFINT, DEFSNG, DEFDBL, DEFSTR letter ranges
 // (statements/classic_flow.cpp); id is the keyword's statement id.
 int ClassicDefType(int id);
+// Classic mode's look over the whole program before its translation
+// (statements/classic_scan.cpp): whether FOR ... NEXT need the run-time
+// FOR stack, and the DEF FN functions, declared ahead of their DEF lines.
+void ClassicScan(const char* path);
+// Classic FOR ... NEXT on the run-time FOR stack (statements/classic_flow.cpp):
+// the head of a FOR (its C texts read), one name of a NEXT ("" for a bare
+// NEXT), and at the end of main() what the loops still need.
+void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
+                    const std::string& step);
+void ClassicNextName(const std::string& index);
+void ClassicFlowEnd();
+// Classic ON ERROR (statements/classic_flow.cpp): the labels around each
+// statement (Begin returns its number for End), RESUME, and ON ERROR GOTO's
+// handler number for the line label in `word` (0 for GOTO 0).
+int ClassicStatementBegin();
+void ClassicStatementEnd(int n);
+int ClassicResume();
+int ClassicHandler(const char* label);
+// Classic DEF FN functions known ahead whose DEF never came (statements/def.cpp).
+void ClassicUndefinedFunctions();
 // Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
 int ClassicPrintItems(const Stream& s, int tok);
 // Classic mode's console INPUT texts (statements/classic_input.cpp): the

@@ -41,11 +41,37 @@ int statement() {
   if (slot < 0) return -1;
   int id = symtab[slot].u.ival;
   if (classic.on && id >= kClassicDefInt && id <= kClassicDefStr) return ClassicDefType(id);
+  if (classic.on && id == kClassicResume) return ClassicResume();
   if (id < 1 || id > STATEMENT_COUNT) return -1;
   return kStatementTable[id - 1].translate();
 }
 
+namespace {
+
+// A statement of a program with ON ERROR, between the labels that RESUME
+// and RESUME NEXT go back to.
+int Resumable(int tok) {
+  int n = ClassicStatementBegin();
+  int result = 0;
+  if (tok == '?')
+    result = printprc();
+  else if (tok == TOK_STATEMENT)
+    result = statement();
+  else
+    asgn1();  // a failed assignment has been reported; the translation goes on
+  ClassicStatementEnd(n);
+  return result < 0 ? -1 : 0;
+}
+
+bool StartsStatement(int tok) {
+  return tok == TOK_NUMVAR || tok == TOK_STRVAR || tok == TOK_NUMARRAY || tok == TOK_STRARRAY ||
+         tok == TOK_STATEMENT || tok == '?';
+}
+
+}  // namespace
+
 int StatementStart(int tok) {
+  if (classic.on && classic.on_error && StartsStatement(tok)) return Resumable(tok);
   switch (tok) {
     case 0:
     case ':':

@@ -1,0 +1,71 @@
+// Support code of classic FOR ... NEXT on a run-time FOR stack, the way
+// GW-BASIC runs loops whose FOR and NEXT do not pair up as nested blocks.
+// Each FOR statement has a number k and belongs to the NEXT (or the name in
+// a NEXT list) that ends it in the text; a FOR that runs again first drops
+// its earlier run and the loops opened after it. NEXT steps the loop of its
+// own FOR, found on the stack (dropping the loops above it), and goes back
+// to the statement after that FOR through the label _GwF_k_.
+#include "runtime/classic.h"
+
+#include <string>
+
+#include "emit/emit.h"
+
+namespace {
+
+const char kRoutines[] = R"(
+/* FOR statement k runs: it stops the program when the text has no NEXT for
+   it, sets the index and opens its loop. 1 when the body is not to run at
+   all: the program goes on at its NEXT, which steps the index once. */
+int GwFor_(int k, double *v, double start, double end, double step)
+{
+  int i;
+  if(GwForNx_[k] < 0) GwStop_("FOR without NEXT");
+  if(GwForNx_[k] > 0) {
+    GwLine_ = GwForNx_[k];
+    GwStop_("NEXT without FOR"); }
+  *v = start;
+  for(i = GwForTop_ - 1; i >= 0 && GwForId_[i] != k; i--)
+    ;
+  if(i >= 0) GwForTop_ = i;
+  i = GwForTop_++;
+  GwForId_[i] = k;
+  GwForVar_[i] = v;
+  GwForEnd_[i] = end;
+  GwForStep_[i] = step;
+  return step >= 0.0 ? start > end : end > start;
+}
+/* The NEXT of FOR k: 1 when the loop goes on, 0 when it has ended. */
+int GwNext_(int k)
+{
+  int i;
+  double *v;
+  for(i = GwForTop_ - 1; i >= 0 && GwForId_[i] != k; i--)
+    ;
+  if(i < 0) GwStop_("NEXT without FOR");
+  v = GwForVar_[i];
+  *v += GwForStep_[i];
+  GwForTop_ = i + 1;
+  if(GwForStep_[i] > 0.0 ? *v > GwForEnd_[i] : GwForEnd_[i] > *v) {
+    GwForTop_ = i;
+    return 0; }
+  return 1;
+}
+)";
+
+}  // namespace
+
+void ClassicLoopRuntime() {
+  int n = classic.fors;
+  emit(out.fout, "\nint GwForId_[%d];", n);
+  emit(out.fout, "\ndouble *GwForVar_[%d];", n);
+  emit(out.fout, "\ndouble GwForEnd_[%d];", n);
+  emit(out.fout, "\ndouble GwForStep_[%d];", n);
+  emit(out.fout, "\nint GwForTop_ = 0;");
+  std::string table = "\nlong GwForNx_[] = {0";
+  for (int k = 1; k <= n; ++k) table += (k % 10 == 0 ? ",\n  " : ", ") + std::to_string(classic.for_next[k]);
+  emit(out.fout, "%s};", table.c_str());
+  emit(out.fout, "\nint GwFor_();");
+  emit(out.fout, "\nint GwNext_();");
+  emit(out.ffun, "%s", kRoutines);
+}
