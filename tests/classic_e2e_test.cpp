@@ -436,6 +436,62 @@ COLUMN  5          X
      R"BAS( 1  2 
 Out of DATA in 30
 )BAS"},
+    {"restore_line",
+     R"BAS(10 REM RESTORE TO A LINE: ITS DATA, THE NEXT DATA LINE, NONE LEFT
+20 RESTORE 200: READ A, B: PRINT A; B
+30 RESTORE 150: READ A: PRINT A
+40 RESTORE 100: READ A, B, C: PRINT A; B; C
+50 IF A = 1 THEN RESTORE 300
+60 READ A$: PRINT A$
+70 RESTORE 300: GOSUB 300
+80 RESTORE 310: READ A
+90 END
+100 DATA 1, 2
+150 PRINT "NO DATA HERE"
+200 DATA 3, 4
+300 READ N$: PRINT "AT 300 "; N$: RETURN
+305 DATA "FIVE"
+310 PRINT "LAST"
+)BAS",
+     "",
+     R"BAS( 3  4 
+ 3 
+ 1  2  3 
+FIVE
+AT 300 FIVE
+Out of DATA in 80
+)BAS"},
+    {"read_syntax_error",
+     R"BAS(10 PRINT "START"
+20 READ A: PRINT A
+30 READ B: PRINT B
+40 PRINT "NOT HERE"
+50 DATA 5, 7 X
+)BAS",
+     "",
+     R"BAS(START
+ 5 
+Syntax error in 50
+)BAS"},
+    {"data_items",
+     R"BAS(10 REM DATA ITEMS READ AS STRINGS AND AS NUMBERS
+20 READ A$, B$, C$, D$, E$, F$
+30 PRINT "["; A$; "]["; B$; "]["; C$; "]["; D$; "]["; E$; "]["; F$; "]"
+40 READ A, B, C, D, E, F, G, H
+50 PRINT A; B; C; D; E; F; G; H
+60 READ X: PRINT X
+70 READ S$: PRINT LEN(S$); S$
+100 DATA   SMITH, JOHN   , "JONES, ANN", "  PADDED  ",, 0012.50
+110 DATA 1 2, 1D2, 3!, -, - 5, .5, 1E, 7,
+120 DATA "QUOTED 'APOSTROPHE'": PRINT "AFTER DATA"
+)BAS",
+     "",
+     R"BAS([SMITH][JOHN][JONES, ANN][  PADDED  ][][0012.50]
+ 12  100  3  0 -5  .5  1  7 
+ 0 
+ 19 QUOTED 'APOSTROPHE'
+AFTER DATA
+)BAS"},
     {"stop_return",
      R"BAS(10 GOSUB 100
 20 PRINT "BACK"
@@ -971,6 +1027,8 @@ const DiagCase kDiagCases[] = {
     {"10 PRINT FNA(1)\n20 DEF FNA(X) = X\n30 DEF FNA(Y) = Y\n", "\nLine-3:Error:FNA-Duplicate Definition in 30"},
     {"10 ON ERROR GOTO 99\n20 END\n", "\nLine-1:Error:Label not defined -> 99 in 10"},
     {"10 ON ERROR GOTO 20\n20 RESUME X\n", "\nLine-2:Error:Label Expected in 20"},
+    {"10 DATA 1\n20 RESTORE 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
+    {"10 DATA 1\n20 RESTORE 10.5\n", "\nLine-2:Error:Label Expected in 20"},
 };
 
 // FOR ... NEXT that nest as blocks stay C for loops; the other shapes put
@@ -1033,6 +1091,25 @@ TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
     dir.write("prog.bas", c.basic);
     RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
     EXPECT_EQ(WithoutEcho(ref.out, c.input), c.out);
+  }
+}
+
+// An item that is no number stops a numeric READ with a syntax error of the
+// DATA statement it stands in, as GW-BASIC shows that line for editing, also
+// when it is the first item read from that line (where PC-BASIC names the
+// line of the item read before it, or none).
+TEST(ClassicE2E, SyntaxErrorNamesTheDataLineOfTheItem) {
+  const char* basic = "10 DATA 1\n20 DATA \"2\"\n30 READ A: PRINT A: READ B\n";
+  for (const char* cc : {"gcc", "clang"}) {
+    if (!HaveCompiler(cc)) continue;
+    SCOPED_TRACE(cc);
+    TempDir dir;
+    Translation t = TranslateIn(dir, basic, {"-x", "--classic"});
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    ASSERT_EQ(RunIn(dir.path(), CompileCommand(cc)).status, 0);
+    RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, " 1 \nSyntax error in 20\n");
   }
 }
 

@@ -20,4 +20,9 @@ void ClassicLabelSuffix(unsigned line, const char* shown) {
   if (it != labels.end() && it->second != shown) std::fprintf(stderr, " in %s", it->second.c_str());
 }
 
+const char* ClassicLabelOf(unsigned line) {
+  auto it = labels.find(line);
+  return it == labels.end() ? nullptr : it->second.c_str();
+}
+
 void ResetClassicDiag() { labels.clear(); }

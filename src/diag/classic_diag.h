@@ -8,6 +8,8 @@ void ClassicNoteLabel(unsigned line, const char* label);
 // Writes " in LABEL" on stderr when `line` has a recorded label, unless the
 // report shows that label already (`shown`).
 void ClassicLabelSuffix(unsigned line, const char* shown);
+// The label recorded for physical line `line`, or nullptr.
+const char* ClassicLabelOf(unsigned line);
 void ResetClassicDiag();
 
 #endif  // NOVIK_DIAG_CLASSIC_DIAG_H

@@ -272,6 +272,7 @@ int cleanup() {
     // A classic program numbers every line: an unused number is no news there.
     if (s.u.ival < 0 && !classic.on) WarningAt(line, "Label Not Used", s.name);
   }
+  if (classic.on) ClassicRestoreCheck();
   if (loops.forcount != 0) error(E_FOR_WITHOUT_NEXT);
   if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
   if (loops.docount != 0) error(E_DO_WITHOUT_LOOP);

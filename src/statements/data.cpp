@@ -3,6 +3,7 @@
 // next node into a variable in main(); RESTORE rewinds the read position.
 // Other files call dataprc, readprc and restoreprc (statement dispatch).
 #include <cstring>
+#include <string>
 
 #include "diag/diag.h"
 #include "emit/emit.h"
@@ -19,7 +20,10 @@ int skipwhite();
 
 DataState dataq;
 
-void ResetData() { dataq = DataState{}; }
+void ResetData() {
+  dataq = DataState{};
+  ResetClassicRead();
+}
 
 namespace {
 
@@ -84,7 +88,11 @@ int ReadTarget() {
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
-  if (numeric)
+  if (classic.on && numeric)
+    ClassicReadNumber(lexer.word);
+  else if (classic.on)
+    ClassicReadString(lexer.word);
+  else if (numeric)
     ReadNumber(lexer.word);
   else
     ReadString(lexer.word);
@@ -95,6 +103,10 @@ int ReadTarget() {
 
 // Declarations of the DATA queue and its allocator, once per run.
 int datadec() {
+  if (classic.on) {
+    ClassicDataDecl();
+    return 0;
+  }
   emit(out.fout, "\nstruct datablock {");
   emit(out.fout, "\n     char  *datastr;");
   emit(out.fout, "\n     struct datablock *next;");
@@ -160,6 +172,7 @@ int getstring(char* s) {
 int dataprc() {
   CountDataStatement();
   if (out.NeedSource) emit(out.fdat, "\n/************** Line = %u ************/", lexer.lincount);
+  if (classic.on) return ClassicDataStat();
   for (;;) {
     ++dataq.Datacount;
     int end = getstring(lexer.word);
@@ -188,12 +201,21 @@ int readprc() {
   }
 }
 
-// RESTORE
+// RESTORE    (classic mode: RESTORE [ line ])
 int restoreprc() {
   int tok = lex();
-  if (tok < 0 || EndStatement(tok) < 0) return -1;
+  if (tok < 0) return -1;
+  std::string target;
+  if (classic.on && tok == TOK_NUMBER) {
+    target = lexer.word;
+    if (ClassicRestoreTarget() < 0 || (tok = lex()) < 0) return -1;
+  }
+  if (EndStatement(tok) < 0) return -1;
   CountDataStatement();
   EmitSource();
-  emit(out.ftmp, "\n%s dbptr = dbFront;", out.indent);
+  if (classic.on)
+    ClassicRestore(target);
+  else
+    emit(out.ftmp, "\n%s dbptr = dbFront;", out.indent);
   return 0;
 }

@@ -170,6 +170,19 @@ void ClassicWriteNum(const Stream& s, const char* text);
 void ClassicWriteStr(const Stream& s);
 void ClassicWriteSep(const Stream& s);
 void ClassicWriteEnd(const Stream& s);
+// Classic mode's DATA, READ and RESTORE (statements/classic_read.cpp): the
+// declarations and routines of the item table (once), a DATA statement after
+// its keyword, a READ into a numeric or string target (its C text), a RESTORE
+// target in `word` (recorded for ClassicRestoreCheck at the end of the
+// translation), and the RESTORE itself (an empty target: the first item).
+void ClassicDataDecl();
+int ClassicDataStat();
+void ClassicReadNumber(const char* target);
+void ClassicReadString(const char* target);
+int ClassicRestoreTarget();
+void ClassicRestore(const std::string& target);
+void ClassicRestoreCheck();  // a RESTORE to a line the program lacks is an error
+void ResetClassicRead();
 // Classic mode's PRINT USING (statements/classic_using.cpp), USING read.
 int ClassicPrintUsing(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
