@@ -313,13 +313,24 @@ std::string CLiteral(const char* s) {
   return out;
 }
 
+size_t CNumberInto(const char* s, char* to) {
+  while (s[0] == '0' && s[1] != '\0' && s[1] != '.') ++s;
+  size_t n = std::strlen(s);
+  if (n == 0 || (n == 1 && s[0] == '.')) {
+    std::memcpy(to, "0", 2);
+    return 1;
+  }
+  std::memcpy(to, s, n + 1);
+  if (!std::memchr(s, '.', n) && (n > 10 || (n == 10 && std::strcmp(s, "2147483647") > 0))) {
+    std::memcpy(to + n, ".0", 3);
+    n += 2;
+  }
+  return n;
+}
+
 std::string CNumber(const char* s) {
-  std::string t(s);
-  size_t i = 0;
-  while (i + 1 < t.size() && t[i] == '0' && t[i + 1] != '.') ++i;
-  t.erase(0, i);
-  if (t.empty() || t == ".") return "0";
-  if (t.find('.') == std::string::npos && (t.size() > 10 || (t.size() == 10 && t > "2147483647"))) t += ".0";
+  std::string t(std::strlen(s) + 3, '\0');
+  t.resize(CNumberInto(s, &t[0]));
   return t;
 }
 
