@@ -66,8 +66,12 @@ void ResetOutput() {
   buffers_given = 0;
 }
 
+namespace {
+void SourceComment(FILE* f, unsigned line);
+}  // namespace
+
 void EmitSource() {
-  if (out.NeedSource) emit(out.ftmp, "\n/************** Line = %u ************/", lexer.lincount);
+  if (out.NeedSource) SourceComment(out.ftmp, lexer.lincount);
 }
 
 void EmitLineMark(FILE* f, unsigned line) {
@@ -139,12 +143,27 @@ const Compiled& CompiledFormat(const char* fmt) {
   return c;
 }
 
-// Decimal digits of v, written backwards ending at `end`; returns the start.
+// Decimal digits of v, written backwards ending at `end`, two at a time;
+// returns the start.
 char* Digits(char* end, unsigned long v) {
-  do {
-    *--end = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (v >= 100) {
+    const char* d = kPairs + 2 * (v % 100);
+    v /= 100;
+    end -= 2;
+    end[0] = d[0];
+    end[1] = d[1];
+  }
+  if (v >= 10) {
+    end -= 2;
+    end[0] = kPairs[2 * v];
+    end[1] = kPairs[2 * v + 1];
+  } else {
+    *--end = static_cast<char>('0' + v);
+  }
   return end;
 }
 
@@ -186,7 +205,7 @@ inline void Put(FILE* f, const char* s, size_t len) {
 }
 
 // One conversion of a plain format.
-void Convert(FILE* f, char conv, va_list& ap) {
+inline __attribute__((always_inline)) void Convert(FILE* f, char conv, va_list& ap) {
   char num[24];
   char* const end = num + sizeof num;
   switch (conv) {
@@ -241,6 +260,22 @@ void FormatScanned(FILE* f, const char* fmt, va_list& ap) {
   }
 }
 
+// "\n/************** Line = n ************/" in one write.
+void SourceComment(FILE* f, unsigned line) {
+  static const char kHead[] = "\n/************** Line = ";
+  static const char kTail[] = " ************/";
+  char text[sizeof kHead + 24 + sizeof kTail];
+  char num[24];
+  char* const end = num + sizeof num;
+  char* d = Digits(end, line);
+  size_t n = sizeof kHead - 1, len = static_cast<size_t>(end - d);
+  std::memcpy(text, kHead, n);
+  std::memcpy(text + n, d, len);
+  n += len;
+  std::memcpy(text + n, kTail, sizeof kTail - 1);
+  Put(f, text, n + sizeof kTail - 1);
+}
+
 }  // namespace
 
 // The common conversions are formatted here, straight into the stream's
@@ -278,13 +313,24 @@ std::string CLiteral(const char* s) {
   return out;
 }
 
+size_t CNumberInto(const char* s, char* to) {
+  while (s[0] == '0' && s[1] != '\0' && s[1] != '.') ++s;
+  size_t n = std::strlen(s);
+  if (n == 0 || (n == 1 && s[0] == '.')) {
+    std::memcpy(to, "0", 2);
+    return 1;
+  }
+  std::memcpy(to, s, n + 1);
+  if (!std::memchr(s, '.', n) && (n > 10 || (n == 10 && std::strcmp(s, "2147483647") > 0))) {
+    std::memcpy(to + n, ".0", 3);
+    n += 2;
+  }
+  return n;
+}
+
 std::string CNumber(const char* s) {
-  std::string t(s);
-  size_t i = 0;
-  while (i + 1 < t.size() && t[i] == '0' && t[i + 1] != '.') ++i;
-  t.erase(0, i);
-  if (t.empty() || t == ".") return "0";
-  if (t.find('.') == std::string::npos && (t.size() > 10 || (t.size() == 10 && t > "2147483647"))) t += ".0";
+  std::string t(std::strlen(s) + 3, '\0');
+  t.resize(CNumberInto(s, &t[0]));
   return t;
 }
 

@@ -44,6 +44,8 @@ std::string CLiteral(const char* s);
 // ten, not octal eight), a lone "." is 0; integers past the range of int get a
 // trailing ".0" so C reads them as double.
 std::string CNumber(const char* s);
+// CNumber written into `to` (room for strlen(s) + 3 bytes); returns its length.
+size_t CNumberInto(const char* s, char* to);
 // Gives stream f, opened and not yet used, a large buffer of the emission
 // layer's (while any are left in this translation).
 void BigBuffer(FILE* f);

@@ -20,7 +20,7 @@ TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
 
 // The first character of a literal as a C character constant; an empty
 // literal gives the character 0.
-std::string CharConstant(const std::string& s) {
+std::string CharConstant(std::string_view s) {
   if (s.empty()) return "0";
   auto c = static_cast<unsigned char>(s[0]);
   if (c == '\\' || c == '\'') return std::string("'\\") + static_cast<char>(c) + "'";
@@ -127,7 +127,7 @@ int bltin(const std::string& s, int nargs) {
   if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
   if (b->build != Build::Single) return ebltin(s, nargs);
   exprstr[0] = '\0';
-  std::vector<Operand> args;
+  static std::vector<Operand> args;  // reused: a call never runs inside another
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
@@ -152,7 +152,7 @@ int ebltin(const std::string& s, int nargs) {
   if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
   if (libcode(s.c_str()) < 0) return -1;
-  std::vector<Operand> args;
+  static std::vector<Operand> args;  // reused: a call never runs inside another
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string text = CName(s) + "(";
   int kind = build(s, args, text);

@@ -40,7 +40,7 @@ int TakeArgs(int nargs, std::vector<Operand>& args) {
 int udf(const std::string& s, int nargs) {
   Function* fn = FunSearch(s.c_str());
   if (!fn) return -1;  // its DEF failed and has been reported
-  std::vector<Operand> args;
+  static std::vector<Operand> args;  // reused: a call never runs inside another
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
   for (int pos = fn->ArgCount - 1, j = 0; pos >= 0; --pos, ++j) {
@@ -61,7 +61,7 @@ int udf(const std::string& s, int nargs) {
 int ArrHandler(const std::string& s, int nargs) {
   Array* arr = ArrSearch(s.c_str());
   if (!arr && !classic.on) return -1;
-  std::vector<Operand> args;
+  static std::vector<Operand> args;  // reused: a call never runs inside another
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
   if (!arr && !(arr = ClassicImplicitArray(s, static_cast<int>(n)))) return -1;  // classic: no DIM
@@ -81,11 +81,11 @@ int ArrHandler(const std::string& s, int nargs) {
     // A comparison or logical subscript needs its own parentheses after "0.5+".
     bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
     if (classic.on)
-      text += "[" + ClassicSubscript(arr, static_cast<int>(i), x.attr.loose ? "(" + x.text + ")" : x.text, literal) + "]";
+      text += "[" + ClassicSubscript(arr, static_cast<int>(i), x.attr.loose ? "(" + x.text + ")" : x.text.str(), literal) + "]";
     else if (checks.on && !literal)
-      text += "[" + CheckedSubscript(x.text, arr->Bound[i], lexer.lincount) + "]";
+      text += "[" + CheckedSubscript(x.text.str(), arr->Bound[i], lexer.lincount) + "]";
     else
-      text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text) + ")]";
+      text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text.str()) + ")]";
     attr.bufs |= x.attr.bufs;
   }
   return PushResult(std::move(text), KindOfName(s), attr);

@@ -100,7 +100,7 @@ int ClassicCint() {
 // The HEX$ or OCT$ call on top of the stack takes its argument as a 16-bit
 // word: HEX$(-1) is FFFF.
 int ClassicWordArg() {
-  std::string& text = ex.stack[ex.ptr - 1].text;
+  OperandText& text = ex.stack[ex.ptr - 1].text;
   size_t open = text.find('(');
   if (open == std::string::npos) return error(E_SYNTAX);
   text = text.substr(0, open) + "(GwWord_" + text.substr(open) + ")";

@@ -44,20 +44,29 @@ int PopTwo(Operand& l, Operand& r) {
 
 int PushZero() { return PushResult(Zero, TOK_NUMBER, IntAttr(0.0)); }
 
+// The text of the result being built: one buffer, reused by every
+// operation (the finished text is copied onto the stack), so building it
+// allocates nothing once the buffer has grown.
+std::string& ResultText() {
+  static std::string text;
+  text.clear();
+  return text;
+}
+
 // P(l): a fold that leaves the left operand alone.
 int PushLeft(const Operand& l) {
-  std::string text;
+  std::string& text = ResultText();
   ParenCover(text, l.text);
   TextAttr a = l.attr;
   a.loose = false;
-  return PushResult(std::move(text), TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, a);
 }
 
 // P(l) op P(r) for "+", "-" and "*". Two int operands stay int unless the
 // result could pass the int range; then the left one is cast to double.
 int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
   TextAttr a = Joined(l, r);
-  std::string text;
+  std::string& text = ResultText();
   a.isint = l.attr.isint && r.attr.isint;
   if (a.isint && bound > INT_MAX) {
     a.isint = false;
@@ -67,7 +76,7 @@ int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
   ParenCover(text, l.text);
   text += op;
   ParenCover(text, r.text);
-  return PushResult(std::move(text), TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, a);
 }
 
 // The concatenation buffer for a new result: _tmp1_ unless a text still on
@@ -145,7 +154,7 @@ int IntegerDivision(const char* fn) {
 int Logical(const char* op) {
   Operand l, r;
   if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
-  std::string text;
+  std::string& text = ResultText();
   ParenCover(text, l.text);
   text += op;
   ParenCover(text, r.text);
@@ -153,16 +162,16 @@ int Logical(const char* op) {
   a.isint = true;
   a.bound = 1.0;
   a.loose = true;
-  return PushResult(std::move(text), TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, a);
 }
 
 // Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
 int Relational(std::string_view op) {
   Operand l, r;
   if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
-  std::string text;
+  std::string& text = ResultText();
   if (IsString(l.kind)) {
-    text = "strcmp(" + QForm(l) + "," + QForm(r) + ")";
+    text.append("strcmp(").append(QForm(l)).append(",").append(QForm(r)).append(")");
     text.append(op.data(), op.size()).append("0");
   } else {
     ParenCover(text, l.text);
@@ -173,7 +182,7 @@ int Relational(std::string_view op) {
   a.isint = true;
   a.bound = 1.0;
   a.loose = true;
-  return PushResult(std::move(text), TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, a);
 }
 
 // A numeric variable: declared at its first reading. `known` is its table
@@ -208,10 +217,13 @@ int StringVariable(const TokenText& name, bool isnew, int known) {
 
 // A numeric literal in C's form; digits alone are a C int.
 int NumericLiteral(const TokenText& text) {
-  std::string c = CNumber(text.c_str());
+  char c[WORD_SIZE + 3];
+  size_t n = CNumberInto(text.c_str(), c);
   TextAttr a;
-  if (c.find_first_not_of("0123456789") == std::string::npos) a = IntAttr(str2num(c.c_str()));
-  return push(c, TOK_NUMBER, a);
+  size_t digits = 0;
+  while (digits < n && c[digits] >= '0' && c[digits] <= '9') ++digits;
+  if (digits == n) a = IntAttr(str2num(c));
+  return push(std::string_view(c, n), TOK_NUMBER, a);
 }
 
 int EvalEntry(const Entry& e) {
@@ -284,7 +296,7 @@ std::string DForm(const Operand& x) {
 
 std::string QForm(const Operand& x) {
   if (x.kind == TOK_STRING) return "\"" + CLiteral(x.text.c_str()) + "\"";
-  return x.text;
+  return x.text.str();
 }
 
 int VTest1(unsigned typeA, unsigned typeB) {
@@ -292,7 +304,7 @@ int VTest1(unsigned typeA, unsigned typeB) {
   return mixed ? error(E_TYPE_MISMATCH) : 0;
 }
 
-void ParenCover(std::string& out, const std::string& op) {
+void ParenCover(std::string& out, std::string_view op) {
   if (op.size() > 1) {
     out += '(';
     out += op;
@@ -304,12 +316,11 @@ void ParenCover(std::string& out, const std::string& op) {
 
 // Operand texts may each be as long as the limit, so the result is measured
 // before it goes near exprstr.
-int PushResult(std::string text, unsigned kind, const TextAttr& attr) {
+int PushResult(std::string_view text, unsigned kind, const TextAttr& attr) {
   if (text.size() > static_cast<size_t>(EXPR_TEXT_MAX)) return error(E_TOO_COMPLEX);
-  std::memcpy(exprstr, text.c_str(), text.size() + 1);
-  if (push(std::string_view(), kind, attr) < 0) return -1;
-  ex.stack[ex.ptr - 1].text.swap(text);
-  return 0;
+  std::memcpy(exprstr, text.data(), text.size());
+  exprstr[text.size()] = '\0';
+  return push(text, kind, attr);
 }
 
 int oprprc(std::string_view s) {
@@ -353,11 +364,12 @@ int div() {
   if (PopTwo(l, r) < 0) return -1;
   int folded = DivisionFolds(l, r);
   if (folded != 0) return folded < 0 ? -1 : 0;
-  std::string text = l.attr.isint && r.attr.isint ? "(double)" : "";
+  std::string& text = ResultText();
+  if (l.attr.isint && r.attr.isint) text = "(double)";
   ParenCover(text, l.text);
   text += "/";
   ParenCover(text, r.text);
-  return PushResult(std::move(text), TOK_NUMVAR, Joined(l, r));
+  return PushResult(text, TOK_NUMVAR, Joined(l, r));
 }
 
 int idiv() { return IntegerDivision("idiv"); }
@@ -385,13 +397,14 @@ int not_() {
   if (pop(x) < 0) return -1;
   if (!IsValue(x.kind)) return error(E_SYNTAX);
   if (IsString(x.kind)) return error(E_TYPE_MISMATCH);
-  std::string text = "!";
+  std::string& text = ResultText();
+  text = "!";
   ParenCover(text, x.text);
   TextAttr a = x.attr;
   a.isint = true;
   a.bound = 1.0;
   a.loose = false;
-  return PushResult(std::move(text), TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, a);
 }
 
 int post2in() {

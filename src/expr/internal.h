@@ -75,9 +75,56 @@ struct Entry {
   int slot = -1;       // the name's table slot as the lexer found it, -1 when not known
 };
 
+// The C text of one stack entry, kept in place: a token's text (at most
+// WORD_SIZE - 1 characters) or a finished result (at most EXPR_TEXT_MAX), so
+// pushing and popping copy only the characters and never allocate.
+class OperandText {
+ public:
+  static constexpr size_t kMax = WORD_SIZE + 63;
+  OperandText() = default;
+  OperandText(const OperandText& o) { assign(o.buf_, o.len_); }
+  OperandText& operator=(const OperandText& o) {
+    assign(o.buf_, o.len_);
+    return *this;
+  }
+  OperandText& operator=(std::string_view s) {
+    assign(s.data(), s.size());
+    return *this;
+  }
+  void assign(const char* s, size_t n) {
+    if (n > kMax) n = kMax;
+    std::memmove(buf_, s, n);
+    buf_[n] = '\0';
+    len_ = n;
+  }
+  void clear() {
+    len_ = 0;
+    buf_[0] = '\0';
+  }
+  const char* c_str() const { return buf_; }
+  const char* data() const { return buf_; }
+  size_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
+  char operator[](size_t i) const { return buf_[i]; }
+  char back() const { return buf_[len_ - 1]; }
+  size_t find(char c, size_t from = 0) const { return view().find(c, from); }
+  std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(view().substr(pos, n)); }
+  std::string_view view() const { return {buf_, len_}; }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(buf_, len_); }
+
+ private:
+  size_t len_ = 0;
+  char buf_[kMax + 1] = "";
+};
+inline std::string operator+(const char* a, const OperandText& b) { return std::string(a).append(b.view()); }
+inline std::string operator+(std::string a, const OperandText& b) { return a.append(b.view()); }
+inline std::string operator+(const OperandText& a, const char* b) { return a.str().append(b); }
+inline std::string operator+(const OperandText& a, const std::string& b) { return a.str().append(b); }
+
 // One stack entry, or an operand taken off the stack.
 struct Operand {
-  std::string text;
+  OperandText text;
   unsigned kind = 0;
   TextAttr attr;
 };
@@ -123,7 +170,7 @@ int pop(Operand& op);
 int post2in();
 void freemem();
 int VTest1(unsigned typeA, unsigned typeB);
-void ParenCover(std::string& out, const std::string& op);
+void ParenCover(std::string& out, std::string_view op);
 int oprprc(std::string_view s);
 // The emitters of "+", "-", "*", "/", "\\", MOD, "^"; OR, AND and NOT are
 // or_, and_, not_ because their plain names are reserved words in C++.
@@ -139,7 +186,7 @@ int and_();
 int not_();
 // Pushes a finished text unless it is longer than the limit (error 230);
 // the text moves onto the stack.
-int PushResult(std::string text, unsigned kind, const TextAttr& attr);
+int PushResult(std::string_view text, unsigned kind, const TextAttr& attr);
 
 // Operand forms shared by the emitters and the calls.
 bool IsString(unsigned kind);

@@ -155,7 +155,7 @@ int push(std::string_view s, unsigned typ, const TextAttr& attr) {
 int pop(Operand& op) {
   if (ex.ptr == 0) return error(E_SYNTAX);
   Operand& top = ex.stack[--ex.ptr];
-  op.text = std::move(top.text);
+  op.text = top.text;
   top.text.clear();
   op.kind = top.kind;
   op.attr = top.attr;
