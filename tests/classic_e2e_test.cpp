@@ -24,6 +24,49 @@ struct ClassicCase {
 };
 
 const ClassicCase kCases[] = {
+    {"intstore",
+     R"BAS(10 REM INTEGER VARIABLES ROUND AS READ, INPUT AND FOR STORE INTO THEM
+20 DEFINT K
+30 READ A%, B%, K, M%(2)
+40 PRINT A%; B%; K; M%(2)
+50 INPUT C%, D%(1)
+60 PRINT C%; D%(1)
+70 FOR I% = 1.5 TO 4.4 STEP 1.3: PRINT I%;: NEXT
+80 PRINT
+90 FOR K = 7 TO 3.5 STEP -1.5: PRINT K;: NEXT: PRINT
+100 FOR J% = -0.5 TO 2: PRINT J%;: NEXT: PRINT
+110 A%(1) = 3: B% = 4: SWAP A%(1), B%: PRINT A%(1); B%
+120 FOR L% = 32766 TO 32767: PRINT L%;: NEXT
+130 DATA 2.5, -2.5, 3.49, 1E2
+)BAS",
+     "1.5,-0.5\r",
+     R"BAS( 3 -3  3  100 
+? 
+ 2 -1 
+ 2  3  4 
+ 7  5 
+-1  0  1  2 
+ 4  3 
+ 32766  32767 
+Overflow in 120
+)BAS"},
+    {"intinput",
+     R"BAS(10 PRINT "A";
+20 INPUT A%
+30 PRINT A%
+)BAS",
+     "40000\r",
+     R"BAS(A? 
+Overflow in 20
+)BAS"},
+    {"intread",
+     R"BAS(10 READ A, B%
+20 PRINT A
+30 DATA 1, -32768.6
+)BAS",
+     "",
+     R"BAS(Overflow in 10
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"
@@ -695,6 +738,7 @@ const DiagCase kDiagCases[] = {
     {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
     {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
+    {"10 A = 1: B% = 2\n20 SWAP A, B%\n", "\nLine-2:Error:Type Mismatch near B_I in 20"},
 };
 
 // A classic program numbers every line: the lines no jump goes to are not

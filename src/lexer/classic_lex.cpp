@@ -133,8 +133,11 @@ int ClassicMark(int n) {
   return n;
 }
 
-bool ClassicIntName(const char* word) {
+char ClassicNumType(const char* word) {
   size_t n = std::strlen(word);
   if (n > 0 && word[n - 1] == '(') --n;  // an array's own name
-  return n > 2 && word[n - 2] == '_' && word[n - 1] == 'I';
+  if (n <= 2 || word[n - 2] != '_') return '!';
+  return word[n - 1] == 'I' ? '%' : word[n - 1] == 'D' ? '#' : '!';
 }
+
+bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }

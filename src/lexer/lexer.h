@@ -73,6 +73,7 @@ bool ClassicElse();                  // classic mode: ELSE of a single-line IF e
 int ClassicName(int c, int n);       // classic mode: a name's type suffix, from c or DEFtype
 int ClassicMark(int n);              // classic mode: the suffix as a mark of the C name
 bool ClassicIntName(const char* word);  // classic mode: whether a name is an integer variable's
+char ClassicNumType(const char* word);  // classic mode: '%', '#' or '!' of a numeric name
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

@@ -105,6 +105,7 @@ int letprc() {
 // SWAP operand , operand   (both numeric or both string)
 int swaprc() {
   int tok = lex();
+  char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;
   std::string first = lexer.word;
@@ -117,9 +118,11 @@ int swaprc() {
   if (tok < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
+  // Classic numbers of different types (A% and A, A and A#) do not swap.
+  bool other_type = classic.on && ClassicNumType(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
-  if (IsStringClass(tok) != IsStringClass(cls)) return error(E_TYPE_MISMATCH);
+  if (IsStringClass(tok) != IsStringClass(cls) || other_type) return error(E_TYPE_MISMATCH);
   SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);

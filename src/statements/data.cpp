@@ -60,10 +60,12 @@ void OutOfData() {
   emit(out.ftmp, "\n%s   exit(1);}", out.indent);
 }
 
-void ReadNumber(const char* target) {
+// An integer target (classic mode) is rounded as it is stored.
+void ReadNumber(const char* target, bool integer) {
   emit(out.ftmp, "\n%s _err = 0;", out.indent);
   OutOfData();
-  emit(out.ftmp, "\n%s %s = str2num(dbptr->datastr);", out.indent, target);
+  emit(out.ftmp, integer ? "\n%s %s = GwCint_(str2num(dbptr->datastr));" : "\n%s %s = str2num(dbptr->datastr);",
+       out.indent, target);
   emit(out.ftmp, "\n%s if(_err != 0) {", out.indent);
   emit(out.ftmp, "\n%s    fprintf(stderr, \"\\nType mismatch near line-%%d\",%u);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s    exit(1);", out.indent);
@@ -80,12 +82,13 @@ void ReadString(const char* target) {
 // One READ target: a variable or array element.
 int ReadTarget() {
   int tok = lex();
+  bool integer = classic.on && ClassicIntName(lexer.word);
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
   if (numeric)
-    ReadNumber(lexer.word);
+    ReadNumber(lexer.word, integer);
   else
     ReadString(lexer.word);
   return 0;

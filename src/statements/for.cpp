@@ -11,6 +11,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
+#include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -71,9 +72,19 @@ int ForIndex(std::string& index) {
   return PushIndex(lexer.word);
 }
 
+// A classic integer index (I%) takes its start, end and step rounded, and
+// each step stops with Overflow past the integer range, as GW-BASIC's do.
+bool IntegerIndex(const std::string& index) { return classic.on && ClassicIntName(index.c_str()); }
+
+std::string Rounded(const std::string& text) { return "GwCint_((double)(" + text + "))"; }
+
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
-  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
+  if (IntegerIndex(i)) {
+    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s = GwCint_(%s + 1.0)){", out.indent, i, start, i, end, i, i);
+  } else {
+    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
+  }
   SetIndent();
 }
 
@@ -90,8 +101,12 @@ void CheckedStepTests(const char* i, const char* end, const char* step) {
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
-  emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
-       step);
+  if (IntegerIndex(i))
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s = GwCint_(%s + (%s))){", out.indent, i,
+         start, i, i, step);
+  else
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
+         step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
   if (checks.on) {
@@ -114,12 +129,14 @@ int forprc() {
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
+  if (IntegerIndex(index)) start = Rounded(start), end = Rounded(end);
   if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
     CountingLoop(index.c_str(), start.c_str(), end.c_str());
     return EndAfterExpr();
   }
   if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
   if (ForValue(step) < 0) return -1;
+  if (IntegerIndex(index)) step = Rounded(step);
   StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
   return EndAfterExpr();
 }
