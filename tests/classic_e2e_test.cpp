@@ -67,6 +67,26 @@ Overflow in 20
      "",
      R"BAS(Overflow in 10
 )BAS"},
+    {"xor",
+     R"BAS(10 PRINT 1 OR 2 XOR 3; 6 XOR 3 OR 4
+20 PRINT 5 XOR 3 EQV 6; 0 EQV 0 XOR 1
+30 PRINT 0 IMP 0 EQV 5; 3 EQV 1 IMP 0
+40 PRINT 12 XOR 10; 12 EQV 10; 12 IMP 10; 0 IMP 0; -1 IMP 0; 2.5 XOR 0.5
+50 PRINT NOT 1 XOR 1; 1 AND 3 XOR 2
+60 PRINT 1 < 2 XOR 3; 1 XOR 2 = 3
+70 IF 1 XOR 1 THEN PRINT "T" ELSE PRINT "F"
+80 PRINT 32768 XOR 1
+)BAS",
+     "",
+     R"BAS( 0  1 
+-1 -2 
+-1  2 
+ 6 -7 -5 -1  0  2 
+-1  3 
+-4  1 
+F
+Overflow in 80
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"

@@ -29,13 +29,13 @@ struct Level {
   int level;  // higher binds tighter
 };
 // ^, then * /, then \, then MOD, then + -, the comparisons (one level), NOT,
-// AND, OR. Names bind tightest.
+// AND, OR, XOR, EQV, IMP. Names bind tightest.
 constexpr Level kClassicLevels[] = {
-    {")", 1}, {"(", 2},  {"OR", 3}, {"AND", 4}, {"NOT", 5}, {"=", 6},  {"!=", 6}, {"<", 6},
-    {"<=", 6}, {">", 6}, {">=", 6}, {"+", 7},   {"-", 7},   {"MOD", 8}, {"\\", 9}, {"*", 10},
-    {"/", 10}, {"^", 11},
+    {")", 1},  {"(", 2},   {"IMP", 3}, {"EQV", 4}, {"XOR", 5}, {"OR", 6},   {"AND", 7}, {"NOT", 8},
+    {"=", 9},  {"!=", 9},  {"<", 9},   {"<=", 9},  {">", 9},   {">=", 9},   {"+", 10},  {"-", 10},
+    {"MOD", 11}, {"\\", 12}, {"*", 13},  {"/", 13},  {"^", 14},
 };
-constexpr int kClassicNameLevel = 12;
+constexpr int kClassicNameLevel = 15;
 
 bool IsValueKind(unsigned k) { return IsString(k) || IsNumeric(k); }
 
@@ -71,6 +71,9 @@ int ClassicOperator(const std::string& s) {
   if (s == "MOD") return ClassicBinary("GwMod_");
   if (s == "AND") return ClassicBinary("GwAnd_");
   if (s == "OR") return ClassicBinary("GwOr_");
+  if (s == "XOR") return ClassicBinary("GwXor_");
+  if (s == "EQV") return ClassicBinary("GwEqv_");
+  if (s == "IMP") return ClassicBinary("GwImp_");
   if (s != "NOT") return kNotClassic;
   Operand x;
   if (PopNumber(x) < 0) return -1;

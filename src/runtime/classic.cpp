@@ -18,6 +18,7 @@ void ClassicInit() {
   instal("SPC", TOK_KEYWORD, 0);
   const char* deftypes[] = {"DEFINT", "DEFSNG", "DEFDBL", "DEFSTR"};
   for (int k = 0; k < 4; ++k) instal(deftypes[k], TOK_STATEMENT, kClassicDefInt + k);
+  for (const char* op : {"XOR", "EQV", "IMP"}) instal(op, TOK_MULOP, 0);
 }
 
 namespace {
@@ -36,6 +37,9 @@ const char kDeclarations[] =
     "\ndouble GwMod_();"
     "\ndouble GwAnd_();"
     "\ndouble GwOr_();"
+    "\ndouble GwXor_();"
+    "\ndouble GwEqv_();"
+    "\ndouble GwImp_();"
     "\ndouble GwNot_();"
     "\ndouble GwCint_();";
 
@@ -247,6 +251,19 @@ double GwAnd_(double a, double b)
 double GwOr_(double a, double b)
 {
   return (double)(GwInt16_(a) | GwInt16_(b));
+}
+double GwXor_(double a, double b)
+{
+  return (double)(GwInt16_(a) ^ GwInt16_(b));
+}
+double GwEqv_(double a, double b)
+{
+  return (double)~(GwInt16_(a) ^ GwInt16_(b));
+}
+double GwImp_(double a, double b)
+{
+  long x = GwInt16_(a);
+  return (double)(~x | GwInt16_(b));
 }
 double GwNot_(double a)
 {
