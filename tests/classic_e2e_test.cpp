@@ -87,6 +87,52 @@ Overflow in 20
 F
 Overflow in 80
 )BAS"},
+    {"overflow",
+     R"BAS(10 A = 1 / 0: PRINT A
+20 PRINT -5 / 0; 0 / 0
+30 B = 1E+38 * 10: PRINT B
+40 PRINT -1E+38 * 10; 1E+38 + 1E+38; -1E+38 - 1E+38
+50 PRINT 10 ^ 40; (-10) ^ 39
+60 PRINT 0 ^ -1; 0 ^ -2; 0 ^ 0
+70 PRINT 1E-38 / 1000; 1E-38 / 10
+80 C = 1 / 0: D = C * 1: PRINT D; C - 1E+30
+90 PRINT 1E+38 * 1.7; 1E+38 * 1.8
+100 X = 1: FOR I = 1 TO 40: X = X * 10: NEXT: PRINT X
+110 PRINT 2 ^ 127; -2 ^ 127; (-2) ^ 3
+120 PRINT "END"; (-8) ^ (1/3)
+)BAS",
+     "",
+     R"BAS(Division by zero
+ 1.701412E+38 
+Division by zero
+-1.701412E+38 Division by zero
+ 1.701412E+38 
+Overflow
+ 1.701412E+38 
+Overflow
+-1.701412E+38 Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 
+Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 
+Division by zero
+ 1.701412E+38 Division by zero
+ 1.701412E+38  1 
+ 0  0 
+Division by zero
+ 1.701412E+38  1.701412E+38 
+ 1.7E+38 Overflow
+ 1.701412E+38 
+Overflow
+Overflow
+ 1.701412E+38 
+Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 -8 
+END
+Illegal function call in 120
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"

@@ -46,13 +46,34 @@ int PopNumber(Operand& x) {
   return 0;
 }
 
-// fn(l, r) of the classic runtime for \, MOD, AND and OR.
+// fn(l, r) of the classic runtime for /, ^, \, MOD and the bitwise operators.
 int ClassicBinary(const char* fn) {
   Operand l, r;
   if (PopNumber(r) < 0 || PopNumber(l) < 0) return -1;
   TextAttr a;
   a.bufs = l.attr.bufs | r.attr.bufs;
   return PushResult(std::string(fn) + "(" + DForm(l) + "," + DForm(r) + ")", TOK_NUMVAR, a);
+}
+
+// A negation (0 - x, as a leading sign reads) cannot leave the range.
+bool IsNegation(const std::string& op) {
+  return op == "-" && ex.ptr >= 2 && ex.stack[ex.ptr - 2].kind == TOK_NUMBER && ex.stack[ex.ptr - 2].text == "0";
+}
+
+// +, - and * by their own emitters, the result kept in GW-BASIC's range of
+// numbers (GwRange_: Overflow and the largest number past it). A C int
+// result is a sum or product of whole literals and stays small.
+int ClassicRanged(const std::string& op) {
+  if (IsNegation(op)) return kNotClassic;
+  int r = op == "*" ? mul() : op == "+" ? plus() : sub();
+  if (r < 0 || ex.ptr == 0) return r;
+  const Operand& top = ex.stack[ex.ptr - 1];
+  if (!IsNumeric(top.kind) || top.attr.isint) return r;
+  Operand x;
+  pop(x);
+  TextAttr a;
+  a.bufs = x.attr.bufs;
+  return PushResult("GwRange_(" + x.text + ")", TOK_NUMVAR, a);
 }
 
 }  // namespace
@@ -67,6 +88,9 @@ int ClassicPrecedence(const std::string& s) {
 }
 
 int ClassicOperator(const std::string& s) {
+  if (s == "*" || s == "+" || s == "-") return ClassicRanged(s);
+  if (s == "/") return ClassicBinary("GwDiv_");
+  if (s == "^") return ClassicBinary("GwPow_");
   if (s == "\\") return ClassicBinary("GwIdiv_");
   if (s == "MOD") return ClassicBinary("GwMod_");
   if (s == "AND") return ClassicBinary("GwAnd_");

@@ -14,8 +14,9 @@ int ExprEndClass();
 
 // Precedence of an operator or name in classic mode.
 int ClassicPrecedence(const std::string& s);
-// \, MOD, AND, OR, XOR, EQV, IMP, NOT computed as GW-BASIC does;
-// kNotClassic for the other operators, which keep their own emitters.
+// The operators computed as GW-BASIC does: + - * / ^ within its range of
+// numbers, \, MOD and the bitwise ones on 16-bit integers; kNotClassic for
+// the other operators (and a leading sign), which keep their own emitters.
 constexpr int kNotClassic = -2;
 int ClassicOperator(const std::string& s);
 // Wrap the comparison / the CINT call on top of the stack.
