@@ -133,6 +133,33 @@ Overflow
 END
 Illegal function call in 120
 )BAS"},
+    {"stop_sqr",
+     R"BAS(10 PRINT "ROOT";
+20 PRINT SQR(4); SQR(-1)
+30 PRINT "NOT HERE"
+)BAS",
+     "",
+     R"BAS(ROOT 2 
+Illegal function call in 20
+)BAS"},
+    {"stop_chr",
+     R"BAS(10 PRINT CHR$(65); STRING$(2, "B"); ASC("C"); MID$("ABCD", 2) + LEFT$("XY", 1)
+20 PRINT EXP(100); HEX$(-1); HEX$(255); INSTR("AB", "B")
+30 PRINT CHR$(300)
+)BAS",
+     "",
+     R"BAS(ABB 67 BCDX
+Overflow
+ 1.701412E+38 FFFFFF 2 
+Illegal function call in 30
+)BAS"},
+    {"stop_mid",
+     R"BAS(10 A$ = "ABC"
+20 PRINT MID$(A$, 0)
+)BAS",
+     "",
+     R"BAS(Illegal function call in 20
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"

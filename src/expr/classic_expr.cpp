@@ -2,6 +2,7 @@
 #include "expr/classic_expr.h"
 
 #include "expr/internal.h"
+#include "runtime/classic.h"
 
 namespace {
 
@@ -115,13 +116,19 @@ int ClassicTruth() {
   return PushResult("(-(" + x.text + "))", TOK_NUMVAR, a);
 }
 
-// CINT on top of the stack rounds as GW-BASIC does.
-int ClassicCint() {
+// CINT on top of the stack rounds as GW-BASIC does; a library call whose
+// argument GW-BASIC may refuse becomes its checked stand-in.
+int ClassicBuiltin(const std::string& name) {
+  Operand& top = ex.stack[ex.ptr - 1];
+  size_t paren = top.text.find('(');
+  if (paren == std::string::npos) return 0;
+  const char* checked = name == "CINT" ? "GwCint_" : ClassicCheckedCall(top.text.substr(0, paren));
+  if (checked == nullptr) return 0;
   Operand x;
   if (pop(x) < 0) return -1;
-  TextAttr a;
-  a.bufs = x.attr.bufs;
-  return PushResult("GwCint_" + x.text.substr(x.text.find('(')), TOK_NUMVAR, a);
+  TextAttr a = x.attr;
+  if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs;
+  return PushResult(checked + x.text.substr(paren), x.kind, a);
 }
 
 // ---------------------------------------------------------------------------

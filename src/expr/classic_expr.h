@@ -19,9 +19,10 @@ int ClassicPrecedence(const std::string& s);
 // the other operators (and a leading sign), which keep their own emitters.
 constexpr int kNotClassic = -2;
 int ClassicOperator(const std::string& s);
-// Wrap the comparison / the CINT call on top of the stack.
+// Wrap the comparison on top of the stack; the call of builtin `name` on
+// top of the stack as classic mode computes it (CINT, checked arguments).
 int ClassicTruth();
-int ClassicCint();
+int ClassicBuiltin(const std::string& name);
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
 // One subscript (or DIM bound) of a list: an expression ended by "," or by

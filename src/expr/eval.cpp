@@ -222,7 +222,7 @@ int EvalEntry(const Entry& e) {
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s);
     case TOK_BUILTIN: {
       int r = bltin(s, e.nargs);
-      return classic.on && r >= 0 && s == "CINT" ? ClassicCint() : r;
+      return classic.on && r >= 0 ? ClassicBuiltin(s) : r;
     }
     case TOK_USERFN: return udf(s, e.nargs);
     case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);

@@ -5,12 +5,15 @@
 #ifndef NOVIK_RUNTIME_CLASSIC_H
 #define NOVIK_RUNTIME_CLASSIC_H
 
+#include <string>
+
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
   int if_depth = 0;           // single-line IFs open on the line being read
   bool else_pending = false;  // an ELSE ended the statement just read
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
+  unsigned calls = 0;         // the checked calls written so far, one bit each
 };
 extern ClassicState classic;
 void ResetClassic();
@@ -28,6 +31,10 @@ void ClassicRuntime();
 // The routines of console INPUT, WRITE, PRINT USING and the stops that name
 // the line (runtime/classic_io.cpp); called by ClassicRuntime().
 void ClassicIoRuntime();
+// The name of the checked stand-in of library routine `routine` (its C
+// name: "SQR", "CHR_"), written into the program at its first use; nullptr
+// for a routine without one (runtime/classic_calls.cpp).
+const char* ClassicCheckedCall(const std::string& routine);
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);
