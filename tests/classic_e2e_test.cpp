@@ -160,6 +160,29 @@ Illegal function call in 30
      "",
      R"BAS(Illegal function call in 20
 )BAS"},
+    {"input_stays",
+     R"BAS(10 INPUT; "NAME"; A$
+20 PRINT "<"; A$; ">"
+30 INPUT; B
+40 PRINT B
+50 LINE INPUT; "LINE: "; C$
+60 PRINT "["; C$; "]"
+70 INPUT; "X", D: PRINT "D="; D
+80 INPUT; "N"; E
+90 PRINT "<"; E; ">"
+100 INPUT; F, G
+110 PRINT F; G
+)BAS",
+     "BOB\r42\rSOME TEXT\r7\rabc\r5\r1\r2,3\r",
+     R"BAS(NAME? <BOB>
+?  42 
+LINE: [SOME TEXT]
+XD= 7 
+N? ?Redo from start
+N? < 5 >
+? ?Redo from start
+?  2  3 
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"
@@ -856,17 +879,20 @@ TEST(ClassicE2E, ReportsNameTheLabel) {
 }
 
 // PC-BASIC's console output with LF line ends and without the echo of the
-// typed lines: each one is the first "line CR LF" after the one before.
+// typed lines: each one is the first "line CR LF" after the one before, or
+// where none follows, the line's first text after it (INPUT; keeps the
+// cursor after the typed text).
 // PC-BASIC ends the message of a stop with a no-break space (its cursor
 // cell), which is left out too.
 std::string WithoutEcho(std::string out, const std::string& keys) {
   size_t from = 0, start = 0;
   for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
-    std::string echo = keys.substr(start, end - start) + "\r\n";
-    size_t at = out.find(echo, from);
+    std::string echo = keys.substr(start, end - start);
+    size_t at = out.find(echo + "\r\n", from);
+    if (at == std::string::npos) at = out.find(echo, from);
     if (at == std::string::npos) break;
-    out.erase(at, echo.size() - 2);
-    from = at + 2;
+    out.erase(at, echo.size());
+    from = at;
   }
   std::string lf;
   for (size_t i = 0; i < out.size(); ++i) {

@@ -14,6 +14,7 @@ struct ClassicState {
   bool else_pending = false;  // an ELSE ended the statement just read
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
   unsigned calls = 0;         // the checked calls written so far, one bit each
+  bool input_stays = false;   // the INPUT being read began "INPUT;": no line end after it
 };
 extern ClassicState classic;
 void ResetClassic();

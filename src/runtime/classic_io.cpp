@@ -20,6 +20,8 @@ const char kDeclarations[] =
     "\nvoid GwInputAt_();"
     "\nvoid GwInputDone_();"
     "\nvoid GwRedo_();"
+    "\nvoid GwInputStay_();"
+    "\nvoid GwRedoStay_();"
     "\nint GwWriteNum_();"
     "\nint GwWriteStr_();"
     "\nchar GwFmt_[MAXSTRLEN + 1];"
@@ -75,6 +77,22 @@ void GwRedo_(void)
   while((c = getc(stdin)) != EOF && c != '\n' && c != '\r')
     ;
   GwInputDone_();
+  GwPrompt_("?Redo from start");
+  GwNewline_(stdout);
+}
+/* INPUT; and LINE INPUT;: the cursor stays after the typed text. A
+   terminal has echoed a line end all the same; from a pipe nothing is
+   written, and the column stays the prompt's. */
+void GwInputStay_(void)
+{
+  if(isatty(0)) GwLineStart_(stdout);
+}
+void GwRedoStay_(void)
+{
+  int c;
+  while((c = getc(stdin)) != EOF && c != '\n' && c != '\r')
+    ;
+  GwInputStay_();
   GwPrompt_("?Redo from start");
   GwNewline_(stdout);
 }

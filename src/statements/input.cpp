@@ -39,10 +39,12 @@ void RetryTail() {
   emit(out.ftmp, "\n%s  }while(ok == 0);\n%s}", out.indent, out.indent);
 }
 
-// [ "prompt" ( ; | , ) ] first-variable      (console form)
+// [ "prompt" ( ; | , ) ] first-variable      (console form; classic: after a ;)
 int ConsolePrompt(int tok) {
   std::string promstr = "?";
   ConsoleHead();
+  if (classic.on) classic.input_stays = tok == ';';  // INPUT; ends no line
+  if (classic.input_stays && (tok = lex()) < 0) return -1;
   bool variable = IsVariable(tok);
   int separator = 0;  // after the prompt's text
   if (tok == TOK_STRING) {
@@ -176,7 +178,7 @@ int lineinprc() {
   if (stream.file)
     emit(out.ftmp, "\n%s  }", out.indent);
   else if (classic.on)
-    emit(out.ftmp, "\n%s   GwInputDone_();", out.indent);
+    emit(out.ftmp, lfreqd ? "\n%s   GwInputDone_();" : "\n%s   GwInputStay_();", out.indent);
   else if (lfreqd)
     emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
   return 0;
