@@ -183,6 +183,30 @@ N? < 5 >
 ? ?Redo from start
 ?  2  3 
 )BAS"},
+    {"number_blanks",
+     R"BAS(10 PRINT 1 2 3
+20 PRINT 1 . 5; 1 .5; 1. 5; .5 5; 3 .
+30 PRINT 1 E 3; 1E 3; 1E+ 3; 1 E+3; 1E3 4; 3 4E-1 2
+40 PRINT 12 34 + 1; 1 2 MOD 5; 1 2.5 3; 1 2 . 3 E 1
+50 A = 1 0: PRINT A
+60 PRINT 1 2 ; 3; 1.5 .5; 1E2 .5; 1.2.3
+70 X = 5: E1 = 5: PRINT X 1 2; 1 E1
+80 PRINT 1 2E2; -1 2
+90 IF 1 0 THEN GOTO 1 1 0
+100 PRINT "NOT HERE"
+110 PRINT "END"
+)BAS",
+     "",
+     R"BAS( 123 
+ 1.5  1.5  1.5  .55  3 
+ 1000  1000  1000  1000  1E+34  3.4E-11 
+ 1235  2  12.53  123 
+ 10 
+ 12  3  1.5  .5  100  .5  1.2  .3 
+ 5  12  10 
+ 1200 -12 
+END
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"

@@ -202,6 +202,7 @@ int getnumber() {
       c = lexer.fin.get();
       continue;
     }
+    if (classic.on && !lexer.linestart && (c == ' ' || c == '\t') && ClassicNumberGoesOn(&c, point)) continue;
     break;
   }
   if (classic.on && n > 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);

@@ -66,6 +66,8 @@ void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
 int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
+// classic mode: whether a number goes on after the blank *c (then *c is its next character)
+bool ClassicNumberGoesOn(int* c, bool point);
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
 // table and in `word`) when "(" follows; its class, or 0 when it is no array.
 int ClassicArrayName();
