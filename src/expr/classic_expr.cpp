@@ -47,13 +47,21 @@ int PopNumber(Operand& x) {
   return 0;
 }
 
-// fn(l, r) of the classic runtime for /, ^, \, MOD and the bitwise operators.
-int ClassicBinary(const char* fn) {
+// A single-precision operand of a double-precision operation: its value
+// as GW-BASIC holds it, in single precision (GwSng_).
+std::string Widened(const Operand& x, bool dbl) {
+  return dbl && !x.attr.dbl ? "GwSng_(" + DForm(x) + ")" : DForm(x);
+}
+
+// fn(l, r) of the classic runtime for /, ^, \, MOD and the bitwise
+// operators; / and ^ (`floating`) are of double precision when an operand is.
+int ClassicBinary(const char* fn, bool floating = false) {
   Operand l, r;
   if (PopNumber(r) < 0 || PopNumber(l) < 0) return -1;
   TextAttr a;
   a.bufs = l.attr.bufs | r.attr.bufs;
-  return PushResult(std::string(fn) + "(" + DForm(l) + "," + DForm(r) + ")", TOK_NUMVAR, a);
+  a.dbl = floating && (l.attr.dbl || r.attr.dbl);
+  return PushResult(std::string(fn) + "(" + Widened(l, a.dbl) + "," + Widened(r, a.dbl) + ")", TOK_NUMVAR, a);
 }
 
 // A negation (0 - x, as a leading sign reads) cannot leave the range.
@@ -61,19 +69,50 @@ bool IsNegation(const std::string& op) {
   return op == "-" && ex.ptr >= 2 && ex.stack[ex.ptr - 2].kind == TOK_NUMBER && ex.stack[ex.ptr - 2].text == "0";
 }
 
+// The operands of a binary operator on top of the stack; nullptr unless
+// both are numbers.
+Operand* NumericPair() {
+  if (ex.ptr < 2) return nullptr;
+  Operand* l = &ex.stack[ex.ptr - 2];
+  return IsNumeric(l[0].kind) && IsNumeric(l[1].kind) ? l : nullptr;
+}
+
+// With one operand of double precision, the other is widened from its
+// single-precision value; returns whether the result is of double precision.
+bool WidenPair() {
+  Operand* l = NumericPair();
+  if (l == nullptr || l[0].attr.dbl == l[1].attr.dbl) return l != nullptr && l[0].attr.dbl;
+  Operand& single = l[0].attr.dbl ? l[1] : l[0];
+  single.text = "GwSng_(" + DForm(single) + ")";
+  single.kind = TOK_NUMVAR;
+  single.attr.isint = false;
+  single.attr.loose = false;
+  return true;
+}
+
 // +, - and * by their own emitters, the result kept in GW-BASIC's range of
 // numbers (GwRange_: Overflow and the largest number past it). A C int
-// result is a sum or product of whole literals and stays small.
+// result is a sum or product of whole literals and stays small. A
+// negation keeps its operand's precision.
 int ClassicRanged(const std::string& op) {
-  if (IsNegation(op)) return kNotClassic;
+  if (IsNegation(op)) {
+    bool dbl = ex.stack[ex.ptr - 1].attr.dbl;
+    int r = sub();
+    if (r >= 0 && ex.ptr > 0) ex.stack[ex.ptr - 1].attr.dbl = dbl;
+    return r;
+  }
+  bool dbl = WidenPair();
   int r = op == "*" ? mul() : op == "+" ? plus() : sub();
   if (r < 0 || ex.ptr == 0) return r;
-  const Operand& top = ex.stack[ex.ptr - 1];
-  if (!IsNumeric(top.kind) || top.attr.isint) return r;
+  Operand& top = ex.stack[ex.ptr - 1];
+  if (!IsNumeric(top.kind)) return r;
+  top.attr.dbl = dbl;
+  if (top.attr.isint) return r;
   Operand x;
   pop(x);
   TextAttr a;
   a.bufs = x.attr.bufs;
+  a.dbl = dbl;
   return PushResult("GwRange_(" + x.text + ")", TOK_NUMVAR, a);
 }
 
@@ -90,8 +129,8 @@ int ClassicPrecedence(const std::string& s) {
 
 int ClassicOperator(const std::string& s) {
   if (s == "*" || s == "+" || s == "-") return ClassicRanged(s);
-  if (s == "/") return ClassicBinary("GwDiv_");
-  if (s == "^") return ClassicBinary("GwPow_");
+  if (s == "/") return ClassicBinary("GwDiv_", true);
+  if (s == "^") return ClassicBinary("GwPow_", true);
   if (s == "\\") return ClassicBinary("GwIdiv_");
   if (s == "MOD") return ClassicBinary("GwMod_");
   if (s == "AND") return ClassicBinary("GwAnd_");
@@ -130,6 +169,61 @@ int ClassicBuiltin(const std::string& name) {
   if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs;
   return PushResult(checked + x.text.substr(paren), x.kind, a);
 }
+
+// ---------------------------------------------------------------------------
+// Double precision: A# (and a DEFDBL name), a constant written with # or D
+// or with more than seven digits (its text from the lexer ends in #), the
+// arithmetic of such a value, and a mathematical function of one.
+
+namespace {
+
+constexpr const char* kMathBuiltins[] = {"ABS", "ATN", "COS", "EXP", "FIX", "INT", "LOG", "SIN", "SQR", "TAN"};
+
+bool IsMathBuiltin(const std::string& name) {
+  for (const char* m : kMathBuiltins)
+    if (name == m) return true;
+  return false;
+}
+
+// A double-precision constant's C text: the number as a C double.
+void DoubleLiteral(Operand& x, const std::string& text) {
+  x.text = CNumber(text.substr(0, text.size() - 1).c_str());
+  if (x.text.find_first_of(".E") == std::string::npos) x.text += ".0";
+  x.attr = TextAttr{};
+  x.attr.dbl = true;
+}
+
+}  // namespace
+
+bool ClassicArgsDouble(const Entry& e) {
+  if (e.cls != TOK_BUILTIN || e.nargs <= 0) return false;
+  for (int i = 1; i <= e.nargs && i <= ex.ptr; ++i)
+    if (ex.stack[ex.ptr - i].attr.dbl) return true;
+  return false;
+}
+
+void ClassicTyped(const Entry& e, bool args_double) {
+  if (ex.ptr == 0) return;
+  Operand& top = ex.stack[ex.ptr - 1];
+  if (args_double && e.text == "STR$" && top.text.compare(0, 7, "GwSTR_(") == 0)
+    top.text = ClassicCheckedCall("STR_D") + top.text.substr(6);
+  if (!IsNumeric(top.kind)) return;
+  switch (e.cls) {
+    case TOK_NUMBER:
+      if (!e.text.empty() && e.text.back() == '#') DoubleLiteral(top, e.text);
+      break;
+    case TOK_NUMVAR: case TOK_NUMARRAY: case TOK_USERFN:
+      top.attr.dbl = ClassicNumType(e.text.c_str()) == '#';
+      break;
+    case TOK_BUILTIN:
+      top.attr.dbl = args_double && IsMathBuiltin(e.text);
+      break;
+    default:
+      break;
+  }
+}
+
+bool ExprDouble() { return ex.dbl_result; }
 
 // ---------------------------------------------------------------------------
 // A sign after an operator (A * -B, X = -1, 2 ^ -1): the signed term, up to

@@ -23,6 +23,14 @@ int ClassicOperator(const std::string& s);
 // top of the stack as classic mode computes it (CINT, checked arguments).
 int ClassicTruth();
 int ClassicBuiltin(const std::string& name);
+// Double precision: whether the builtin call `e` has an argument of double
+// precision on the stack (before the call), the type of the value `e` has
+// just pushed (after it), and whether the last expr() was of double
+// precision.
+struct Entry;
+bool ClassicArgsDouble(const Entry& e);
+void ClassicTyped(const Entry& e, bool args_double);
+bool ExprDouble();
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
 // One subscript (or DIM bound) of a list: an expression ended by "," or by

@@ -388,8 +388,12 @@ int not_() {
 
 int post2in() {
   exprstr[0] = '\0';
-  for (unsigned i = 0; i < ex.lenpost; ++i)
+  for (unsigned i = 0; i < ex.lenpost; ++i) {
+    bool dbl = classic.on && ClassicArgsDouble(ex.postexp[i]);
     if (EvalEntry(ex.postexp[i]) < 0) return -1;
+    if (classic.on) ClassicTyped(ex.postexp[i], dbl);
+  }
+  ex.dbl_result = classic.on && ex.ptr > 0 && ex.stack[ex.ptr - 1].attr.dbl;
   return FinalResult();
 }
 

@@ -76,6 +76,8 @@ bool ClassicNumberGoesOn(int* c, bool point) {
   return false;
 }
 
+namespace {
+
 // c is the E or D read after the digits of a number whose text has n
 // characters. Appends E, the sign and up to three digits when digits follow
 // (blanks skipped); returns the character after them (the caller hands it
@@ -100,6 +102,37 @@ int ClassicExponent(int c, int* n) {
     }
   }
   return d;
+}
+
+// The digits of the number's first n characters before its exponent,
+// leading zeros left out.
+int MantissaDigits(int n) {
+  int digits = 0;
+  for (int i = 0; i < n && lexer.word[i] != 'E'; ++i)
+    if (IsDigitChar(lexer.word[i]) && (digits > 0 || lexer.word[i] != '0')) ++digits;
+  return digits;
+}
+
+}  // namespace
+
+// c is the character after the digits of a number whose text has n
+// characters: its exponent (E or D) and its type suffix are read. A
+// double-precision constant (# or D, or more than seven digits without !
+// or %) gets "#" at the end of its text. Returns the character after the
+// number, for the caller to hand back.
+int ClassicNumberEnd(int c, int* n) {
+  bool dbl = false;
+  if (IsExponentMark(c)) {
+    int before = *n;
+    bool d = c == 'D' || c == 'd';
+    c = ClassicExponent(c, n);
+    dbl = d && *n != before;
+  }
+  bool suffix = c == '#' || c == '!' || c == '%';
+  dbl = dbl || c == '#' || (!suffix && MantissaDigits(*n) > 7);
+  if (suffix) c = lexer.fin.get();
+  if (dbl) lexer.word[(*n)++] = '#';
+  return c;
 }
 
 // ---------------------------------------------------------------------------

@@ -65,7 +65,7 @@ void ungetw(const char* s);  // push a whole text back onto the source
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
-int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
+int ClassicNumberEnd(int c, int* n);  // classic mode: a literal's exponent and type (lexer/classic_lex.cpp)
 // classic mode: whether a number goes on after the blank *c (then *c is its next character)
 bool ClassicNumberGoesOn(int* c, bool point);
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the

@@ -33,6 +33,8 @@ const char kDeclarations[] =
     "\nint GwNewline_();"
     "\nvoid GwLineStart_();"
     "\nchar *GwNumStr_();"
+    "\nint GwNumD_();"
+    "\ndouble GwSng_();"
     "\ndouble GwRange_();"
     "\ndouble GwDiv_();"
     "\ndouble GwPow_();"
@@ -131,27 +133,29 @@ int GwItem_(FILE *f, char *s)
     if(GwPutc_(f, (unsigned char)*s) == EOF) return EOF;
   return 0;
 }
-/* v in seven significant digits, "-" before a negative value: fixed
-   notation unless the value is 1E+07 or more, or fixed notation would
-   need more than eight places after the first digit's position. */
-char *GwNumStr_(double v, char *buf)
+/* v in `digits` significant digits (7 for single precision, 16 for
+   double), "-" before a negative value: fixed notation unless the value
+   has more whole digits than that, or fixed notation would need more than
+   digits + 1 places after the first digit's position; E-form with the
+   exponent letter `mark` (E, or D for double precision). */
+char *GwNumForm_(double v, char *buf, int digits, int mark)
 {
-  char m[40], dig[7], *p = buf;
+  char m[40], dig[16], *p = buf;
   int n, x, i;
   if(v == 0) { strcpy(buf, "0"); return buf; }
   if(v != v || v - v != 0) { sprintf(buf, "%g", v); return buf; }
   if(v < 0) { *p++ = '-'; v = -v; }
-  sprintf(m, "%.6e", v);
+  sprintf(m, "%.*e", digits - 1, v);
   dig[0] = m[0];
-  for(i = 1; i < 7; i++) dig[i] = m[i + 1];
-  x = atoi(m + 9);
-  for(n = 7; n > 1 && dig[n - 1] == '0'; n--)
+  for(i = 1; i < digits; i++) dig[i] = m[i + 1];
+  x = atoi(m + digits + 2);
+  for(n = digits; n > 1 && dig[n - 1] == '0'; n--)
     ;
-  if(x > 6 || n - x > 8) {
+  if(x > digits - 1 || n - x > digits + 1) {
     *p++ = dig[0];
     if(n > 1) *p++ = '.';
     for(i = 1; i < n; i++) *p++ = dig[i];
-    sprintf(p, "E%c%02d", x < 0 ? '-' : '+', x < 0 ? -x : x);
+    sprintf(p, "%c%c%02d", mark, x < 0 ? '-' : '+', x < 0 ? -x : x);
     return buf;
   }
   if(x < 0) {
@@ -166,13 +170,31 @@ char *GwNumStr_(double v, char *buf)
   *p = '\0';
   return buf;
 }
-int GwNum_(FILE *f, double v)
+char *GwNumStr_(double v, char *buf)
+{
+  return GwNumForm_(v, buf, 7, 'E');
+}
+/* A single-precision value where double precision takes it. */
+double GwSng_(double v)
+{
+  return (double)(float)v;
+}
+/* PRINT's number: a blank or "-" before it, a blank after it. */
+int GwNumItem_(FILE *f, double v, int digits, int mark)
 {
   char buf[48];
   buf[0] = ' ';
-  GwNumStr_(v, buf + 1);
+  GwNumForm_(v, buf + 1, digits, mark);
   strcat(buf, " ");
   return GwItem_(f, buf[1] == '-' ? buf + 1 : buf);
+}
+int GwNumD_(FILE *f, double v)
+{
+  return GwNumItem_(f, v, 16, 'D');
+}
+int GwNum_(FILE *f, double v)
+{
+  return GwNumItem_(f, v, 7, 'E');
 }
 int GwStr_(FILE *f, char *s)
 {

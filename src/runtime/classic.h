@@ -19,6 +19,10 @@ struct ClassicState {
 extern ClassicState classic;
 void ResetClassic();
 
+// The longest numeric literal of a classic program, point counted (a
+// double-precision constant has up to 16 digits and more zeros).
+constexpr int kClassicMaxNumber = 40;
+
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
 constexpr int kClassicDefInt = 1001;
 constexpr int kClassicDefStr = 1004;

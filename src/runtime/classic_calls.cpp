@@ -3,7 +3,8 @@
 // GW-BASIC does ("Illegal function call in 30", through GwStop_) before the
 // routine's own stop (which names no line) could, and otherwise calls the
 // routine. EXP past GW-BASIC's range prints "Overflow" and goes on; HEX$ and
-// OCT$ take 16-bit numbers. A stand-in is written into the program at its
+// OCT$ take 16-bit numbers; STR$ shows a number as PRINT does ("STR_D" is
+// its stand-in for a double-precision number). A stand-in is written into the program at its
 // routine's first use, so it only calls routines the program has.
 #include <cstring>
 
@@ -27,6 +28,16 @@ long GwInRange_(double x, long lo, long hi)
   long n = GwInt16_(x);
   if(n < lo || n > hi) GwStop_("Illegal function call");
   return n;
+}
+/* STR$: the number as PRINT shows it, without the blank after it, in the
+   buffer r that the library's STR$ handed out. */
+char *GwStrForm_(char *r, double x, int digits, int mark)
+{
+  char buf[48];
+  GwNumForm_(x, buf, digits, mark);
+  r[0] = ' ';
+  strcpy(x < 0 ? r : r + 1, buf);
+  return r;
 }
 /* HEX$ and OCT$ take -32768..65535, the negative ones as 16 bits. */
 double GwWord_(double x)
@@ -113,6 +124,16 @@ char *GwHEX_(double x)
 char *GwOCT_(double x)
 {
   return OCT_(GwWord_(x));
+})"},
+    {"STR_", "GwSTR_", "char *GwSTR_();", R"(
+char *GwSTR_(double x)
+{
+  return GwStrForm_(STR_(x), x, 7, 'E');
+})"},
+    {"STR_D", "GwSTRD_", "char *GwSTRD_();", R"(
+char *GwSTRD_(double x)
+{
+  return GwStrForm_(STR_(x), x, 16, 'D');
 })"},
     {"eof", "GwEOF_", "int GwEOF_();", "\nint GwEOF_(double n)\n{" GW_FILE_NUMBER_ "\n  return eof(n);\n}"},
     {"LOF", "GwLOF_", "double GwLOF_();", "\ndouble GwLOF_(double n)\n{" GW_FILE_NUMBER_ "\n  return LOF(n);\n}"},

@@ -23,6 +23,7 @@ const char kDeclarations[] =
     "\nvoid GwInputStay_();"
     "\nvoid GwRedoStay_();"
     "\nint GwWriteNum_();"
+    "\nint GwWriteNumD_();"
     "\nint GwWriteStr_();"
     "\nchar GwFmt_[MAXSTRLEN + 1];"
     "\nint GwAt_ = 0;"
@@ -102,6 +103,11 @@ int GwWriteNum_(FILE *f, double v)
 {
   char buf[48];
   return GwItem_(f, GwNumStr_(v, buf));
+}
+int GwWriteNumD_(FILE *f, double v)
+{
+  char buf[48];
+  return GwItem_(f, GwNumForm_(v, buf, 16, 'D'));
 }
 int GwWriteStr_(FILE *f, char *s)
 {

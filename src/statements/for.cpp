@@ -7,6 +7,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
+#include "expr/classic_expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
@@ -73,10 +74,17 @@ int ForIndex(std::string& index) {
 }
 
 // A classic integer index (I%) takes its start, end and step rounded, and
-// each step stops with Overflow past the integer range, as GW-BASIC's do.
+// each step stops with Overflow past the integer range, as GW-BASIC's do;
+// a value of another precision than the index's is taken through single
+// precision. `text` is the last expression read.
 bool IntegerIndex(const std::string& index) { return classic.on && ClassicIntName(index.c_str()); }
 
-std::string Rounded(const std::string& text) { return "GwCint_((double)(" + text + "))"; }
+std::string ClassicBound(const std::string& index, const std::string& text) {
+  char type = classic.on ? ClassicNumType(index.c_str()) : 0;
+  if (type == '%') return "GwCint_((double)(" + text + "))";
+  if (type != 0 && (type == '#') != ExprDouble()) return "GwSng_((double)(" + text + "))";
+  return text;
+}
 
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
@@ -127,16 +135,17 @@ int forprc() {
   if (ForIndex(index) < 0) return -1;
   EmitSource();
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
+  start = ClassicBound(index, start);
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
-  if (IntegerIndex(index)) start = Rounded(start), end = Rounded(end);
+  end = ClassicBound(index, end);
   if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
     CountingLoop(index.c_str(), start.c_str(), end.c_str());
     return EndAfterExpr();
   }
   if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
   if (ForValue(step) < 0) return -1;
-  if (IntegerIndex(index)) step = Rounded(step);
+  step = ClassicBound(index, step);
   StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
   return EndAfterExpr();
 }
