@@ -146,12 +146,15 @@ int ClassicOperator(const std::string& s) {
   return PushResult("GwNot_(" + DForm(x) + ")", TOK_NUMVAR, a);
 }
 
+void ClassicWiden() { WidenPair(); }
+
 // The comparison on top of the stack gives -1 for true.
 int ClassicTruth() {
   Operand x;
   if (pop(x) < 0) return -1;
   TextAttr a = x.attr;
   a.loose = false;
+  a.dbl = false;
   return PushResult("(-(" + x.text + "))", TOK_NUMVAR, a);
 }
 

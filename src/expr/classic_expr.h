@@ -19,8 +19,11 @@ int ClassicPrecedence(const std::string& s);
 // the other operators (and a leading sign), which keep their own emitters.
 constexpr int kNotClassic = -2;
 int ClassicOperator(const std::string& s);
-// Wrap the comparison on top of the stack; the call of builtin `name` on
-// top of the stack as classic mode computes it (CINT, checked arguments).
+// Before a comparison: a single-precision operand is widened when the
+// other is of double precision. After it: -1 for true. The call of builtin
+// `name` on top of the stack as classic mode computes it (CINT, checked
+// arguments).
+void ClassicWiden();
 int ClassicTruth();
 int ClassicBuiltin(const std::string& name);
 // Double precision: whether the builtin call `e` has an argument of double

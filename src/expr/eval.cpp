@@ -227,7 +227,10 @@ int EvalEntry(const Entry& e) {
     case TOK_USERFN: return udf(s, e.nargs);
     case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s, e.nargs);
     default:
-      if (IsRelational(c) && classic.on) return Relational(c == '=' ? "==" : s) < 0 ? -1 : ClassicTruth();
+      if (IsRelational(c) && classic.on) {
+        ClassicWiden();
+        return Relational(c == '=' ? "==" : s) < 0 ? -1 : ClassicTruth();
+      }
       if (IsRelational(c)) return Relational(c == '=' ? "==" : s);
       return error(E_SYNTAX);
   }
