@@ -90,10 +90,11 @@ bool WidenPair() {
   return true;
 }
 
-// +, - and * by their own emitters, the result kept in GW-BASIC's range of
-// numbers (GwRange_: Overflow and the largest number past it). A C int
-// result is a sum or product of whole literals and stays small. A
-// negation keeps its operand's precision.
+// +, - and * by their own emitters; the expression's value is then kept in
+// GW-BASIC's range of numbers (GwRange_: Overflow and the largest number
+// past it) once, at its end, which keeps its C text short. A C int result
+// is a sum or product of whole literals and stays small. A negation keeps
+// its operand's precision.
 int ClassicRanged(const std::string& op) {
   if (IsNegation(op)) {
     bool dbl = ex.stack[ex.ptr - 1].attr.dbl;
@@ -107,13 +108,8 @@ int ClassicRanged(const std::string& op) {
   Operand& top = ex.stack[ex.ptr - 1];
   if (!IsNumeric(top.kind)) return r;
   top.attr.dbl = dbl;
-  if (top.attr.isint) return r;
-  Operand x;
-  pop(x);
-  TextAttr a;
-  a.bufs = x.attr.bufs;
-  a.dbl = dbl;
-  return PushResult("GwRange_(" + x.text + ")", TOK_NUMVAR, a);
+  if (!top.attr.isint) ex.unranged = true;
+  return r;
 }
 
 }  // namespace
@@ -227,6 +223,16 @@ void ClassicTyped(const Entry& e, bool args_double) {
 }
 
 bool ExprDouble() { return ex.dbl_result; }
+
+int ClassicResult() {
+  if (ex.ptr == 0) return 0;
+  Operand& top = ex.stack[ex.ptr - 1];
+  ex.dbl_result = top.attr.dbl;
+  if (!ex.unranged || ex.subscript || !IsNumeric(top.kind) || top.attr.isint) return 0;
+  Operand x;
+  pop(x);
+  return PushResult("GwRange_(" + x.text + ")", TOK_NUMVAR, x.attr);
+}
 
 // ---------------------------------------------------------------------------
 // A sign after an operator (A * -B, X = -1, 2 ^ -1): the signed term, up to

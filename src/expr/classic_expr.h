@@ -34,6 +34,9 @@ struct Entry;
 bool ClassicArgsDouble(const Entry& e);
 void ClassicTyped(const Entry& e, bool args_double);
 bool ExprDouble();
+// The value on top of the stack is the whole expression: its precision is
+// noted, and a sum, difference or product is kept in GW-BASIC's range.
+int ClassicResult();
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
 // One subscript (or DIM bound) of a list: an expression ended by "," or by

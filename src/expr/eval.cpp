@@ -391,12 +391,13 @@ int not_() {
 
 int post2in() {
   exprstr[0] = '\0';
+  ex.unranged = false;
   for (unsigned i = 0; i < ex.lenpost; ++i) {
     bool dbl = classic.on && ClassicArgsDouble(ex.postexp[i]);
     if (EvalEntry(ex.postexp[i]) < 0) return -1;
     if (classic.on) ClassicTyped(ex.postexp[i], dbl);
   }
-  ex.dbl_result = classic.on && ex.ptr > 0 && ex.stack[ex.ptr - 1].attr.dbl;
+  if (classic.on && ClassicResult() < 0) return -1;
   return FinalResult();
 }
 

@@ -63,6 +63,7 @@ struct ExprState {
   int scanend = 0;              // class of the last token the scan read
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
   bool dbl_result = false;      // classic: the last expression's value is double precision
+  bool unranged = false;        // classic: a + - * result is still to be kept in range
 };
 extern ExprState ex;
 
