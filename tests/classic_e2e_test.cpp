@@ -21,9 +21,243 @@ struct ClassicCase {
   const char* input;  // typed lines (CR at their end for PC-BASIC)
   const char* out;    // PC-BASIC's output, LF line ends
   bool checks = false;  // translated with the run-time checks (-c)
+  bool stays = false;   // an INPUT; leaves the typed text without a line end (see WithoutEcho)
 };
 
 const ClassicCase kCases[] = {
+    {"intstore",
+     R"BAS(10 REM INTEGER VARIABLES ROUND AS READ, INPUT AND FOR STORE INTO THEM
+20 DEFINT K
+30 READ A%, B%, K, M%(2)
+40 PRINT A%; B%; K; M%(2)
+50 INPUT C%, D%(1)
+60 PRINT C%; D%(1)
+70 FOR I% = 1.5 TO 4.4 STEP 1.3: PRINT I%;: NEXT
+80 PRINT
+90 FOR K = 7 TO 3.5 STEP -1.5: PRINT K;: NEXT: PRINT
+100 FOR J% = -0.5 TO 2: PRINT J%;: NEXT: PRINT
+110 A%(1) = 3: B% = 4: SWAP A%(1), B%: PRINT A%(1); B%
+120 FOR L% = 32766 TO 32767: PRINT L%;: NEXT
+130 DATA 2.5, -2.5, 3.49, 1E2
+)BAS",
+     "1.5,-0.5\r",
+     R"BAS( 3 -3  3  100 
+? 
+ 2 -1 
+ 2  3  4 
+ 7  5 
+-1  0  1  2 
+ 4  3 
+ 32766  32767 
+Overflow in 120
+)BAS"},
+    {"intinput",
+     R"BAS(10 PRINT "A";
+20 INPUT A%
+30 PRINT A%
+)BAS",
+     "40000\r",
+     R"BAS(A? 
+Overflow in 20
+)BAS"},
+    {"intread",
+     R"BAS(10 READ A, B%
+20 PRINT A
+30 DATA 1, -32768.6
+)BAS",
+     "",
+     R"BAS(Overflow in 10
+)BAS"},
+    {"xor",
+     R"BAS(10 PRINT 1 OR 2 XOR 3; 6 XOR 3 OR 4
+20 PRINT 5 XOR 3 EQV 6; 0 EQV 0 XOR 1
+30 PRINT 0 IMP 0 EQV 5; 3 EQV 1 IMP 0
+40 PRINT 12 XOR 10; 12 EQV 10; 12 IMP 10; 0 IMP 0; -1 IMP 0; 2.5 XOR 0.5
+50 PRINT NOT 1 XOR 1; 1 AND 3 XOR 2
+60 PRINT 1 < 2 XOR 3; 1 XOR 2 = 3
+70 IF 1 XOR 1 THEN PRINT "T" ELSE PRINT "F"
+80 PRINT 32768 XOR 1
+)BAS",
+     "",
+     R"BAS( 0  1 
+-1 -2 
+-1  2 
+ 6 -7 -5 -1  0  2 
+-1  3 
+-4  1 
+F
+Overflow in 80
+)BAS"},
+    {"overflow",
+     R"BAS(10 A = 1 / 0: PRINT A
+20 PRINT -5 / 0; 0 / 0
+30 B = 1E+38 * 10: PRINT B
+40 PRINT -1E+38 * 10; 1E+38 + 1E+38; -1E+38 - 1E+38
+50 PRINT 10 ^ 40; (-10) ^ 39
+60 PRINT 0 ^ -1; 0 ^ -2; 0 ^ 0
+70 PRINT 1E-38 / 1000; 1E-38 / 10
+80 C = 1 / 0: D = C * 1: PRINT D; C - 1E+30
+90 PRINT 1E+38 * 1.7; 1E+38 * 1.8
+100 X = 1: FOR I = 1 TO 40: X = X * 10: NEXT: PRINT X
+110 PRINT 2 ^ 127; -2 ^ 127; (-2) ^ 3
+120 PRINT "END"; (-8) ^ (1/3)
+)BAS",
+     "",
+     R"BAS(Division by zero
+ 1.701412E+38 
+Division by zero
+-1.701412E+38 Division by zero
+ 1.701412E+38 
+Overflow
+ 1.701412E+38 
+Overflow
+-1.701412E+38 Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 
+Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 
+Division by zero
+ 1.701412E+38 Division by zero
+ 1.701412E+38  1 
+ 0  0 
+Division by zero
+ 1.701412E+38  1.701412E+38 
+ 1.7E+38 Overflow
+ 1.701412E+38 
+Overflow
+Overflow
+ 1.701412E+38 
+Overflow
+ 1.701412E+38 Overflow
+-1.701412E+38 -8 
+END
+Illegal function call in 120
+)BAS"},
+    {"stop_sqr",
+     R"BAS(10 PRINT "ROOT";
+20 PRINT SQR(4); SQR(-1)
+30 PRINT "NOT HERE"
+)BAS",
+     "",
+     R"BAS(ROOT 2 
+Illegal function call in 20
+)BAS"},
+    {"stop_chr",
+     R"BAS(10 PRINT CHR$(65); STRING$(2, "B"); ASC("C"); MID$("ABCD", 2) + LEFT$("XY", 1)
+20 PRINT EXP(100); HEX$(-1); HEX$(255); INSTR("AB", "B")
+30 PRINT CHR$(300)
+)BAS",
+     "",
+     R"BAS(ABB 67 BCDX
+Overflow
+ 1.701412E+38 FFFFFF 2 
+Illegal function call in 30
+)BAS"},
+    {"stop_mid",
+     R"BAS(10 A$ = "ABC"
+20 PRINT MID$(A$, 0)
+)BAS",
+     "",
+     R"BAS(Illegal function call in 20
+)BAS"},
+    {"input_stays",
+     R"BAS(10 INPUT; "NAME"; A$
+20 PRINT "<"; A$; ">"
+30 INPUT; B
+40 PRINT B
+50 LINE INPUT; "LINE: "; C$
+60 PRINT "["; C$; "]"
+70 INPUT; "X", D: PRINT "D="; D
+80 INPUT; "N"; E
+90 PRINT "<"; E; ">"
+100 INPUT; F, G
+110 PRINT F; G
+)BAS",
+     "BOB\r42\rSOME TEXT\r7\rabc\r5\r1\r2,3\r",
+     R"BAS(NAME? <BOB>
+?  42 
+LINE: [SOME TEXT]
+XD= 7 
+N? ?Redo from start
+N? < 5 >
+? ?Redo from start
+?  2  3 
+)BAS", false, true},
+    {"number_blanks",
+     R"BAS(10 PRINT 1 2 3
+20 PRINT 1 . 5; 1 .5; 1. 5; .5 5; 3 .
+30 PRINT 1 E 3; 1E 3; 1E+ 3; 1 E+3; 1E3 4; 3 4E-1 2
+40 PRINT 12 34 + 1; 1 2 MOD 5; 1 2.5 3; 1 2 . 3 E 1
+50 A = 1 0: PRINT A
+60 PRINT 1 2 ; 3; 1.5 .5; 1E2 .5; 1.2.3
+70 X = 5: E1 = 5: PRINT X 1 2; 1 E1
+80 PRINT 1 2E2; -1 2
+90 IF 1 0 THEN GOTO 1 1 0
+100 PRINT "NOT HERE"
+110 PRINT "END"
+)BAS",
+     "",
+     R"BAS( 123 
+ 1.5  1.5  1.5  .55  3 
+ 1000  1000  1000  1000  1E+34  3.4E-11 
+ 1235  2  12.53  123 
+ 10 
+ 12  3  1.5  .5  100  .5  1.2  .3 
+ 5  12  10 
+ 1200 -12 
+END
+)BAS"},
+    {"double",
+     R"BAS(10 A# = 1/3: PRINT A#
+20 B# = 1#/3: PRINT B#; -B#; B# * 3
+30 C# = 0.1: D# = 0.1#: PRINT C#; D#; 1#*0.1
+40 PRINT 1#/3; 1/3#; 2#; 1D6; 1.5D-3
+50 G# = 123456789: PRINT G#; G# * 1000; 12345678; 1234567890#
+60 H# = 2: PRINT SQR(H#); SQR(2#)
+70 PRINT A# + 1; -A#
+80 I% = 5: PRINT I% / 3#
+90 J# = 1E+20: PRINT J#; 1.5D-16; 1D16; 1D15; 123.456#
+100 PRINT .1#; .01#; 1D-10; .00001234#
+110 K# = 1/3#: L = K#: PRINT K# = L; L * 3
+120 WRITE 1#/3, 0.1#, 2.5
+130 PRINT STR$(1#/3); STR$(-2.5); STR$(1E+20)
+140 DEFDBL X: X = 1: X = X / 3: PRINT X
+150 DIM Y#(2): Y#(1) = 1#: Y#(2) = Y#(1) / 3: PRINT Y#(2)
+160 PRINT 3.141592653589793#
+170 A# = 0.1#: PRINT A# = 0.1; A# > 0.1; 0.1# = 1/10; 1/3# = 1/3; A# = 0.1#
+)BAS",
+     "",
+     R"BAS( .3333333432674408 
+ .3333333333333333 -.3333333333333333  1 
+ .1000000014901161  .1  .1000000014901161 
+ .3333333333333333  .3333333333333333  2  1000000  .0015 
+ 123456789  123456789000  12345678  1234567890 
+ 1.414213562373095  1.414213562373095 
+ 1.333333343267441 -.3333333432674408 
+ 1.666666666666667 
+ 1.000000020040877D+20  1.5D-16  1D+16  1000000000000000  123.456 
+ .1  .01  .0000000001  .00001234 
+ 0  1 
+.3333333333333333,.1,2.5
+ .3333333333333333-2.5 1E+20
+ .3333333333333333 
+ .3333333333333333 
+ 3.141592653589793 
+ 0  0  0  0 -1 
+)BAS"},
+    {"long_formula",
+     R"BAS(10 A=1:B=2:C=3:D=4:E=5:F=6:G=7:H=8:X=0.75
+100 Y = (A*X^3 + B*X^2 + C*X + D) / (E*X^2 + F*X + G) - H*SIN(X)*COS(X)
+110 PRINT Y
+120 DIM S(10), P(10), Q(10): I = 2
+130 S(I) = S(I-1) + P(I)*Q(I) - P(I-1)*Q(I+1) + S(I+1)/2
+140 PRINT S(I)
+)BAS",
+     "",
+     R"BAS(-3.44522 
+ 0 
+)BAS"},
     {"zones",
      R"BAS(10 REM A TABLE OF SQUARES AND CUBES IN PRINT ZONES
 20 PRINT "N","SQUARE","CUBE","HALF","NEG"
@@ -1029,6 +1263,7 @@ const DiagCase kDiagCases[] = {
     {"10 ON ERROR GOTO 20\n20 RESUME X\n", "\nLine-2:Error:Label Expected in 20"},
     {"10 DATA 1\n20 RESTORE 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"10 DATA 1\n20 RESTORE 10.5\n", "\nLine-2:Error:Label Expected in 20"},
+    {"10 A = 1: B% = 2\n20 SWAP A, B%\n", "\nLine-2:Error:Type Mismatch near B_I in 20"},
 };
 
 // FOR ... NEXT that nest as blocks stay C for loops; the other shapes put
@@ -1090,7 +1325,7 @@ TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
     TempDir dir;
     dir.write("prog.bas", c.basic);
     RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
-    EXPECT_EQ(WithoutEcho(ref.out, c.input), c.out);
+    EXPECT_EQ(WithoutEcho(ref.out, c.input, c.stays), c.out);
   }
 }
 

@@ -340,14 +340,15 @@ std::string Typed(const std::string& keys) {
 }
 
 // Each typed line's echo is the first "line CR LF" after the one before.
-std::string WithoutEcho(std::string out, const std::string& keys) {
+std::string WithoutEcho(std::string out, const std::string& keys, bool stays) {
   size_t from = 0, start = 0;
   for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {
-    std::string echo = keys.substr(start, end - start) + "\r\n";
-    size_t at = out.find(echo, from);
+    std::string echo = keys.substr(start, end - start);
+    size_t at = out.find(echo + "\r\n", from);
+    if (at == std::string::npos && stays) at = out.find(echo, from);
     if (at == std::string::npos) break;
-    out.erase(at, echo.size() - 2);
-    from = at + 2;
+    out.erase(at, echo.size());
+    from = at;
   }
   std::string lf;
   for (size_t i = 0; i < out.size(); ++i) {

@@ -174,7 +174,9 @@ std::string Typed(const std::string& keys);
 // PC-BASIC's console output with LF line ends and without the echo of the
 // typed lines: a translated program reading a pipe writes only the line end
 // in their place. PC-BASIC ends the message of a stop with a no-break space
-// (its cursor cell), which is left out too.
-std::string WithoutEcho(std::string out, const std::string& keys);
+// (its cursor cell), which is left out too. With `stays` (a program whose
+// INPUT; keeps the cursor after the typed text) an echo that no line end
+// follows is left out as well.
+std::string WithoutEcho(std::string out, const std::string& keys, bool stays = false);
 
 #endif

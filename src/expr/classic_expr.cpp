@@ -2,6 +2,7 @@
 #include "expr/classic_expr.h"
 
 #include "expr/internal.h"
+#include "runtime/classic.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ struct Level {
   int level;  // higher binds tighter
 };
 // ^, then * /, then \, then MOD, then + -, the comparisons (one level), NOT,
-// AND, OR. Names bind tightest.
+// AND, OR, XOR, EQV, IMP. Names bind tightest.
 constexpr Level kClassicLevels[] = {
-    {")", 1}, {"(", 2},  {"OR", 3}, {"AND", 4}, {"NOT", 5}, {"=", 6},  {"!=", 6}, {"<", 6},
-    {"<=", 6}, {">", 6}, {">=", 6}, {"+", 7},   {"-", 7},   {"MOD", 8}, {"\\", 9}, {"*", 10},
-    {"/", 10}, {"^", 11},
+    {")", 1},  {"(", 2},   {"IMP", 3}, {"EQV", 4}, {"XOR", 5}, {"OR", 6},   {"AND", 7}, {"NOT", 8},
+    {"=", 9},  {"!=", 9},  {"<", 9},   {"<=", 9},  {">", 9},   {">=", 9},   {"+", 10},  {"-", 10},
+    {"MOD", 11}, {"\\", 12}, {"*", 13},  {"/", 13},  {"^", 14},
 };
-constexpr int kClassicNameLevel = 12;
+constexpr int kClassicNameLevel = 15;
 
 bool IsValueKind(unsigned k) { return IsString(k) || IsNumeric(k); }
 
@@ -46,13 +47,69 @@ int PopNumber(Operand& x) {
   return 0;
 }
 
-// fn(l, r) of the classic runtime for \, MOD, AND and OR.
-int ClassicBinary(const char* fn) {
+// A single-precision operand of a double-precision operation: its value
+// as GW-BASIC holds it, in single precision (GwSng_).
+std::string Widened(const Operand& x, bool dbl) {
+  return dbl && !x.attr.dbl ? "GwSng_(" + DForm(x) + ")" : DForm(x);
+}
+
+// fn(l, r) of the classic runtime for /, ^, \, MOD and the bitwise
+// operators; / and ^ (`floating`) are of double precision when an operand is.
+int ClassicBinary(const char* fn, bool floating = false) {
   Operand l, r;
   if (PopNumber(r) < 0 || PopNumber(l) < 0) return -1;
   TextAttr a;
   a.bufs = l.attr.bufs | r.attr.bufs;
-  return PushResult(std::string(fn) + "(" + DForm(l) + "," + DForm(r) + ")", TOK_NUMVAR, a);
+  a.dbl = floating && (l.attr.dbl || r.attr.dbl);
+  return PushResult(std::string(fn) + "(" + Widened(l, a.dbl) + "," + Widened(r, a.dbl) + ")", TOK_NUMVAR, a);
+}
+
+// A negation (0 - x, as a leading sign reads) cannot leave the range.
+bool IsNegation(const std::string& op) {
+  return op == "-" && ex.ptr >= 2 && ex.stack[ex.ptr - 2].kind == TOK_NUMBER && ex.stack[ex.ptr - 2].text.view() == "0";
+}
+
+// The operands of a binary operator on top of the stack; nullptr unless
+// both are numbers.
+Operand* NumericPair() {
+  if (ex.ptr < 2) return nullptr;
+  Operand* l = &ex.stack[ex.ptr - 2];
+  return IsNumeric(l[0].kind) && IsNumeric(l[1].kind) ? l : nullptr;
+}
+
+// With one operand of double precision, the other is widened from its
+// single-precision value; returns whether the result is of double precision.
+bool WidenPair() {
+  Operand* l = NumericPair();
+  if (l == nullptr || l[0].attr.dbl == l[1].attr.dbl) return l != nullptr && l[0].attr.dbl;
+  Operand& single = l[0].attr.dbl ? l[1] : l[0];
+  single.text = "GwSng_(" + DForm(single) + ")";
+  single.kind = TOK_NUMVAR;
+  single.attr.isint = false;
+  single.attr.loose = false;
+  return true;
+}
+
+// +, - and * by their own emitters; the expression's value is then kept in
+// GW-BASIC's range of numbers (GwRange_: Overflow and the largest number
+// past it) once, at its end, which keeps its C text short. A C int result
+// is a sum or product of whole literals and stays small. A negation keeps
+// its operand's precision.
+int ClassicRanged(const std::string& op) {
+  if (IsNegation(op)) {
+    bool dbl = ex.stack[ex.ptr - 1].attr.dbl;
+    int r = sub();
+    if (r >= 0 && ex.ptr > 0) ex.stack[ex.ptr - 1].attr.dbl = dbl;
+    return r;
+  }
+  bool dbl = WidenPair();
+  int r = op == "*" ? mul() : op == "+" ? plus() : sub();
+  if (r < 0 || ex.ptr == 0) return r;
+  Operand& top = ex.stack[ex.ptr - 1];
+  if (!IsNumeric(top.kind)) return r;
+  top.attr.dbl = dbl;
+  if (!top.attr.isint) ex.unranged = true;
+  return r;
 }
 
 }  // namespace
@@ -67,10 +124,16 @@ int ClassicPrecedence(const std::string& s) {
 }
 
 int ClassicOperator(const std::string& s) {
+  if (s == "*" || s == "+" || s == "-") return ClassicRanged(s);
+  if (s == "/") return ClassicBinary("GwDiv_", true);
+  if (s == "^") return ClassicBinary("GwPow_", true);
   if (s == "\\") return ClassicBinary("GwIdiv_");
   if (s == "MOD") return ClassicBinary("GwMod_");
   if (s == "AND") return ClassicBinary("GwAnd_");
   if (s == "OR") return ClassicBinary("GwOr_");
+  if (s == "XOR") return ClassicBinary("GwXor_");
+  if (s == "EQV") return ClassicBinary("GwEqv_");
+  if (s == "IMP") return ClassicBinary("GwImp_");
   if (s != "NOT") return kNotClassic;
   Operand x;
   if (PopNumber(x) < 0) return -1;
@@ -79,32 +142,96 @@ int ClassicOperator(const std::string& s) {
   return PushResult("GwNot_(" + DForm(x) + ")", TOK_NUMVAR, a);
 }
 
+void ClassicWiden() { WidenPair(); }
+
 // The comparison on top of the stack gives -1 for true.
 int ClassicTruth() {
   Operand x;
   if (pop(x) < 0) return -1;
   TextAttr a = x.attr;
   a.loose = false;
+  a.dbl = false;
   return PushResult("(-(" + x.text + "))", TOK_NUMVAR, a);
 }
 
-// CINT on top of the stack rounds as GW-BASIC does.
-int ClassicCint() {
+// CINT on top of the stack rounds as GW-BASIC does; a library call whose
+// argument GW-BASIC may refuse becomes its checked stand-in.
+int ClassicBuiltin(const std::string& name) {
+  Operand& top = ex.stack[ex.ptr - 1];
+  size_t paren = top.text.find('(');
+  if (paren == std::string::npos) return 0;
+  const char* checked = name == "CINT" ? "GwCint_" : ClassicCheckedCall(top.text.substr(0, paren));
+  if (checked == nullptr) return 0;
   Operand x;
   if (pop(x) < 0) return -1;
-  TextAttr a;
-  a.bufs = x.attr.bufs;
-  return PushResult("GwCint_" + x.text.substr(x.text.find('(')), TOK_NUMVAR, a);
+  TextAttr a = x.attr;
+  if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs;
+  return PushResult(checked + x.text.substr(paren), x.kind, a);
 }
 
-// The HEX$ or OCT$ call on top of the stack takes its argument as a 16-bit
-// word: HEX$(-1) is FFFF.
-int ClassicWordArg() {
-  OperandText& text = ex.stack[ex.ptr - 1].text;
-  size_t open = text.find('(');
-  if (open == std::string::npos) return error(E_SYNTAX);
-  text = text.substr(0, open) + "(GwWord_" + text.substr(open) + ")";
-  return 0;
+// ---------------------------------------------------------------------------
+// Double precision: A# (and a DEFDBL name), a constant written with # or D
+// or with more than seven digits (its text from the lexer ends in #), the
+// arithmetic of such a value, and a mathematical function of one.
+
+namespace {
+
+constexpr const char* kMathBuiltins[] = {"ABS", "ATN", "COS", "EXP", "FIX", "INT", "LOG", "SIN", "SQR", "TAN"};
+
+bool IsMathBuiltin(std::string_view name) {
+  for (const char* m : kMathBuiltins)
+    if (name == m) return true;
+  return false;
+}
+
+// A double-precision constant's C text: the number as a C double.
+void DoubleLiteral(Operand& x, const std::string& text) {
+  x.text = CNumber(text.substr(0, text.size() - 1).c_str());
+  if (x.text.view().find_first_of(".E") == std::string_view::npos) x.text = x.text.str() + ".0";
+  x.attr = TextAttr{};
+  x.attr.dbl = true;
+}
+
+}  // namespace
+
+bool ClassicArgsDouble(const Entry& e) {
+  if (e.cls != TOK_BUILTIN || e.nargs <= 0) return false;
+  for (int i = 1; i <= e.nargs && i <= ex.ptr; ++i)
+    if (ex.stack[ex.ptr - i].attr.dbl) return true;
+  return false;
+}
+
+void ClassicTyped(const Entry& e, bool args_double) {
+  if (ex.ptr == 0) return;
+  Operand& top = ex.stack[ex.ptr - 1];
+  if (args_double && e.text == "STR$" && top.text.view().substr(0, 7) == "GwSTR_(")
+    top.text = ClassicCheckedCall("STR_D") + top.text.substr(6);
+  if (!IsNumeric(top.kind)) return;
+  switch (e.cls) {
+    case TOK_NUMBER:
+      if (e.text.size() > 0 && e.text[e.text.size() - 1] == '#') DoubleLiteral(top, e.text.str());
+      break;
+    case TOK_NUMVAR: case TOK_NUMARRAY: case TOK_USERFN:
+      top.attr.dbl = ClassicNumType(e.text.c_str()) == '#';
+      break;
+    case TOK_BUILTIN:
+      top.attr.dbl = args_double && IsMathBuiltin(e.text.view());
+      break;
+    default:
+      break;
+  }
+}
+
+bool ExprDouble() { return ex.dbl_result; }
+
+int ClassicResult() {
+  if (ex.ptr == 0) return 0;
+  Operand& top = ex.stack[ex.ptr - 1];
+  ex.dbl_result = top.attr.dbl;
+  if (!ex.unranged || ex.subscript || !IsNumeric(top.kind) || top.attr.isint) return 0;
+  Operand x;
+  pop(x);
+  return PushResult("GwRange_(" + x.text + ")", TOK_NUMVAR, x.attr);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,15 +14,29 @@ int ExprEndClass();
 
 // Precedence of an operator or name in classic mode.
 int ClassicPrecedence(const std::string& s);
-// \, MOD, AND, OR, NOT computed as GW-BASIC does; kNotClassic for the
-// other operators, which keep their own emitters.
+// The operators computed as GW-BASIC does: + - * / ^ within its range of
+// numbers, \, MOD and the bitwise ones on 16-bit integers; kNotClassic for
+// the other operators (and a leading sign), which keep their own emitters.
 constexpr int kNotClassic = -2;
 int ClassicOperator(const std::string& s);
-// Wrap the comparison / the CINT call on top of the stack.
+// Before a comparison: a single-precision operand is widened when the
+// other is of double precision. After it: -1 for true. The call of builtin
+// `name` on top of the stack as classic mode computes it (CINT, checked
+// arguments).
+void ClassicWiden();
 int ClassicTruth();
-int ClassicCint();
-// Wrap the argument of the HEX$ / OCT$ call on top of the stack.
-int ClassicWordArg();
+int ClassicBuiltin(const std::string& name);
+// Double precision: whether the builtin call `e` has an argument of double
+// precision on the stack (before the call), the type of the value `e` has
+// just pushed (after it), and whether the last expr() was of double
+// precision.
+struct Entry;
+bool ClassicArgsDouble(const Entry& e);
+void ClassicTyped(const Entry& e, bool args_double);
+bool ExprDouble();
+// The value on top of the stack is the whole expression: its precision is
+// noted, and a sum, difference or product is kept in GW-BASIC's range.
+int ClassicResult();
 // Signs after operators, rewritten before the syntax check.
 int ClassicSigns();
 // One subscript (or DIM bound) of a list: an expression ended by "," or by

@@ -238,14 +238,15 @@ int EvalEntry(const Entry& e) {
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s.view());
     case TOK_BUILTIN: {
       int r = bltin(s.str(), e.nargs);
-      if (!classic.on || r < 0) return r;
-      if (s == "HEX$" || s == "OCT$") return ClassicWordArg();
-      return s == "CINT" ? ClassicCint() : r;
+      return classic.on && r >= 0 ? ClassicBuiltin(s.str()) : r;
     }
     case TOK_USERFN: return udf(s.str(), e.nargs);
     case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s.str(), e.nargs);
     default:
-      if (IsRelational(c) && classic.on) return Relational(c == '=' ? "==" : s.view()) < 0 ? -1 : ClassicTruth();
+      if (IsRelational(c) && classic.on) {
+        ClassicWiden();
+        return Relational(c == '=' ? "==" : s.view()) < 0 ? -1 : ClassicTruth();
+      }
       if (IsRelational(c)) return Relational(c == '=' ? "==" : s.view());
       return error(E_SYNTAX);
   }
@@ -409,8 +410,13 @@ int not_() {
 
 int post2in() {
   exprstr[0] = '\0';
-  for (unsigned i = 0; i < ex.lenpost; ++i)
+  ex.unranged = false;
+  for (unsigned i = 0; i < ex.lenpost; ++i) {
+    bool dbl = classic.on && ClassicArgsDouble(ex.postexp[i]);
     if (EvalEntry(ex.postexp[i]) < 0) return -1;
+    if (classic.on) ClassicTyped(ex.postexp[i], dbl);
+  }
+  if (classic.on && ClassicResult() < 0) return -1;
   return FinalResult();
 }
 

@@ -34,6 +34,7 @@ struct TextAttr {
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
   int nargs = 0;       // names during conversion: own arguments, -1 without a list
+  bool dbl = false;    // classic mode: a double-precision value
 };
 
 // The text of one token, kept in place: the lexer's `word` holds at most
@@ -141,6 +142,8 @@ struct ExprState {
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
   int scanend = 0;              // class of the last token the scan read
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
+  bool dbl_result = false;      // classic: the last expression's value is double precision
+  bool unranged = false;        // classic: a + - * result is still to be kept in range
 };
 extern ExprState ex;
 

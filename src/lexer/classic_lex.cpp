@@ -32,23 +32,108 @@ bool IsVocabulary(const char* name) {
 int UpperLetter(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 }  // namespace
 
+// Blanks inside a number: GW-BASIC's tokeniser skips the blanks after a
+// digit or point when the number goes on after them (1 2 3 is 123, 1 . 5 is
+// 1.5, 1 E 3 and 1E+ 3 are 1E3, 1E3 4 is 1E34).
+namespace {
+
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+
+bool IsExponentMark(int c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// The next character after any blanks, each character read kept in `read`.
+int NextAfterBlanks(std::string& read) {
+  int c;
+  while (IsBlank(c = lexer.fin.get())) read += static_cast<char>(c);
+  read += static_cast<char>(c);
+  return c;
+}
+
+// Hands back what `read` holds, from `from` on.
+void HandBack(const std::string& read, size_t from) {
+  for (size_t i = read.size(); i > from; --i) lexer.fin.unget(static_cast<unsigned char>(read[i - 1]));
+}
+
+// Whether an exponent's digits follow (blanks and a sign before them
+// allowed); everything read is handed back.
+bool ExponentFollows() {
+  std::string read;
+  int d = NextAfterBlanks(read);
+  if (d == '+' || d == '-') d = NextAfterBlanks(read);
+  HandBack(read, 0);
+  return IsDigitChar(d);
+}
+
+}  // namespace
+
+bool ClassicNumberGoesOn(int* c, bool point) {
+  std::string read(1, static_cast<char>(*c));
+  int d = NextAfterBlanks(read);
+  if (IsDigitChar(d) || (d == '.' && !point) || (IsExponentMark(d) && ExponentFollows())) {
+    *c = d;
+    return true;
+  }
+  HandBack(read, 1);
+  return false;
+}
+
+namespace {
+
 // c is the E or D read after the digits of a number whose text has n
-// characters. Appends E, the sign and up to three digits when digits follow;
-// returns the character after them (the caller hands it back), or c itself
-// with everything read after it handed back.
+// characters. Appends E, the sign and up to three digits when digits follow
+// (blanks skipped); returns the character after them (the caller hands it
+// back), or c itself with everything read after it handed back.
 int ClassicExponent(int c, int* n) {
-  int sign = lexer.fin.get();
-  int d = sign == '+' || sign == '-' ? lexer.fin.get() : sign;
+  std::string read;
+  int sign = NextAfterBlanks(read);
+  int d = sign == '+' || sign == '-' ? NextAfterBlanks(read) : sign;
   if (!IsDigitChar(d)) {
-    if (d != sign) lexer.fin.unget(d);
-    lexer.fin.unget(sign);
+    HandBack(read, 0);
     return c;
   }
   lexer.word[(*n)++] = 'E';
   if (d != sign) lexer.word[(*n)++] = static_cast<char>(sign);
-  for (int k = 0; IsDigitChar(d); ++k, d = lexer.fin.get())
+  for (int k = 0; IsDigitChar(d); ++k) {
     if (k < 3) lexer.word[(*n)++] = static_cast<char>(d);
+    read.clear();
+    d = NextAfterBlanks(read);
+    if (!IsDigitChar(d) && read.size() > 1) {  // blanks after the digits: not the number's
+      HandBack(read, 1);
+      d = static_cast<unsigned char>(read[0]);
+    }
+  }
   return d;
+}
+
+// The digits of the number's first n characters before its exponent,
+// leading zeros left out.
+int MantissaDigits(int n) {
+  int digits = 0;
+  for (int i = 0; i < n && lexer.word[i] != 'E'; ++i)
+    if (IsDigitChar(lexer.word[i]) && (digits > 0 || lexer.word[i] != '0')) ++digits;
+  return digits;
+}
+
+}  // namespace
+
+// c is the character after the digits of a number whose text has n
+// characters: its exponent (E or D) and its type suffix are read. A
+// double-precision constant (# or D, or more than seven digits without !
+// or %) gets "#" at the end of its text. Returns the character after the
+// number, for the caller to hand back.
+int ClassicNumberEnd(int c, int* n) {
+  bool dbl = false;
+  if (IsExponentMark(c)) {
+    int before = *n;
+    bool d = c == 'D' || c == 'd';
+    c = ClassicExponent(c, n);
+    dbl = d && *n != before;
+  }
+  bool suffix = c == '#' || c == '!' || c == '%';
+  dbl = dbl || c == '#' || (!suffix && MantissaDigits(*n) > 7);
+  if (suffix) c = lexer.fin.get();
+  if (dbl) lexer.word[(*n)++] = '#';
+  return c;
 }
 
 // ---------------------------------------------------------------------------
@@ -134,8 +219,11 @@ int ClassicMark(int n) {
   return n;
 }
 
-bool ClassicIntName(const char* word) {
+char ClassicNumType(const char* word) {
   size_t n = std::strlen(word);
   if (n > 0 && word[n - 1] == '(') --n;  // an array's own name
-  return n > 2 && word[n - 2] == '_' && word[n - 1] == 'I';
+  if (n <= 2 || word[n - 2] != '_') return '!';
+  return word[n - 1] == 'I' ? '%' : word[n - 1] == 'D' ? '#' : '!';
 }
+
+bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }

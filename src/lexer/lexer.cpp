@@ -194,10 +194,11 @@ int getnumber() {
   int n = 0;
   int c = lexer.fin.get();
   bool point = false;
+  const int most = classic.on ? kClassicMaxNumber : MAX_NUMBER;
   for (;;) {
     if (IsDigit(c) || (c == '.' && !point)) {
       if (c == '.') point = true;
-      if (n == MAX_NUMBER) {
+      if (n == most) {
         lexer.fin.unget(c);
         lexer.word[n] = '\0';
         return error(E_TOKEN_TOO_LARGE);
@@ -206,10 +207,10 @@ int getnumber() {
       c = lexer.fin.get();
       continue;
     }
+    if (classic.on && !lexer.linestart && (c == ' ' || c == '\t') && ClassicNumberGoesOn(&c, point)) continue;
     break;
   }
-  if (classic.on && n > 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);
-  if (classic.on && n > 0 && (c == '#' || c == '!' || c == '%')) c = lexer.fin.get();  // a constant's type
+  if (classic.on && n > 0) c = ClassicNumberEnd(c, &n);  // exponent and type
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
   return 0;

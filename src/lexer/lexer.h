@@ -66,7 +66,9 @@ void ungetw(const char* s);  // push a whole text back onto the source
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
-int ClassicExponent(int c, int* n);  // classic mode: a literal's exponent (lexer/classic_lex.cpp)
+int ClassicNumberEnd(int c, int* n);  // classic mode: a literal's exponent and type (lexer/classic_lex.cpp)
+// classic mode: whether a number goes on after the blank *c (then *c is its next character)
+bool ClassicNumberGoesOn(int* c, bool point);
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
 // table and in `word`) when "(" follows; its class, or 0 when it is no array.
 int ClassicArrayName();
@@ -74,6 +76,7 @@ bool ClassicElse();                  // classic mode: ELSE of a single-line IF e
 int ClassicName(int c, int n);       // classic mode: a name's type suffix, from c or DEFtype
 int ClassicMark(int n);              // classic mode: the suffix as a mark of the C name
 bool ClassicIntName(const char* word);  // classic mode: whether a name is an integer variable's
+char ClassicNumType(const char* word);  // classic mode: '%', '#' or '!' of a numeric name
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

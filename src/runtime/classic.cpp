@@ -18,6 +18,7 @@ void ClassicInit() {
   instal("SPC", TOK_KEYWORD, 0);
   const char* deftypes[] = {"DEFINT", "DEFSNG", "DEFDBL", "DEFSTR"};
   for (int k = 0; k < 4; ++k) instal(deftypes[k], TOK_STATEMENT, kClassicDefInt + k);
+  for (const char* op : {"XOR", "EQV", "IMP"}) instal(op, TOK_MULOP, 0);
 }
 
 namespace {
@@ -31,16 +32,22 @@ const char kDeclarations[] =
     "\nint GwSpc_();"
     "\nint GwNewline_();"
     "\nvoid GwLineStart_();"
-    "\ndouble GwSingle_();"
     "\nvoid GwSeven_();"
     "\nchar *GwNumStr_();"
+    "\nint GwNumD_();"
+    "\ndouble GwSng_();"
+    "\ndouble GwRange_();"
+    "\ndouble GwDiv_();"
+    "\ndouble GwPow_();"
     "\ndouble GwIdiv_();"
     "\ndouble GwMod_();"
     "\ndouble GwAnd_();"
     "\ndouble GwOr_();"
+    "\ndouble GwXor_();"
+    "\ndouble GwEqv_();"
+    "\ndouble GwImp_();"
     "\ndouble GwNot_();"
-    "\ndouble GwCint_();"
-    "\ndouble GwWord_();";
+    "\ndouble GwCint_();";
 
 // The routines. Each writing one returns EOF when the stream fails.
 const char kRoutines[] = R"(
@@ -127,13 +134,6 @@ int GwItem_(FILE *f, char *s)
     if(GwPutc_(f, (unsigned char)*s) == EOF) return EOF;
   return 0;
 }
-/* v as the single-precision number GW-BASIC would hold (when it is in
-   range), so that its seventh digit rounds as there: 102911.95 is
-   102911.953125 and shows as 102912. */
-double GwSingle_(double v)
-{
-  return v > -3.4e38 && v < 3.4e38 ? (double)(float)v : v;
-}
 /* a (> 0) in seven significant digits as "%.6e" writes them ("d.dddddde+xx"),
    but rounded half up, as GW-BASIC rounds (printf rounds a half to even:
    3827160.5 shows as 3827161). */
@@ -151,28 +151,31 @@ void GwSeven_(double a, char *m)
     if(i < 0) { w[0] = '1'; x++; } }
   sprintf(m, "%.8se%c%02d", w, x < 0 ? '-' : '+', x < 0 ? -x : x);
 }
-/* v in seven significant digits, "-" before a negative value: fixed
-   notation unless the value is 1E+07 or more, or fixed notation would
-   need more than eight places after the first digit's position. */
-char *GwNumStr_(double v, char *buf)
+/* v in `digits` significant digits (7 for single precision, 16 for
+   double), "-" before a negative value: fixed notation unless the value
+   has more whole digits than that, or fixed notation would need more than
+   digits + 1 places after the first digit's position; E-form with the
+   exponent letter `mark` (E, or D for double precision). */
+char *GwNumForm_(double v, char *buf, int digits, int mark)
 {
-  char m[40], dig[7], *p = buf;
+  char m[40], dig[16], *p = buf;
   int n, x, i;
-  v = GwSingle_(v);
+  if(digits == 7) v = GwSng_(v);
   if(v == 0) { strcpy(buf, "0"); return buf; }
   if(v != v || v - v != 0) { sprintf(buf, "%g", v); return buf; }
   if(v < 0) { *p++ = '-'; v = -v; }
-  GwSeven_(v, m);
+  if(digits == 7) GwSeven_(v, m);
+  else sprintf(m, "%.*e", digits - 1, v);
   dig[0] = m[0];
-  for(i = 1; i < 7; i++) dig[i] = m[i + 1];
-  x = atoi(m + 9);
-  for(n = 7; n > 1 && dig[n - 1] == '0'; n--)
+  for(i = 1; i < digits; i++) dig[i] = m[i + 1];
+  x = atoi(m + digits + 2);
+  for(n = digits; n > 1 && dig[n - 1] == '0'; n--)
     ;
-  if(x > 6 || n - x > 8) {
+  if(x > digits - 1 || n - x > digits + 1) {
     *p++ = dig[0];
     if(n > 1) *p++ = '.';
     for(i = 1; i < n; i++) *p++ = dig[i];
-    sprintf(p, "E%c%02d", x < 0 ? '-' : '+', x < 0 ? -x : x);
+    sprintf(p, "%c%c%02d", mark, x < 0 ? '-' : '+', x < 0 ? -x : x);
     return buf;
   }
   if(x < 0) {
@@ -187,13 +190,33 @@ char *GwNumStr_(double v, char *buf)
   *p = '\0';
   return buf;
 }
-int GwNum_(FILE *f, double v)
+char *GwNumStr_(double v, char *buf)
+{
+  return GwNumForm_(v, buf, 7, 'E');
+}
+/* v as the single-precision number GW-BASIC would hold (when it is in
+   range), so that its seventh digit rounds as there: 102911.95 is
+   102911.953125 and shows as 102912. */
+double GwSng_(double v)
+{
+  return v > -3.4e38 && v < 3.4e38 ? (double)(float)v : v;
+}
+/* PRINT's number: a blank or "-" before it, a blank after it. */
+int GwNumItem_(FILE *f, double v, int digits, int mark)
 {
   char buf[48];
   buf[0] = ' ';
-  GwNumStr_(v, buf + 1);
+  GwNumForm_(v, buf + 1, digits, mark);
   strcat(buf, " ");
   return GwItem_(f, buf[1] == '-' ? buf + 1 : buf);
+}
+int GwNumD_(FILE *f, double v)
+{
+  return GwNumItem_(f, v, 16, 'D');
+}
+int GwNum_(FILE *f, double v)
+{
+  return GwNumItem_(f, v, 7, 'E');
 }
 int GwStr_(FILE *f, char *s)
 {
@@ -250,31 +273,62 @@ double GwCint_(double x)
 {
   return (double)GwInt16_(x);
 }
-/* The argument of HEX$ and OCT$ as GW-BASIC takes it: rounded like CINT,
-   from -32768 to 65535, a negative one as its 16-bit two's complement. */
-double GwWord_(double x)
+#ifndef NV_MATH_INCLUDED
+#define NV_MATH_INCLUDED
+#ifdef MAXFLOAT
+#undef MAXFLOAT
+#include <math.h>
+#undef MAXFLOAT
+#define MAXFLOAT  2.1E+9
+#else
+#include <math.h>
+#endif
+#endif
+/* GW-BASIC's numbers: magnitudes from 2^-128 (smaller ones are 0) to
+   below 2^127. Past that it reports an overflow and goes on with its
+   largest number, signed as the result. */
+#define GWHUGE_ 1.7014117331926443e+38
+double GwOverflow_(int neg)
 {
-  if(x != x || x <= -32768.5 || x >= 65535.5) GwStop_("Overflow");
-  x = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
-  return x < 0 ? x + 65536 : x;
+  GwStr_(stdout, "Overflow");
+  GwNewline_(stdout);
+  return neg ? -GWHUGE_ : GWHUGE_;
+}
+double GwRange_(double x)
+{
+  if(x >= 1.7014118346046923e+38 || x <= -1.7014118346046923e+38) return GwOverflow_(x < 0);
+  if(x < 2.938735877055719e-39 && x > -2.938735877055719e-39) return 0.0;
+  return x;
 }
 /* A divisor of 0: GW-BASIC reports it and goes on with its largest
    number, signed as the dividend. */
-double GwDivZero_(long a)
+double GwDivZero_(double a)
 {
   GwStr_(stdout, "Division by zero");
   GwNewline_(stdout);
-  return a < 0 ? -1.701412e+38 : 1.701412e+38;
+  return a < 0 ? -GWHUGE_ : GWHUGE_;
+}
+double GwDiv_(double a, double b)
+{
+  return b == 0 ? GwDivZero_(a) : GwRange_(a / b);
+}
+/* a ^ b: 0 to a negative power divides by 0, a negative base needs a
+   whole exponent. */
+double GwPow_(double a, double b)
+{
+  if(a == 0 && b < 0) return GwDivZero_(1.0);
+  if(a < 0 && b != floor(b)) GwStop_("Illegal function call");
+  return GwRange_(pow(a, b));
 }
 double GwIdiv_(double a, double b)
 {
   long n = GwInt16_(a), d = GwInt16_(b);
-  return d == 0 ? GwDivZero_(n) : (double)(n / d);
+  return d == 0 ? GwDivZero_((double)n) : (double)(n / d);
 }
 double GwMod_(double a, double b)
 {
   long n = GwInt16_(a), d = GwInt16_(b);
-  return d == 0 ? GwDivZero_(n) : (double)(n % d);
+  return d == 0 ? GwDivZero_((double)n) : (double)(n % d);
 }
 double GwAnd_(double a, double b)
 {
@@ -283,6 +337,19 @@ double GwAnd_(double a, double b)
 double GwOr_(double a, double b)
 {
   return (double)(GwInt16_(a) | GwInt16_(b));
+}
+double GwXor_(double a, double b)
+{
+  return (double)(GwInt16_(a) ^ GwInt16_(b));
+}
+double GwEqv_(double a, double b)
+{
+  return (double)~(GwInt16_(a) ^ GwInt16_(b));
+}
+double GwImp_(double a, double b)
+{
+  long x = GwInt16_(a);
+  return (double)(~x | GwInt16_(b));
 }
 double GwNot_(double a)
 {

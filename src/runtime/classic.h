@@ -33,9 +33,15 @@ struct ClassicState {
   std::vector<std::string> handlers;
   bool resume_same = false;
   bool resume_next = false;
+  unsigned calls = 0;         // the checked calls written so far, one bit each
+  bool input_stays = false;   // the INPUT being read began "INPUT;": no line end after it
 };
 extern ClassicState classic;
 void ResetClassic();
+
+// The longest numeric literal of a classic program, point counted (a
+// double-precision constant has up to 16 digits and more zeros).
+constexpr int kClassicMaxNumber = 40;
 
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
 constexpr int kClassicDefInt = 1001;
@@ -51,6 +57,10 @@ void ClassicRuntime();
 // The routines of console INPUT, WRITE, PRINT USING and the stops that name
 // the line (runtime/classic_io.cpp); called by ClassicRuntime().
 void ClassicIoRuntime();
+// The name of the checked stand-in of library routine `routine` (its C
+// name: "SQR", "CHR_"), written into the program at its first use; nullptr
+// for a routine without one (runtime/classic_calls.cpp).
+const char* ClassicCheckedCall(const std::string& routine);
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);

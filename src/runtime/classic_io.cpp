@@ -23,7 +23,10 @@ const char kDeclarations[] =
     "\nvoid GwInputAt_();"
     "\nvoid GwInputDone_();"
     "\nvoid GwRedo_();"
+    "\nvoid GwInputStay_();"
+    "\nvoid GwRedoStay_();"
     "\nint GwWriteNum_();"
+    "\nint GwWriteNumD_();"
     "\nint GwWriteStr_();"
     "\nchar GwFmt_[MAXSTRLEN + 1];"
     "\nint GwAt_ = 0;"
@@ -81,12 +84,33 @@ void GwRedo_(void)
   GwPrompt_("?Redo from start");
   GwNewline_(stdout);
 }
+/* INPUT; and LINE INPUT;: the cursor stays after the typed text. A
+   terminal has echoed a line end all the same; from a pipe nothing is
+   written, and the column stays the prompt's. */
+void GwInputStay_(void)
+{
+  if(isatty(0)) GwLineStart_(stdout);
+}
+void GwRedoStay_(void)
+{
+  int c;
+  while((c = getc(stdin)) != EOF && c != '\n' && c != '\r')
+    ;
+  GwInputStay_();
+  GwPrompt_("?Redo from start");
+  GwNewline_(stdout);
+}
 /* WRITE: a number without the blanks PRINT puts around it, a string
    between double quotes. */
 int GwWriteNum_(FILE *f, double v)
 {
   char buf[48];
   return GwItem_(f, GwNumStr_(v, buf));
+}
+int GwWriteNumD_(FILE *f, double v)
+{
+  char buf[48];
+  return GwItem_(f, GwNumForm_(v, buf, 16, 'D'));
 }
 int GwWriteStr_(FILE *f, char *s)
 {
@@ -243,7 +267,7 @@ int GwUsingNum_(FILE *f, double v)
   struct GwField_ fd;
   char body[520], w[460], frac[40], *p = body;
   int neg = v < 0, optional = 0, len;
-  double a = GwSingle_(neg ? -v : v);
+  double a = GwSng_(neg ? -v : v);
   if(GwToField_(f) == EOF) return EOF;
   if(GwNumField_(GwFmt_ + GwAt_, &fd) == 0) GwStop_("Type mismatch");
   GwAt_ += fd.len;

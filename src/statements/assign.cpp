@@ -7,6 +7,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
+#include "expr/classic_expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
@@ -65,15 +66,22 @@ void SwapExchangeLines(int cls, const char* first, const char* second) {
   }
 }
 
+// The C statement that stores a number into a target of classic type
+// `type` ('%', '!', '#'; 0 outside classic mode): an integer is rounded, a
+// value that changes precision goes through single precision.
+const char* StoreForm(char type) {
+  if (type == '%') return "\n%s%s = GwCint_((double)(%s));";
+  if (type != 0 && (type == '#') != ExprDouble()) return "\n%s%s = GwSng_((double)(%s));";
+  return "\n%s%s = %s;";
+}
+
 }  // namespace
-
-
 
 // var = expr  |  array(sub [, sub]) = expr
 int asgn1() {
   int slot = lookup(lexer.word);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
-  bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
+  char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (IsArray(cls) && arr2var() < 0) return -1;
   strvarconv(lexer.word);
   if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, lexer.word);
@@ -89,7 +97,7 @@ int asgn1() {
     emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, target.c_str());
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   } else {
-    emit(out.ftmp, integer ? "\n%s%s = GwCint_((double)(%s));" : "\n%s%s = %s;", out.indent, target.c_str(), exprstr);
+    emit(out.ftmp, StoreForm(type), out.indent, target.c_str(), exprstr);
   }
   return EndAfterExpr();
 }
@@ -105,6 +113,7 @@ int letprc() {
 // SWAP operand , operand   (both numeric or both string)
 int swaprc() {
   int tok = lex();
+  char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;
   std::string first = lexer.word;
@@ -117,9 +126,11 @@ int swaprc() {
   if (tok < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
+  // Classic numbers of different types (A% and A, A and A#) do not swap.
+  bool other_type = classic.on && ClassicNumType(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
-  if (IsStringClass(tok) != IsStringClass(cls)) return error(E_TYPE_MISMATCH);
+  if (IsStringClass(tok) != IsStringClass(cls) || other_type) return error(E_TYPE_MISMATCH);
   SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);

@@ -1,11 +1,13 @@
 // Console INPUT in classic mode: the prompt as GW-BASIC shows it ("text? "
 // after "text;", "text" after "text,", "? " alone), the stop at the end of
 // the input, "?Redo from start" for a line that does not fit, and the line
-// end and column reset after the typed line. input.cpp calls these in place
-// of its own prompt and retry texts.
+// end and column reset after the typed line (none after INPUT; and LINE
+// INPUT;, whose cursor stays after the typed text). input.cpp calls these
+// in place of its own prompt and retry texts.
 #include <string>
 
 #include "emit/emit.h"
+#include "runtime/classic.h"
 #include "statements/statements.h"
 
 void ClassicPrompt(const std::string& text, int separator) {
@@ -17,9 +19,11 @@ void ClassicPrompt(const std::string& text, int separator) {
 
 void ClassicRetryTail() {
   emit(out.ftmp, "\n%s     if(ok == 0 || _err == 2) {", out.indent);
-  emit(out.ftmp, "\n%s       GwRedo_();", out.indent);
+  emit(out.ftmp, classic.input_stays ? "\n%s       GwRedoStay_();" : "\n%s       GwRedo_();", out.indent);
   emit(out.ftmp, "\n%s       ok = 0;", out.indent);
   emit(out.ftmp, "\n%s     }", out.indent);
   emit(out.ftmp, "\n%s  }while(ok == 0);", out.indent);
-  emit(out.ftmp, "\n%s  GwInputDone_();\n%s}", out.indent, out.indent);
+  emit(out.ftmp, classic.input_stays ? "\n%s  GwInputStay_();\n%s}" : "\n%s  GwInputDone_();\n%s}", out.indent,
+       out.indent);
+  classic.input_stays = false;
 }

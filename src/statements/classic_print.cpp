@@ -45,7 +45,7 @@ int ValueItem(const Stream& s, bool* ends_line) {
   int r = expr();
   if (r == EXPR_FAILED) return -1;
   if (r == EXPR_NUMERIC) {
-    TestedCall(std::string("GwNum_(") + s.name + ",(double)(" + exprstr + "))");
+    TestedCall(std::string(ExprDouble() ? "GwNumD_(" : "GwNum_(") + s.name + ",(double)(" + exprstr + "))");
   } else if (r == EXPR_STRING) {
     TestedCall(std::string("GwStr_(") + s.name + ",_tmp_)");
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);

@@ -160,7 +160,10 @@ int ClassicDataStat() {
   }
 }
 
-void ClassicReadNumber(const char* target) { emit(out.ftmp, "\n%s %s = GwReadNum_();", out.indent, target); }
+// An integer target is rounded as it is stored.
+void ClassicReadNumber(const char* target, bool integer) {
+  emit(out.ftmp, integer ? "\n%s %s = GwCint_(GwReadNum_());" : "\n%s %s = GwReadNum_();", out.indent, target);
+}
 
 void ClassicReadString(const char* target) { emit(out.ftmp, "\n%s strcpy(%s, GwRead_());", out.indent, target); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "emit/emit.h"
+#include "expr/classic_expr.h"
 #include "names/names.h"
 #include "statements/statements.h"
 
@@ -19,7 +20,7 @@ void TestedCall(const std::string& call) {
 }  // namespace
 
 void ClassicWriteNum(const Stream& s, const char* text) {
-  TestedCall(std::string("GwWriteNum_(") + s.name + ",(double)(" + text + "))");
+  TestedCall(std::string(ExprDouble() ? "GwWriteNumD_(" : "GwWriteNum_(") + s.name + ",(double)(" + text + "))");
 }
 
 void ClassicWriteStr(const Stream& s) {

@@ -84,12 +84,13 @@ void ReadString(const char* target) {
 // One READ target: a variable or array element.
 int ReadTarget() {
   int tok = lex();
+  bool integer = classic.on && ClassicIntName(lexer.word);
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
   if (classic.on && numeric)
-    ClassicReadNumber(lexer.word);
+    ClassicReadNumber(lexer.word, integer);
   else if (classic.on)
     ClassicReadString(lexer.word);
   else if (numeric)

@@ -9,6 +9,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
+#include "expr/classic_expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
@@ -83,9 +84,26 @@ int ForIndex(std::string& index, bool stack) {
   return PushIndex(lexer.word);
 }
 
+// A classic integer index (I%) takes its start, end and step rounded, and
+// each step stops with Overflow past the integer range, as GW-BASIC's do;
+// a value of another precision than the index's is taken through single
+// precision. `text` is the last expression read.
+bool IntegerIndex(const std::string& index) { return classic.on && ClassicIntName(index.c_str()); }
+
+std::string ClassicBound(const std::string& index, const std::string& text) {
+  char type = classic.on ? ClassicNumType(index.c_str()) : 0;
+  if (type == '%') return "GwCint_((double)(" + text + "))";
+  if (type != 0 && (type == '#') != ExprDouble()) return "GwSng_((double)(" + text + "))";
+  return text;
+}
+
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
-  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
+  if (IntegerIndex(i)) {
+    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s = GwCint_(%s + 1.0)){", out.indent, i, start, i, end, i, i);
+  } else {
+    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
+  }
   SetIndent();
 }
 
@@ -102,8 +120,12 @@ void CheckedStepTests(const char* i, const char* end, const char* step) {
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
-  emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
-       step);
+  if (IntegerIndex(i))
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s = GwCint_(%s + (%s))){", out.indent, i,
+         start, i, i, step);
+  else
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
+         step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
   if (checks.on) {
@@ -127,8 +149,10 @@ int forprc() {
   if (ForIndex(index, stack) < 0) return -1;
   EmitSource();
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
+  start = ClassicBound(index, start);
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
+  end = ClassicBound(index, end);
   if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
     if (stack)
       ClassicForHead(index, start, end, "1");
@@ -138,6 +162,7 @@ int forprc() {
   }
   if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
   if (ForValue(step) < 0) return -1;
+  step = ClassicBound(index, step);
   if (stack)
     ClassicForHead(index, start, end, step);
   else

@@ -39,10 +39,12 @@ void RetryTail() {
   emit(out.ftmp, "\n%s  }while(ok == 0);\n%s}", out.indent, out.indent);
 }
 
-// [ "prompt" ( ; | , ) ] first-variable      (console form)
+// [ "prompt" ( ; | , ) ] first-variable      (console form; classic: after a ;)
 int ConsolePrompt(int tok) {
   std::string promstr = "?";
   ConsoleHead();
+  if (classic.on) classic.input_stays = tok == ';';  // INPUT; ends no line
+  if (classic.input_stays && (tok = lex()) < 0) return -1;
   bool variable = IsVariable(tok);
   int separator = 0;  // after the prompt's text
   if (tok == TOK_STRING) {
@@ -71,6 +73,7 @@ int ConsolePrompt(int tok) {
 int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
+  bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
@@ -79,7 +82,8 @@ int InputItem(const Stream& stream) {
   if (!numeric) vardec(lexer.word);
   if (!stream.file) emit(out.ftmp, "\n%s     if(ok == 1) {", out.indent);
   if (numeric)
-    emit(out.ftmp, "\n%s       %s = getnum(%s);", out.indent, lexer.word, stream.name);
+    emit(out.ftmp, integer ? "\n%s       %s = GwCint_(getnum(%s));" : "\n%s       %s = getnum(%s);", out.indent,
+         lexer.word, stream.name);
   else
     emit(out.ftmp, "\n%s       getstr(%s,%s);", out.indent, stream.name, lexer.word);
   if (!stream.file) emit(out.ftmp, "\n%s       ok = (_err==1)?0:1;}", out.indent);
@@ -174,7 +178,7 @@ int lineinprc() {
   if (stream.file)
     emit(out.ftmp, "\n%s  }", out.indent);
   else if (classic.on)
-    emit(out.ftmp, "\n%s   GwInputDone_();", out.indent);
+    emit(out.ftmp, lfreqd ? "\n%s   GwInputDone_();" : "\n%s   GwInputStay_();", out.indent);
   else if (lfreqd)
     emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
   return 0;

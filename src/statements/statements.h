@@ -177,7 +177,7 @@ void ClassicWriteEnd(const Stream& s);
 // translation), and the RESTORE itself (an empty target: the first item).
 void ClassicDataDecl();
 int ClassicDataStat();
-void ClassicReadNumber(const char* target);
+void ClassicReadNumber(const char* target, bool integer);
 void ClassicReadString(const char* target);
 int ClassicRestoreTarget();
 void ClassicRestore(const std::string& target);
