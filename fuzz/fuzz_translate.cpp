@@ -4,7 +4,8 @@
 // working folder (libFuzzer's relative corpus paths, in -merge too, stay
 // valid); LIB.DAT is found through NOVIK_LIB, set once from NOVIK_FUZZ_LIB.
 // Crashes, sanitizer reports, hangs and a file the translator left in the
-// folder are findings.
+// folder are findings; so are a C file after a failed run, none after a
+// successful one, and with -g a line mark left in the C file.
 //
 // An input whose first byte is below 0x80 (every text seed) is translated as
 // `novik prog.bas -x`. A first byte from 0x80 up chooses the options instead
@@ -25,6 +26,7 @@ namespace {
 
 constexpr uint8_t kOptionByte = 0x80;
 constexpr uint8_t kNoX = 0x10;
+constexpr uint8_t kDirectives = 0x04;
 
 struct OptionBit {
   uint8_t bit;
@@ -62,6 +64,19 @@ std::vector<std::string> Arguments(const std::string& source, uint8_t options) {
   return args;
 }
 
+// The C file of a run: none after a failed run, one after a successful run,
+// and the -g pass leaves none of its line marks (emit/emit.h) in it.
+void CheckCFile(const std::string& cfile, int status, uint8_t options) {
+  FILE* c = std::fopen(cfile.c_str(), "rb");
+  if ((c != nullptr) != (status == 0)) std::abort();
+  if (!c) return;
+  int ch;
+  if (options & kDirectives)
+    while ((ch = std::getc(c)) != EOF)
+      if (ch == '\001' || ch == '\002') std::abort();
+  std::fclose(c);
+}
+
 int Run(std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
@@ -88,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, f);
   std::fclose(f);
   std::vector<std::string> args = Arguments(source, options);
-  Run(args);
+  CheckCFile(cfile, Run(args), options);
   std::remove(cfile.c_str());
   std::remove(source.c_str());
   if (rmdir(dir.c_str()) != 0) std::abort();  // the translator left a file there
