@@ -729,6 +729,9 @@ const DiagCase kDiagCases[] = {
     {"10 PRINT \"A\"\n20 PRINT 1 +\n", "\nLine-2:Error:Expression incomplete in 20"},
     {"10 PRINT \"A\"\n20 GOTO 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"100 X = 1\n110 NEXT X\n", "\nLine-2:Error:NEXT without FOR in 110"},
+    // A line number has no exponent (its text names the C label).
+    {"10501.5E-3\n", "\nLine-1:Error:Expected assignment operator '=' near - in 10501_5"},
+    {"1E3 PRINT 1\n", "\nLine-1:Error:Expected assignment operator '=' near PRINT in 1"},
 };
 
 // A classic program numbers every line: the lines no jump goes to are not

@@ -189,7 +189,8 @@ int follow(int expect, int ifyes, int ifno) {
   return ifno;
 }
 
-// Digits [ "." digits ], at most 10 characters; no sign, no exponent.
+// Digits [ "." digits ], at most 10 characters; no sign, no exponent (in
+// classic mode an exponent, except in a line number).
 int getnumber() {
   int n = 0;
   int c = lexer.fin.get();
@@ -208,7 +209,9 @@ int getnumber() {
     }
     break;
   }
-  if (classic.on && n > 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);
+  // A line number has no exponent: its text is the C label's name.
+  bool exponent = classic.on && n > 0 && !lexer.linestart;
+  if (exponent && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) c = ClassicExponent(c, &n);
   if (classic.on && n > 0 && (c == '#' || c == '!' || c == '%')) c = lexer.fin.get();  // a constant's type
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
