@@ -1264,6 +1264,9 @@ const DiagCase kDiagCases[] = {
     {"10 DATA 1\n20 RESTORE 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"10 DATA 1\n20 RESTORE 10.5\n", "\nLine-2:Error:Label Expected in 20"},
     {"10 A = 1: B% = 2\n20 SWAP A, B%\n", "\nLine-2:Error:Type Mismatch near B_I in 20"},
+    // A line number has no exponent (its text names the C label).
+    {"10501.5E-3\n", "\nLine-1:Error:Expected assignment operator '=' near - in 10501_5"},
+    {"1E3 PRINT 1\n", "\nLine-1:Error:Expected assignment operator '=' near PRINT in 1"},
 };
 
 // FOR ... NEXT that nest as blocks stay C for loops; the other shapes put

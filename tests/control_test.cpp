@@ -187,6 +187,10 @@ TEST(ControlIf, Errors) {
       // The single-line form has no ELSE part: the assignment must end first.
       {"IF X THEN Y = 1 ELSE Y = 2\n", 251, 1, "ELSE"},
       {"IF X THEN\nWHILE Z\nELSE\n", 206, 3, ""},
+      // After its ELSE a block IF takes no other branch.
+      {"IF X THEN\nELSE\nELSE\nEND IF\n", 206, 3, ""},
+      {"IF X THEN\nELSE\nELSEIF Z THEN\nEND IF\n", 206, 3, ""},
+      {"IF X THEN\nELSE\nIF Z THEN\nELSE\nEND IF\nELSE\nEND IF\n", 206, 6, ""},
       {"IF X THEN\nY = 1: ELSE\nEND IF\n", 205, 2, "ELSE"},
       {"IF X THEN\n10 ELSE\nEND IF\n", 205, 2, "ELSE"},
       {"IF X THEN\n10 ELSEIF Z THEN\nEND IF\n", 205, 2, "ELSEIF"},

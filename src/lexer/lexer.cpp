@@ -189,7 +189,8 @@ int follow(int expect, int ifyes, int ifno) {
   return ifno;
 }
 
-// Digits [ "." digits ], at most 10 characters; no sign, no exponent.
+// Digits [ "." digits ], at most 10 characters; no sign, no exponent (in
+// classic mode an exponent, except in a line number).
 int getnumber() {
   int n = 0;
   int c = lexer.fin.get();
@@ -210,7 +211,8 @@ int getnumber() {
     if (classic.on && !lexer.linestart && (c == ' ' || c == '\t') && ClassicNumberGoesOn(&c, point)) continue;
     break;
   }
-  if (classic.on && n > 0) c = ClassicNumberEnd(c, &n);  // exponent and type
+  // A line number has no exponent or type: its text is the C label's name.
+  if (classic.on && n > 0 && !lexer.linestart) c = ClassicNumberEnd(c, &n);
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
   return 0;

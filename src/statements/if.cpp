@@ -18,6 +18,12 @@ namespace {
 
 int ifcount;  // braces opened by single-line IFs of this line
 int ifdepth;  // single-line IFs nested on this line (bounded)
+// For each open block IF, by its place on the loop stack: its ELSE has come,
+// so no ELSE or ELSEIF may follow. Set afresh when the block opens.
+bool block_else[LOOP_DEPTH];
+
+// The block IF on top of the loop stack is in its ELSE branch.
+bool InElseBranch() { return block_else[loops.Looptr - 1]; }
 
 // Whether the statement's keyword stood first on its line. Inside the
 // statement list of a single-line IF it never does: a block keyword there
@@ -45,6 +51,7 @@ int Condition(bool inline_only) {
 int BlockIf(int tok) {
   if (!FirstInLine()) return ErrorNear(E_NOT_FIRST_IN_LINE, "IF");
   if (pushloop(LOOP_IF) < 0) return -1;
+  block_else[loops.Looptr - 1] = false;
   ifcount--;  // the brace now belongs to the block
   ungetch(tok);
   return 0;
@@ -179,8 +186,9 @@ int ifprc() {
 
 // ELSE (the rest of its line starts the ELSE branch)
 int elseprc() {
-  if (toploop() != LOOP_IF) return error(E_ELSE_WITHOUT_IF);
+  if (toploop() != LOOP_IF || InElseBranch()) return error(E_ELSE_WITHOUT_IF);
   if (!FirstInLine()) return error(E_NOT_FIRST_IN_LINE);
+  block_else[loops.Looptr - 1] = true;
   EmitSource();
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
@@ -191,7 +199,7 @@ int elseprc() {
 
 // ELSEIF cond THEN (the rest of its line starts the new branch)
 int elseifprc() {
-  if (toploop() != LOOP_IF) return error(E_ELSE_WITHOUT_IF);
+  if (toploop() != LOOP_IF || InElseBranch()) return error(E_ELSE_WITHOUT_IF);
   if (!FirstInLine()) return error(E_NOT_FIRST_IN_LINE);
   if (Condition(true) < 0) return -1;
   DeIndent();

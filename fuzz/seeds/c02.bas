@@ -1,0 +1,13 @@
+ƒ10 DEF FNA(X) = X * X + 1
+20 DEF FNB(A, B) = A * 10 + B
+30 READ N, M$, B%(1)
+40 DATA 3, "one, two", 7
+50 DATA abc, -4.5E-3
+60 PRINT FNA(N); FNB(N, 2); M$; B%(1)
+70 READ T$, V#: PRINT T$; V#
+80 DIM C(N, 2): C(1, 2) = FNA(2)
+90 X! = 1.5: X% = X!: PRINT X!; X%; X
+100 ON N GOSUB 200, 200, 300
+110 PRINT "DONE": END
+200 PRINT "TWO": RETURN
+300 PRINT "THREE": RETURN
