@@ -1292,7 +1292,7 @@ TEST(ClassicE2E, LoopsThatDoNotNestRunOnTheForStack) {
     ASSERT_EQ(t.run.status, 0) << t.run.err;
     std::string text = dir.read("prog.c");
     EXPECT_EQ(text.find("GwFor_(") != std::string::npos, c.stack);
-    EXPECT_EQ(text.find("for(I = ") != std::string::npos, !c.stack);
+    EXPECT_EQ(text.find("for(; I <= ") != std::string::npos, !c.stack);
   }
 }
 
