@@ -943,6 +943,156 @@ TU
  1  2  3 
  2 S 0 
 )BAS"},
+    {"forlimits",
+     R"BAS(10 N = 3: FOR I = 1 TO N: N = 1: PRINT I;: NEXT: PRINT I
+20 S = 1: FOR I = 1 TO 6 STEP S: S = 3: PRINT I;: NEXT: PRINT I
+30 FOR K = 5 TO 1: PRINT "IN";: NEXT K: PRINT K
+40 FOR K = 1 TO 5 STEP -1: PRINT "IN": NEXT: PRINT K
+50 FOR K% = 5 TO 1: NEXT: PRINT K%
+60 FOR I = 1 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 80
+70 NEXT: PRINT "X"; I
+80 C = 0: FOR I = 3 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 100
+90 NEXT
+100 C = 0: FOR I = 5 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 120
+110 NEXT
+120 PRINT: FOR I% = 1.5 TO 3.5 STEP .6: PRINT I%;: NEXT: PRINT I%
+130 FOR I% = 2.5 TO 3: PRINT I%;: NEXT: FOR J% = -2.5 TO -1: PRINT J%;: NEXT: PRINT J%
+140 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
+150 FOR X = 0 TO .3 STEP .1: PRINT X;: NEXT: PRINT X
+160 FOR X = 1 TO 2 STEP 1/3: PRINT X;: NEXT: PRINT X
+170 C = 0: FOR X = 0 TO 1 STEP .1: C = C + 1: NEXT: PRINT C; X
+180 S = 0: FOR I% = 1 TO 3 STEP S: PRINT I%;: NEXT: PRINT I%
+190 FOR I% = 32765 TO 32767: PRINT I%;: NEXT
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  2  3  4 
+ 1  2  3  4  5  6  7 
+ 6 
+ 0 
+ 6 
+ 1 X 1 
+ 3  3  3  3  3  5  5  5  5  5 
+ 2  3  4  5 
+ 3 -3 -2 -1  0 
+ 10  7  4  1 -2 
+ 0  .1  .2  .3  .4 
+ 1  1.333333  1.666667  2  2.333333 
+ 10  1 
+ 1  1 
+ 32765  32766  32767 
+Overflow in 190
+)BAS"},
+    {"forstack",
+     R"BAS(10 N = 3: FOR I = 1 TO N: N = 1: PRINT I;: NEXT: PRINT I
+20 S = 1: FOR I = 1 TO 6 STEP S: S = 3: PRINT I;: NEXT: PRINT I
+30 FOR K = 5 TO 1: PRINT "IN";: NEXT K: PRINT K
+40 FOR K = 1 TO 5 STEP -1: PRINT "IN": NEXT: PRINT K
+50 FOR K% = 5 TO 1: NEXT: PRINT K%
+60 FOR I = 1 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 80
+70 NEXT: PRINT "X"; I
+80 C = 0: FOR I = 3 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 100
+90 NEXT
+100 C = 0: FOR I = 5 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 120
+110 NEXT
+120 PRINT: FOR I% = 1.5 TO 3.5 STEP .6: PRINT I%;: NEXT: PRINT I%
+130 FOR I% = 2.5 TO 3: PRINT I%;: NEXT: FOR J% = -2.5 TO -1: PRINT J%;: NEXT: PRINT J%
+140 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
+150 FOR X = 0 TO .3 STEP .1: PRINT X;: NEXT: PRINT X
+160 FOR X = 1 TO 2 STEP 1/3: PRINT X;: NEXT: PRINT X
+170 C = 0: FOR X = 0 TO 1 STEP .1: C = C + 1: NEXT: PRINT C; X
+180 S = 0: FOR I% = 1 TO 3 STEP S: PRINT I%;: NEXT: PRINT I%
+190 FOR I% = 32765 TO 32767: PRINT I%;: NEXT
+200 END
+210 FOR Q = 1 TO 1: IF Q THEN NEXT Q
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 1  2  3  4 
+ 1  2  3  4  5  6  7 
+ 6 
+ 0 
+ 6 
+ 1 X 1 
+ 3  3  3  3  3  5  5  5  5  5 
+ 2  3  4  5 
+ 3 -3 -2 -1  0 
+ 10  7  4  1 -2 
+ 0  .1  .2  .3  .4 
+ 1  1.333333  1.666667  2  2.333333 
+ 10  1 
+ 1  1 
+ 32765  32766  32767 
+Overflow in 190
+)BAS"},
+    {"fnint",
+     R"BAS(10 DEF FNA%(X) = X * 1.5
+20 PRINT FNA%(1); FNA%(3); FNA%(-3); FNA%(.2)
+30 DEF FNB(X%) = X% * 2
+40 PRINT FNB(1.6); FNB(-2.5)
+50 DEF FND#(X) = X / 4
+60 PRINT FND#(1); FND#(.1)
+70 IF FNA%(2) > 2 THEN PRINT "A"
+80 PRINT FNZ(1, 2)
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 2  5 -5  0 
+ 4 -6 
+ .25  2.500000037252903D-02 
+A
+Undefined user function in 80
+)BAS"},
+    {"fnover",
+     R"BAS(10 ON ERROR GOTO 100
+20 DEF FNB%(X) = X * 30000
+30 PRINT FNB%(2): PRINT "B"
+40 DEF FNC(X%) = X%: PRINT FNC(40000): PRINT "C"
+50 PRINT FNU(3): PRINT "U"
+60 END
+100 PRINT "ERR"; ERR; ERL: RESUME NEXT
+)BAS",
+     R"BAS()BAS",
+     R"BAS(ERR 6  30 
+B
+ERR 6  40 
+C
+ERR 18  50 
+U
+)BAS"},
+    {"traparith",
+     R"BAS(10 ON ERROR GOTO 100
+20 X = 5 \ 0: PRINT "A"; X
+30 X = 5 MOD 0: PRINT "B"; X
+40 X = 0 ^ -1: PRINT "C"; X
+50 X = 1E+38 * 10: PRINT "D"; X
+60 X = 1E+30 ^ 2: PRINT "E"; X
+65 X = EXP(100): PRINT "G"; X
+70 X = 1E+38 / .1: PRINT "F"; X
+75 PRINT "H" 1/0 "I"
+80 ON ERROR GOTO 0: X = 1/0: PRINT "J"; X: ON ERROR GOTO 110: Y = 3 / 0
+90 END
+100 PRINT "ERR"; ERR; ERL: RESUME NEXT
+110 PRINT "K"; ERR; ERL: Z = 1 / 0: PRINT Z: RESUME NEXT
+)BAS",
+     R"BAS()BAS",
+     R"BAS(ERR 11  20 
+A 0 
+ERR 11  30 
+B 0 
+ERR 11  40 
+C 0 
+ERR 6  50 
+D 0 
+ERR 6  60 
+E 0 
+ERR 6  65 
+G 0 
+ERR 6  70 
+F 0 
+HERR 11  75 
+Division by zero
+J 1.701412E+38 
+K 11  80 
+Division by zero in 110
+)BAS"},
     {"logic",
      R"BAS(10 B = 1: C = 0: A$ = "Y"
 20 IF B = 1 AND NOT C = 2 THEN PRINT "ONE"
@@ -1295,7 +1445,28 @@ TEST(ClassicE2E, LoopsThatDoNotNestRunOnTheForStack) {
     ASSERT_EQ(t.run.status, 0) << t.run.err;
     std::string text = dir.read("prog.c");
     EXPECT_EQ(text.find("GwFor_(") != std::string::npos, c.stack);
-    EXPECT_EQ(text.find("for(I = ") != std::string::npos, !c.stack);
+    EXPECT_EQ(text.find("for(; I <= ") != std::string::npos, !c.stack);
+  }
+}
+
+// With -c a NaN step, end or index (which no GW-BASIC program can make, a
+// C double can) stops a loop in both forms instead of running it for ever.
+TEST(ClassicE2E, NanLoopsStopWithChecks) {
+  const char* nan = "10 X = 1E+300 * 1E+300 - 1E+300 * 1E+300: S = 1\n";
+  const char* stack = "40 END\n50 FOR Q = 1 TO 1: IF Q THEN NEXT Q\n";
+  for (const char* loop : {"20 FOR I = 1 TO 5 STEP X: NEXT\n", "20 FOR I = 1 TO X STEP S: NEXT\n",
+                           "20 FOR I = 1 TO 5 STEP S: I = X: NEXT\n"}) {
+    for (bool on_stack : {false, true}) {
+      std::string basic = std::string(nan) + loop + "30 PRINT \"END\"\n" + (on_stack ? stack : "");
+      SCOPED_TRACE(basic);
+      TempDir dir;
+      Translation t = TranslateIn(dir, basic, {"-x", "--classic", "-c"});
+      ASSERT_EQ(t.run.status, 0) << t.run.err;
+      ASSERT_EQ(RunIn(dir.path(), CompileCommand("cc")).status, 0);
+      RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "Illegal function call in 20\n");
+    }
   }
 }
 

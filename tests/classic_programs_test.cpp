@@ -14,14 +14,24 @@
 
 namespace {
 
-const char* const kPrograms[] = {
-    "kingdom",  // a grain and land game: INPUT with prompts, ON GOSUB, an LCG in BASIC
-    "tictac",   // tic-tac-toe: a board drawn with TAB, moves typed, DATA of the lines
-    "loan",     // a loan schedule in print zones, DEF FN, money in whole cents
-    "sales",    // a sales report: PRINT USING fields of every kind, RESTORE
-    "flags",    // options in bits: -1 truth values, AND/OR/NOT masks
-    "cipher",   // text utilities: word counts, a Caesar cipher, string functions
-    "nim",      // Nim: piles in an array without DIM, two-item INPUT, XOR made of AND/OR/NOT
+// `stays`: the program has INPUT; (its typed text is not followed by a line
+// end, see WithoutEcho).
+struct Program {
+  const char* name;
+  bool stays = false;
+};
+
+const Program kPrograms[] = {
+    {"kingdom"},  // a grain and land game: INPUT with prompts, ON GOSUB, an LCG in BASIC
+    {"tictac"},   // tic-tac-toe: a board drawn with TAB, moves typed, DATA of the lines
+    {"loan"},     // a loan schedule in print zones, DEF FN, money in whole cents
+    {"sales"},    // a sales report: PRINT USING fields of every kind, RESTORE
+    {"flags"},    // options in bits: -1 truth values, AND/OR/NOT masks
+    {"cipher"},   // text utilities: word counts, a Caesar cipher, string functions
+    {"nim"},      // Nim: piles in an array without DIM, two-item INPUT, XOR made of AND/OR/NOT
+    // a stock keeper: NEXT in a single-line IF, DEF FN at the end, ON ERROR and
+    // RESUME NEXT, INPUT;, XOR, a # total, RESTORE to a line, integer READs
+    {"depot", true},
 };
 
 std::string ReadText(const std::string& path) {
@@ -59,7 +69,8 @@ RunResult RunProgram(const std::string& name, const Build& b) {
 TEST(ClassicPrograms, PrintAsPcBasic) {
   for (const Build& b : kBuilds) {
     if (!HaveCompiler(b.cc)) continue;
-    for (const char* name : kPrograms) {
+    for (const Program& p : kPrograms) {
+      const char* name = p.name;
       SCOPED_TRACE(std::string(name) + " with " + b.cc + (b.checks ? " -c" : ""));
       std::string expected = Stored(name, ".out");
       ASSERT_FALSE(expected.empty());
@@ -73,13 +84,14 @@ TEST(ClassicPrograms, PrintAsPcBasic) {
 // The stored outputs are PC-BASIC's own (skipped without pcbasic).
 TEST(ClassicPrograms, StoredOutputsAreLivePcBasic) {
   if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
-  for (const char* name : kPrograms) {
+  for (const Program& p : kPrograms) {
+    const char* name = p.name;
     SCOPED_TRACE(name);
     TempDir dir;
     dir.write("prog.bas", Stored(name, ".bas"));
     std::string keys = Stored(name, ".keys");
     RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", keys);
-    EXPECT_EQ(WithoutEcho(ref.out, keys), Stored(name, ".out"));
+    EXPECT_EQ(WithoutEcho(ref.out, keys, p.stays), Stored(name, ".out"));
   }
 }
 

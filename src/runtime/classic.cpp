@@ -6,6 +6,8 @@
 // console (files have no width).
 #include "runtime/classic.h"
 
+#include <string>
+
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 
@@ -357,11 +359,23 @@ double GwNot_(double a)
 }
 )";
 
+// With ON ERROR a handler set makes Overflow and Division by zero stops
+// that it traps, as GW-BASIC does (in the handler they end the program).
+std::string TrappedRoutines() {
+  std::string text = kRoutines;
+  if (!classic.on_error) return text;
+  for (const char* what : {"Overflow", "Division by zero"}) {
+    const std::string head = std::string("  GwStr_(stdout, \"") + what + "\");\n";
+    text.insert(text.find(head), std::string("  if(GwOnErr_) GwStop_(\"") + what + "\");\n");
+  }
+  return text;
+}
+
 }  // namespace
 
 void ClassicRuntime() {
   emit(out.fout, "%s", kDeclarations);
-  emit(out.ffun, "%s", kRoutines);
+  emit(out.ffun, "%s", TrappedRoutines().c_str());
   ClassicIoRuntime();
   if (classic.on_error) ClassicTrapRuntime();
 }

@@ -24,6 +24,11 @@ struct ClassicState {
   std::vector<int> open_fors;
   std::vector<std::string> open_index;
   std::vector<long> for_next{0};
+  // FOR ... NEXT as C for loops: the loops so far (loop k keeps its end and
+  // step in GwTo<k>_ and GwBy<k>_), and what each NEXT writes before the
+  // closing brace, by the loop's number less one.
+  int for_loops = 0;
+  std::vector<std::string> for_tails;
   std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
   // ON ERROR (only for a program that has it): the statements so far, the C
   // labels of the handlers (handler h is handlers[h - 1]), and whether a

@@ -10,14 +10,17 @@
 #include <string>
 
 #include "emit/emit.h"
+#include "runtime/checks.h"
 
 namespace {
 
 const char kRoutines[] = R"(
 /* FOR statement k runs: it stops the program when the text has no NEXT for
    it, sets the index and opens its loop. 1 when the body is not to run at
-   all: the program goes on at its NEXT, which steps the index once. */
-int GwFor_(int k, double *v, double start, double end, double step)
+   all: the program goes on at its NEXT, which steps the index once. An
+   integer index (whole, 1) is stepped as an integer, another one in single
+   precision. STEP 0 always runs the body. */
+int GwFor_(int k, double *v, int whole, double start, double end, double step)
 {
   int i;
   if(GwForNx_[k] < 0) GwStop_("FOR without NEXT");
@@ -33,9 +36,11 @@ int GwFor_(int k, double *v, double start, double end, double step)
   GwForVar_[i] = v;
   GwForEnd_[i] = end;
   GwForStep_[i] = step;
-  return step >= 0.0 ? start > end : end > start;
+  GwForInt_[i] = whole;
+  return step > 0.0 ? start > end : step < 0.0 && end > start;
 }
-/* The NEXT of FOR k: 1 when the loop goes on, 0 when it has ended. */
+/* The NEXT of FOR k: 1 when the loop goes on, 0 when it has ended (STEP 0
+   ends it when the index is below the end). */
 int GwNext_(int k)
 {
   int i;
@@ -44,7 +49,7 @@ int GwNext_(int k)
     ;
   if(i < 0) GwStop_("NEXT without FOR");
   v = GwForVar_[i];
-  *v += GwForStep_[i];
+  *v = GwForInt_[i] ? GwCint_(*v + GwForStep_[i]) : GwSng_(*v + GwForStep_[i]);
   GwForTop_ = i + 1;
   if(GwForStep_[i] > 0.0 ? *v > GwForEnd_[i] : GwForEnd_[i] > *v) {
     GwForTop_ = i;
@@ -52,6 +57,18 @@ int GwNext_(int k)
   return 1;
 }
 )";
+
+// With -c a NaN end, step or index, which would never end the loop, stops
+// the program as it stops a C for loop ("Illegal function call").
+std::string CheckedRoutines() {
+  std::string text = kRoutines;
+  if (!checks.on) return text;
+  const std::string at_for = "  *v = start;\n";
+  text.insert(text.find(at_for), "  if(end != end || step != step) GwStop_(\"Illegal function call\");\n");
+  const std::string at_next = "  GwForTop_ = i + 1;\n";
+  text.insert(text.find(at_next), "  if(*v != *v) GwStop_(\"Illegal function call\");\n");
+  return text;
+}
 
 }  // namespace
 
@@ -61,11 +78,12 @@ void ClassicLoopRuntime() {
   emit(out.fout, "\ndouble *GwForVar_[%d];", n);
   emit(out.fout, "\ndouble GwForEnd_[%d];", n);
   emit(out.fout, "\ndouble GwForStep_[%d];", n);
+  emit(out.fout, "\nint GwForInt_[%d];", n);
   emit(out.fout, "\nint GwForTop_ = 0;");
   std::string table = "\nlong GwForNx_[] = {0";
   for (int k = 1; k <= n; ++k) table += (k % 10 == 0 ? ",\n  " : ", ") + std::to_string(classic.for_next[k]);
   emit(out.fout, "%s};", table.c_str());
   emit(out.fout, "\nint GwFor_();");
   emit(out.fout, "\nint GwNext_();");
-  emit(out.ffun, "%s", kRoutines);
+  emit(out.ffun, "%s", CheckedRoutines().c_str());
 }

@@ -65,8 +65,8 @@ void ClassicForHead(const std::string& index, const std::string& start, const st
   classic.for_next.push_back(-1);
   classic.open_fors.push_back(k);
   classic.open_index.push_back(index);
-  emit(out.ftmp, "\n%sif(GwFor_(%d, &%s, (double)(%s), (double)(%s), (double)(%s))) goto _GwN%d_;", out.indent, k,
-       index.c_str(), start.c_str(), end.c_str(), step.c_str(), k);
+  emit(out.ftmp, "\n%sif(GwFor_(%d, &%s, %d, (double)(%s), (double)(%s), (double)(%s))) goto _GwN%d_;", out.indent, k,
+       index.c_str(), ClassicIntName(index.c_str()) ? 1 : 0, start.c_str(), end.c_str(), step.c_str(), k);
   emit(out.ftmp, "\n%s_GwF%d_:;", out.indent, k);
   if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
 }

@@ -35,12 +35,19 @@ struct FnMark {
   int params;
 };
 
+// A call of an FN function met in the text: its name and suffix as written.
+struct FnCall {
+  std::string name;
+  std::string suffix;
+  int params;
+};
+
 bool IsNameChar(int c) { return std::isalnum(c) != 0 || c == '_'; }
 
 // Reads one program line; `at` walks through it.
 class LineScan {
  public:
-  explicit LineScan(const std::string& text) : s_(text) {}
+  LineScan(const std::string& text, std::vector<FnCall>* calls) : s_(text), calls_(calls) {}
   bool AtEnd() const { return at_ >= s_.size(); }
   int Peek() const { return AtEnd() ? 0 : static_cast<unsigned char>(s_[at_]); }
   void SkipBlanks() {
@@ -79,6 +86,7 @@ class LineScan {
       } else if (std::isalpha(c)) {
         std::string w = Name();
         if (w.compare(0, 3, "REM") == 0) at_ = s_.size();
+        if (w.size() > 2 && w.compare(0, 2, "FN") == 0) Call(w);
         if (in_if && (w == "THEN" || w == "ELSE")) return w;
       } else {
         ++at_;
@@ -107,13 +115,37 @@ class LineScan {
       }
     }
   }
+  // FNname(: its arguments are counted ahead, the scan goes on inside them.
+  void Call(const std::string& name) {
+    std::string suffix = Suffix();
+    size_t p = at_;
+    while (p < s_.size() && (s_[p] == ' ' || s_[p] == '\t')) ++p;
+    if (p >= s_.size() || s_[p] != '(') return;
+    int depth = 0, params = 1;
+    for (; p < s_.size(); ++p) {
+      char c = s_[p];
+      if (c == '"') {
+        while (++p < s_.size() && s_[p] != '"') {
+        }
+      } else if (c == '(') {
+        ++depth;
+      } else if (c == ')' && --depth == 0) {
+        break;
+      } else if (c == ',' && depth == 1) {
+        ++params;
+      }
+    }
+    calls_->push_back(FnCall{name, suffix, params});
+  }
   const std::string& s_;
+  std::vector<FnCall>* calls_;
   size_t at_ = 0;
 };
 
 struct ProgramScan {
   std::vector<LoopMark> loops;
   std::vector<FnMark> fns;
+  std::vector<FnCall> calls;
   char deftype[26] = {};
   bool on_error = false;
 
@@ -123,7 +155,20 @@ struct ProgramScan {
   void DefFn(LineScan& in);
   void DefType(LineScan& in, char type);
   std::string TypedName(const std::string& name, const std::string& suffix) const;
+  void CallsWithoutDef();
 };
+
+// A function called but never defined is known too: its call stops the
+// program with "Undefined user function", as in GW-BASIC (the DEFtype in
+// force at the end of the text gives its type).
+void ProgramScan::CallsWithoutDef() {
+  for (const FnCall& c : calls) {
+    std::string name = TypedName(c.name, c.suffix);
+    bool known = false;
+    for (const FnMark& f : fns) known = known || f.name == name;
+    if (!known) fns.push_back(FnMark{name, c.params});
+  }
+}
 
 // The name's suffix as the lexer gives it: its own, else its letter's DEFtype.
 std::string ProgramScan::TypedName(const std::string& name, const std::string& suffix) const {
@@ -213,7 +258,7 @@ void ProgramScan::Statement(LineScan& in, const std::string& word, bool* in_if) 
 
 // number statement { : statement }, where THEN and ELSE start statements too.
 void ProgramScan::Line(const std::string& text) {
-  LineScan in(text);
+  LineScan in(text, &calls);
   in.SkipBlanks();
   while (std::isdigit(in.Peek())) in.Advance();
   bool in_if = false;
@@ -287,6 +332,7 @@ void ClassicScan(const char* path) {
     scan.Line(line);
   }
   classic.for_stack = !NestedBlocks(scan.loops);
+  scan.CallsWithoutDef();
   DeclareFunctions(scan.fns);
   classic.on_error = scan.on_error;
   if (classic.on_error) {

@@ -9,6 +9,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
+#include "expr/classic_expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
@@ -103,6 +104,24 @@ int FunctionBody() {
   return EndAfterExpr();
 }
 
+// Classic mode: a call before the DEF has run stops the program; an integer
+// parameter takes its argument rounded (Overflow outside -32768..32767).
+void ClassicFunctionEntry(const Function* fn) {
+  emit(out.ffun, "\n  if(!GwDef_%s) GwStop_(\"Undefined user function\");", fn->name);
+  for (int i = 0; i < fn->ArgCount; ++i)
+    if (ClassicIntName(fn->Arg[i])) emit(out.ffun, "\n  %s = GwCint_(%s);", fn->Arg[i], fn->Arg[i]);
+}
+
+// Classic mode: the value of the body in the function's type, as a store
+// into a variable of that type makes it (FNA% rounds, FNA# of a single
+// precision body keeps its single-precision value).
+std::string ClassicResult(const char* name, const char* body) {
+  char type = ClassicNumType(name);
+  if (type == '%') return std::string("GwCint_((double)(") + body + "))";
+  if ((type == '#') != ExprDouble()) return std::string("GwSng_((double)(") + body + "))";
+  return body;
+}
+
 void EmitFunction(const Function* fn) {
   emit(out.fout, "\ndouble %s();", fn->name);
   EmitLineMark(out.ffun, lexer.lincount);
@@ -113,8 +132,8 @@ void EmitFunction(const Function* fn) {
   }
   emit(out.ffun, ")");
   emit(out.ffun, "\n{");
-  if (classic.on) emit(out.ffun, "\n  if(!GwDef_%s) GwStop_(\"Undefined user function\");", fn->name);
-  emit(out.ffun, "\n  return(%s);", exprstr);
+  if (classic.on) ClassicFunctionEntry(fn);
+  emit(out.ffun, "\n  return(%s);", classic.on ? ClassicResult(fn->name, exprstr).c_str() : exprstr);
   emit(out.ffun, "\n}");
   EmitCodeMark(out.ffun);
 }

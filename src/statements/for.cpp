@@ -3,6 +3,8 @@
 // loop stack, the index on ndxlist and forcount. validndx() is also public.
 // A classic program whose loops do not nest as blocks has no C for loops:
 // its FOR and NEXT go to the run-time FOR stack (statements/classic_flow.cpp).
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,6 +25,7 @@ namespace {
 // Open FOR loops, innermost first.
 struct ndx {
   char name[MAX_IDENT + 1];
+  int tail;  // classic mode: the loop's entry in classic.for_tails, else -1
   ndx* next;
 };
 ndx* ndxlist;
@@ -59,6 +62,7 @@ int PushIndex(const char* name) {
   ndx* rec = static_cast<ndx*>(emalloc(sizeof(ndx)));
   if (rec == nullptr) return -1;
   std::strcpy(rec->name, name);
+  rec->tail = -1;
   rec->next = ndxlist;
   ndxlist = rec;
   return 0;
@@ -85,25 +89,30 @@ int ForIndex(std::string& index, bool stack) {
 }
 
 // A classic integer index (I%) takes its start, end and step rounded, and
-// each step stops with Overflow past the integer range, as GW-BASIC's do;
-// a value of another precision than the index's is taken through single
-// precision. `text` is the last expression read.
-bool IntegerIndex(const std::string& index) { return classic.on && ClassicIntName(index.c_str()); }
-
+// each step stops with Overflow past the integer range, as GW-BASIC's do; a
+// single-precision one takes them in single precision. A constant is
+// rounded here (and stays a constant); `text` is the last expression read.
 std::string ClassicBound(const std::string& index, const std::string& text) {
   char type = classic.on ? ClassicNumType(index.c_str()) : 0;
-  if (type == '%') return "GwCint_((double)(" + text + "))";
-  if (type != 0 && (type == '#') != ExprDouble()) return "GwSng_((double)(" + text + "))";
-  return text;
+  if (type == 0) return text;
+  double v = 0;
+  if (type == '%' && ClassicConstant(text, &v) && v > -32768.5 && v < 32767.5) {
+    double r = v < 0 ? -std::floor(0.5 - v) : std::floor(v + 0.5);
+    return r == v ? text : std::to_string(static_cast<long>(r));
+  }
+  if (type != '%' && ClassicConstant(text, &v) && v > -3.4e38 && v < 3.4e38) {
+    double s = static_cast<float>(v);
+    if (s == v) return text;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", s);
+    return buf;
+  }
+  return (type == '%' ? "GwCint_((double)(" : "GwSng_((double)(") + text + "))";
 }
 
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
-  if (IntegerIndex(i)) {
-    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s = GwCint_(%s + 1.0)){", out.indent, i, start, i, end, i, i);
-  } else {
-    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
-  }
+  emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
   SetIndent();
 }
 
@@ -120,12 +129,7 @@ void CheckedStepTests(const char* i, const char* end, const char* step) {
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
-  if (IntegerIndex(i))
-    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s = GwCint_(%s + (%s))){", out.indent, i,
-         start, i, i, step);
-  else
-    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i,
-         step);
+  emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i, step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
   if (checks.on) {
@@ -134,6 +138,14 @@ void StepLoop(const char* i, const char* start, const char* end, const char* ste
   }
   emit(out.ftmp, "\n%sif((%s) > 0.0 && (%s) > (%s)) break;", out.indent, step, i, end);
   emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, step, i, end);
+}
+
+// Classic mode's C for loop; its NEXT's tail is kept with the index record.
+void ClassicLoop(const std::string& i, const std::string& start, const std::string& end, const std::string& step) {
+  std::string tail = ClassicForLoop(i, start, end, step);
+  if (tail.empty()) return;
+  ndxlist->tail = static_cast<int>(classic.for_tails.size());
+  classic.for_tails.push_back(tail);
 }
 
 }  // namespace
@@ -153,18 +165,18 @@ int forprc() {
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
   end = ClassicBound(index, end);
-  if (StatEnd(static_cast<unsigned char>(lexer.word[0]))) {
-    if (stack)
-      ClassicForHead(index, start, end, "1");
-    else
-      CountingLoop(index.c_str(), start.c_str(), end.c_str());
-    return EndAfterExpr();
+  bool counting = StatEnd(static_cast<unsigned char>(lexer.word[0]));
+  if (!counting) {
+    if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
+    if (ForValue(step) < 0) return -1;
+    step = ClassicBound(index, step);
   }
-  if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
-  if (ForValue(step) < 0) return -1;
-  step = ClassicBound(index, step);
   if (stack)
-    ClassicForHead(index, start, end, step);
+    ClassicForHead(index, start, end, counting ? "1" : step);
+  else if (classic.on)
+    ClassicLoop(index, start, end, counting ? "1" : step);
+  else if (counting)
+    CountingLoop(index.c_str(), start.c_str(), end.c_str());
   else
     StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
   return EndAfterExpr();
@@ -177,6 +189,7 @@ int CloseFor() {
   ndx* head = ndxlist;
   if (head == nullptr || loops.forcount == 0) return error(E_NEXT_WITHOUT_FOR);
   ndxlist = head->next;
+  if (head->tail >= 0) emit(out.ftmp, "\n%s%s", out.indent, classic.for_tails[static_cast<size_t>(head->tail)].c_str());
   std::free(head);
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of FOR-%d */", out.indent, static_cast<int>(loops.forcount));

@@ -147,6 +147,15 @@ void ClassicScan(const char* path);
 void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
                     const std::string& step);
 void ClassicNextName(const std::string& index);
+// Classic FOR ... NEXT as a C for loop (statements/classic_for.cpp): the
+// statements before it and its head, from the C texts of the index and the
+// start, end and step (rounded to the index's type); returns what its NEXT
+// writes before the loop's closing brace ("" for nothing).
+std::string ClassicForLoop(const std::string& index, const std::string& start, const std::string& end,
+                           const std::string& step);
+// Whether a C text is a numeric constant (2, .5, -2 or 0-2 for a negative
+// one); its value in *v.
+bool ClassicConstant(const std::string& text, double* v);
 void ClassicFlowEnd();
 // Classic ON ERROR (statements/classic_flow.cpp): the labels around each
 // statement (Begin returns its number for End), RESUME, and ON ERROR GOTO's
