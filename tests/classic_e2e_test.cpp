@@ -24,6 +24,49 @@ struct ClassicCase {
   bool stays = false;   // an INPUT; leaves the typed text without a line end (see WithoutEcho)
 };
 
+// FOR loops at their limits: an end and a step computed once, loops whose
+// body never runs, STEP 0, integer and single-precision indexes.
+const std::string kForLimits = R"BAS(10 N = 3: FOR I = 1 TO N: N = 1: PRINT I;: NEXT: PRINT I
+20 S = 1: FOR I = 1 TO 6 STEP S: S = 3: PRINT I;: NEXT: PRINT I
+30 FOR K = 5 TO 1: PRINT "IN";: NEXT K: PRINT K
+40 FOR K = 1 TO 5 STEP -1: PRINT "IN": NEXT: PRINT K
+50 FOR K% = 5 TO 1: NEXT: PRINT K%
+60 FOR I = 1 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 80
+70 NEXT: PRINT "X"; I
+80 C = 0: FOR I = 3 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 100
+90 NEXT
+100 C = 0: FOR I = 5 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 120
+110 NEXT
+120 PRINT: FOR I% = 1.5 TO 3.5 STEP .6: PRINT I%;: NEXT: PRINT I%
+130 FOR I% = 2.5 TO 3: PRINT I%;: NEXT: FOR J% = -2.5 TO -1: PRINT J%;: NEXT: PRINT J%
+140 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
+150 FOR X = 0 TO .3 STEP .1: PRINT X;: NEXT: PRINT X
+160 FOR X = 1 TO 2 STEP 1/3: PRINT X;: NEXT: PRINT X
+170 C = 0: FOR X = 0 TO 1 STEP .1: C = C + 1: NEXT: PRINT C; X
+180 S = 0: FOR I% = 1 TO 3 STEP S: PRINT I%;: NEXT: PRINT I%
+190 FOR I% = 32765 TO 32767: PRINT I%;: NEXT
+)BAS";
+// The same loops on the run-time FOR stack (a NEXT inside an IF puts every
+// loop of the program there) print the same.
+const std::string kForStack = kForLimits + "200 END\n210 FOR Q = 1 TO 1: IF Q THEN NEXT Q\n";
+const char kForLimitsOut[] = R"BAS( 1  2  3  4 
+ 1  2  3  4  5  6  7 
+ 6 
+ 0 
+ 6 
+ 1 X 1 
+ 3  3  3  3  3  5  5  5  5  5 
+ 2  3  4  5 
+ 3 -3 -2 -1  0 
+ 10  7  4  1 -2 
+ 0  .1  .2  .3  .4 
+ 1  1.333333  1.666667  2  2.333333 
+ 10  1 
+ 1  1 
+ 32765  32766  32767 
+Overflow in 190
+)BAS";
+
 const ClassicCase kCases[] = {
     {"intstore",
      R"BAS(10 REM INTEGER VARIABLES ROUND AS READ, INPUT AND FOR STORE INTO THEM
@@ -943,86 +986,8 @@ TU
  1  2  3 
  2 S 0 
 )BAS"},
-    {"forlimits",
-     R"BAS(10 N = 3: FOR I = 1 TO N: N = 1: PRINT I;: NEXT: PRINT I
-20 S = 1: FOR I = 1 TO 6 STEP S: S = 3: PRINT I;: NEXT: PRINT I
-30 FOR K = 5 TO 1: PRINT "IN";: NEXT K: PRINT K
-40 FOR K = 1 TO 5 STEP -1: PRINT "IN": NEXT: PRINT K
-50 FOR K% = 5 TO 1: NEXT: PRINT K%
-60 FOR I = 1 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 80
-70 NEXT: PRINT "X"; I
-80 C = 0: FOR I = 3 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 100
-90 NEXT
-100 C = 0: FOR I = 5 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 120
-110 NEXT
-120 PRINT: FOR I% = 1.5 TO 3.5 STEP .6: PRINT I%;: NEXT: PRINT I%
-130 FOR I% = 2.5 TO 3: PRINT I%;: NEXT: FOR J% = -2.5 TO -1: PRINT J%;: NEXT: PRINT J%
-140 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
-150 FOR X = 0 TO .3 STEP .1: PRINT X;: NEXT: PRINT X
-160 FOR X = 1 TO 2 STEP 1/3: PRINT X;: NEXT: PRINT X
-170 C = 0: FOR X = 0 TO 1 STEP .1: C = C + 1: NEXT: PRINT C; X
-180 S = 0: FOR I% = 1 TO 3 STEP S: PRINT I%;: NEXT: PRINT I%
-190 FOR I% = 32765 TO 32767: PRINT I%;: NEXT
-)BAS",
-     R"BAS()BAS",
-     R"BAS( 1  2  3  4 
- 1  2  3  4  5  6  7 
- 6 
- 0 
- 6 
- 1 X 1 
- 3  3  3  3  3  5  5  5  5  5 
- 2  3  4  5 
- 3 -3 -2 -1  0 
- 10  7  4  1 -2 
- 0  .1  .2  .3  .4 
- 1  1.333333  1.666667  2  2.333333 
- 10  1 
- 1  1 
- 32765  32766  32767 
-Overflow in 190
-)BAS"},
-    {"forstack",
-     R"BAS(10 N = 3: FOR I = 1 TO N: N = 1: PRINT I;: NEXT: PRINT I
-20 S = 1: FOR I = 1 TO 6 STEP S: S = 3: PRINT I;: NEXT: PRINT I
-30 FOR K = 5 TO 1: PRINT "IN";: NEXT K: PRINT K
-40 FOR K = 1 TO 5 STEP -1: PRINT "IN": NEXT: PRINT K
-50 FOR K% = 5 TO 1: NEXT: PRINT K%
-60 FOR I = 1 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 80
-70 NEXT: PRINT "X"; I
-80 C = 0: FOR I = 3 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 100
-90 NEXT
-100 C = 0: FOR I = 5 TO 3 STEP 0: PRINT I;: C = C + 1: IF C > 4 THEN 120
-110 NEXT
-120 PRINT: FOR I% = 1.5 TO 3.5 STEP .6: PRINT I%;: NEXT: PRINT I%
-130 FOR I% = 2.5 TO 3: PRINT I%;: NEXT: FOR J% = -2.5 TO -1: PRINT J%;: NEXT: PRINT J%
-140 FOR K = 10 TO 1 STEP -3: PRINT K;: NEXT: PRINT K
-150 FOR X = 0 TO .3 STEP .1: PRINT X;: NEXT: PRINT X
-160 FOR X = 1 TO 2 STEP 1/3: PRINT X;: NEXT: PRINT X
-170 C = 0: FOR X = 0 TO 1 STEP .1: C = C + 1: NEXT: PRINT C; X
-180 S = 0: FOR I% = 1 TO 3 STEP S: PRINT I%;: NEXT: PRINT I%
-190 FOR I% = 32765 TO 32767: PRINT I%;: NEXT
-200 END
-210 FOR Q = 1 TO 1: IF Q THEN NEXT Q
-)BAS",
-     R"BAS()BAS",
-     R"BAS( 1  2  3  4 
- 1  2  3  4  5  6  7 
- 6 
- 0 
- 6 
- 1 X 1 
- 3  3  3  3  3  5  5  5  5  5 
- 2  3  4  5 
- 3 -3 -2 -1  0 
- 10  7  4  1 -2 
- 0  .1  .2  .3  .4 
- 1  1.333333  1.666667  2  2.333333 
- 10  1 
- 1  1 
- 32765  32766  32767 
-Overflow in 190
-)BAS"},
+    {"forlimits", kForLimits.c_str(), "", kForLimitsOut},
+    {"forstack", kForStack.c_str(), "", kForLimitsOut},
     {"fnint",
      R"BAS(10 DEF FNA%(X) = X * 1.5
 20 PRINT FNA%(1); FNA%(3); FNA%(-3); FNA%(.2)

@@ -237,7 +237,7 @@ int GwComma_(FILE *f)
 long GwCount_(double n)
 {
   if(n > 32767) return 32767;
-  if(n < -32768) return -32768;
+  if(!(n >= -32768)) return -32768;  /* a NaN too */
   return n < 0 ? -(long)(0.5 - n) : (long)(n + 0.5);
 }
 /* TAB(n): column n (modulo the width); left of the column, on the next line. */
@@ -267,9 +267,8 @@ int GwSpc_(FILE *f, double n)
    the 16-bit range of its integers (else the program stops). */
 long GwInt16_(double x)
 {
-  double r = x < 0 ? -(double)(long)(0.5 - x) : (double)(long)(x + 0.5);
   if(x != x || x <= -32768.5 || x >= 32767.5) GwStop_("Overflow");
-  return (long)r;
+  return x < 0 ? -(long)(0.5 - x) : (long)(x + 0.5);
 }
 double GwCint_(double x)
 {
