@@ -1350,6 +1350,17 @@ RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
   return RunIn(dir.path(), "timeout 20 ./prog", Typed(c.input));
 }
 
+// A program translated with `options`, compiled with `cc` and run without
+// input (the translation and the compilation must succeed).
+RunResult RunTranslated(const std::string& basic, const std::vector<std::string>& options, const std::string& cc) {
+  TempDir dir;
+  Translation t = TranslateIn(dir, basic, options);
+  EXPECT_EQ(t.run.status, 0) << t.run.err;
+  RunResult comp = RunIn(dir.path(), CompileCommand(cc));
+  EXPECT_EQ(comp.status, 0) << comp.out << comp.err;
+  return RunIn(dir.path(), "timeout 20 ./prog");
+}
+
 TEST(ClassicE2E, PrintsAsPcBasic) {
   for (const char* cc : {"gcc", "clang"}) {
     if (!HaveCompiler(cc)) continue;
@@ -1424,11 +1435,7 @@ TEST(ClassicE2E, NanLoopsStopWithChecks) {
     for (bool on_stack : {false, true}) {
       std::string basic = std::string(nan) + loop + "30 PRINT \"END\"\n" + (on_stack ? stack : "");
       SCOPED_TRACE(basic);
-      TempDir dir;
-      Translation t = TranslateIn(dir, basic, {"-x", "--classic", "-c"});
-      ASSERT_EQ(t.run.status, 0) << t.run.err;
-      ASSERT_EQ(RunIn(dir.path(), CompileCommand("cc")).status, 0);
-      RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+      RunResult r = RunTranslated(basic, {"-x", "--classic", "-c"}, "cc");
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "Illegal function call in 20\n");
     }
@@ -1477,11 +1484,7 @@ TEST(ClassicE2E, SyntaxErrorNamesTheDataLineOfTheItem) {
   for (const char* cc : {"gcc", "clang"}) {
     if (!HaveCompiler(cc)) continue;
     SCOPED_TRACE(cc);
-    TempDir dir;
-    Translation t = TranslateIn(dir, basic, {"-x", "--classic"});
-    ASSERT_EQ(t.run.status, 0) << t.run.err;
-    ASSERT_EQ(RunIn(dir.path(), CompileCommand(cc)).status, 0);
-    RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+    RunResult r = RunTranslated(basic, {"-x", "--classic"}, cc);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, " 1 \nSyntax error in 20\n");
   }
@@ -1494,11 +1497,7 @@ TEST(ClassicE2E, DimRunningTwiceStops) {
   for (const char* cc : {"gcc", "clang"}) {
     if (!HaveCompiler(cc)) continue;
     SCOPED_TRACE(cc);
-    TempDir dir;
-    Translation t = TranslateIn(dir, basic, {"-x", "--classic"});
-    ASSERT_EQ(t.run.status, 0) << t.run.err;
-    ASSERT_EQ(RunIn(dir.path(), CompileCommand(cc)).status, 0);
-    RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+    RunResult r = RunTranslated(basic, {"-x", "--classic"}, cc);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, " 1 \n");
     EXPECT_NE(r.err.find("Duplicate Definition"), std::string::npos) << r.err;
