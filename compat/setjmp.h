@@ -23,9 +23,18 @@
    makes this array's size negative and stops the compilation. */
 typedef char novik_jmpbuf_fits[(sizeof(jmp_buf) >= 5 * sizeof(void *)) ? 1 : -1];
 
-/* __builtin_longjmp() may not be called in the function that called
-   __builtin_setjmp() (main() does both), so it is called from here. The
-   value handed to setjmp() is always 1, as RETURN gives it. */
+/* The jump back, always with the value 1, as RETURN gives it. A call that
+   never returns leaves the processor's return-address predictor one entry
+   off, and every later return of the program is mispredicted: that cost
+   more than the rest of a GOSUB. So the jump is made without a call where
+   that can be done:
+   - clang allows __builtin_longjmp() in the function that called
+     __builtin_setjmp() (main() does both), so it is used in place;
+   - gcc does not; on x86-64 the jump is written out as __builtin_longjmp()
+     makes it (the buffer holds the frame pointer, the resume address and the
+     stack pointer, in that order);
+   - elsewhere, and with -DNOVIK_LONGJMP_CALL, it is a call of
+     novik_longjmp(). */
 static void novik_longjmp(void **buf) __attribute__((noinline, noreturn, unused));
 static void novik_longjmp(void **buf)
 {
@@ -35,7 +44,18 @@ static void novik_longjmp(void **buf)
 #undef setjmp
 #undef longjmp
 #define setjmp(buf) __builtin_setjmp((void **)(void *)(buf))
+#if defined(NOVIK_LONGJMP_CALL)
 #define longjmp(buf, val) novik_longjmp((void **)(void *)(buf))
+#elif defined(__clang__)
+#define longjmp(buf, val) __builtin_longjmp((void **)(void *)(buf), 1)
+#elif defined(__x86_64__)
+#define longjmp(buf, val) do { void **novik_b_ = (void **)(void *)(buf); \
+    __asm__ volatile("movq 8(%0), %%rax\n\tmovq 16(%0), %%rsp\n\tmovq 0(%0), %%rbp\n\tjmp *%%rax" \
+                     : : "d"(novik_b_) : "rax", "memory"); \
+    __builtin_unreachable(); } while (0)
+#else
+#define longjmp(buf, val) novik_longjmp((void **)(void *)(buf))
+#endif
 
 #endif
 #endif
