@@ -41,7 +41,7 @@ struct TextAttr {
 // WORD_SIZE - 1 characters, and so does this. Copies move only the text.
 class TokenText {
  public:
-  TokenText() = default;
+  TokenText() { buf_[0] = '\0'; }  // the bytes past the text stay unset
   TokenText(const char* s) { assign(s, std::strlen(s)); }  // implicit: an entry from a literal text
   TokenText(const TokenText& o) { assign(o.buf_, o.len_); }
   TokenText& operator=(const TokenText& o) {
@@ -64,7 +64,7 @@ class TokenText {
 
  private:
   size_t len_ = 0;
-  char buf_[WORD_SIZE] = "";
+  char buf_[WORD_SIZE];
 };
 
 // One entry of the token list or of the postfix list.
@@ -82,7 +82,7 @@ struct Entry {
 class OperandText {
  public:
   static constexpr size_t kMax = WORD_SIZE + 63;
-  OperandText() = default;
+  OperandText() { buf_[0] = '\0'; }  // the bytes past the text stay unset
   OperandText(const OperandText& o) { assign(o.buf_, o.len_); }
   OperandText& operator=(const OperandText& o) {
     assign(o.buf_, o.len_);
@@ -116,7 +116,7 @@ class OperandText {
 
  private:
   size_t len_ = 0;
-  char buf_[kMax + 1] = "";
+  char buf_[kMax + 1];
 };
 inline std::string operator+(const char* a, const OperandText& b) { return std::string(a).append(b.view()); }
 inline std::string operator+(std::string a, const OperandText& b) { return a.append(b.view()); }
