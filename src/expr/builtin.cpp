@@ -10,9 +10,9 @@
 
 namespace {
 
-TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
+TextAttr ResultAttr(const BuiltinDef& b, const ArgList& args) {
   TextAttr a;
-  for (const Operand& x : args) a.bufs |= x.attr.bufs;
+  for (size_t i = 0; i < args.size(); ++i) a.bufs |= args[i].attr.bufs;
   a.bound = b.intbound;
   a.isint = a.bound > 0.0;
   return a;
@@ -31,7 +31,7 @@ std::string CharConstant(std::string_view s) {
 }
 
 // LEFT$(s, n), RIGHT$(s, n)
-int LeftRight(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int LeftRight(const std::string& name, const ArgList& a, std::string& text) {
   if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   if (!IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
@@ -40,7 +40,7 @@ int LeftRight(const std::string& name, const std::vector<Operand>& a, std::strin
 }
 
 // STRING$(n, k): k is a character code or a string whose first character counts
-int StringS(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int StringS(const std::string& name, const ArgList& a, std::string& text) {
   if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   const Operand& k = a[1];
@@ -55,7 +55,7 @@ int StringS(const std::string& name, const std::vector<Operand>& a, std::string&
 }
 
 // DOW(d, m, y): checked from the last argument to the first
-int Dow(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Dow(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   for (size_t j = 0; j < 3; ++j) {
     if (j >= n) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
@@ -67,7 +67,7 @@ int Dow(const std::string& name, const std::vector<Operand>& a, std::string& tex
 }
 
 // MID$(s, p [, l])
-int Mid(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Mid(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsNumeric(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
@@ -78,7 +78,7 @@ int Mid(const std::string& name, const std::vector<Operand>& a, std::string& tex
 }
 
 // INSTR([start,] a, b)
-int Instr(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Instr(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsString(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
@@ -88,7 +88,7 @@ int Instr(const std::string& name, const std::vector<Operand>& a, std::string& t
   return TOK_NUMVAR;
 }
 
-using Builder = int (*)(const std::string&, const std::vector<Operand>&, std::string&);
+using Builder = int (*)(const std::string&, const ArgList&, std::string&);
 
 Builder BuilderOf(Build b) {
   switch (b) {
@@ -122,18 +122,18 @@ std::string CallName(const std::string& s, unsigned argkind) {
 }  // namespace
 
 // name(x): one numeric or string argument
-int bltin(const std::string& s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+int bltin(const std::string& s, int nargs, int slot) {
+  const BuiltinDef* b = FindBuiltin(s.c_str(), slot);
   if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
-  if (b->build != Build::Single) return ebltin(s, nargs);
+  if (b->build != Build::Single) return ebltin(s, nargs, slot);
   exprstr[0] = '\0';
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
   char kept[sizeof lexer.word];
   std::memcpy(kept, lexer.word, sizeof kept);
-  libcode(s.c_str());
+  libcode(s.c_str(), slot);
   std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
   std::string name = CallName(s, x.kind);
@@ -142,17 +142,17 @@ int bltin(const std::string& s, int nargs) {
   unsigned kind = cname != name ? TOK_STRVAR : TOK_NUMVAR;
   std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
   if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
-  return PushResult(std::move(text), kind, ResultAttr(*b, {x}));
+  return PushResult(std::move(text), kind, ResultAttr(*b, args));
 }
 
 // The builtins of several arguments.
-int ebltin(const std::string& s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+int ebltin(const std::string& s, int nargs, int slot) {
+  const BuiltinDef* b = FindBuiltin(s.c_str(), slot);
   Builder build = b ? BuilderOf(b->build) : nullptr;
   if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
-  if (libcode(s.c_str()) < 0) return -1;
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  if (libcode(s.c_str(), slot) < 0) return -1;
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string text = CName(s) + "(";
   int kind = build(s, args, text);

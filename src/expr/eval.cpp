@@ -1,7 +1,7 @@
 // Evaluation of the postfix list into C text: operands become C texts with
 // a kind, operators pop their operands and push the C text of the operation.
 // Declares variables met for the first time (fout) and writes the statements
-// of string concatenations (ftmp). post2in() and freemem() are called by expr().
+// of string concatenations (ftmp). post2in() is called by expr().
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -35,10 +35,11 @@ TextAttr Joined(const Operand& l, const Operand& r) {
   return a;
 }
 
-// Pops the right operand, then the left one, of a binary operator.
-int PopTwo(Operand& l, Operand& r) {
-  if (pop(r) < 0 || pop(l) < 0) return -1;
-  if (!IsValue(l.kind) || !IsValue(r.kind)) return error(E_SYNTAX);
+// Pops the right operand, then the left one, of a binary operator. Both
+// stay in place until the next push (see PopRef).
+int PopTwo(const Operand*& l, const Operand*& r) {
+  if (PopRef(r) < 0 || PopRef(l) < 0) return -1;
+  if (!IsValue(l->kind) || !IsValue(r->kind)) return error(E_SYNTAX);
   return 0;
 }
 
@@ -142,8 +143,9 @@ int LibraryCall(const char* name, const Operand& l, const Operand& r) {
 
 // "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
 int IntegerDivision(const char* fn) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   int folded = DivisionFolds(l, r);
   if (folded != 0) return folded < 0 ? -1 : 0;
   if (libcode("idiv") < 0) return -1;
@@ -152,8 +154,9 @@ int IntegerDivision(const char* fn) {
 
 // P(l) op P(r) for "||" and "&&".
 int Logical(const char* op) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   std::string& text = ResultText();
   ParenCover(text, l.text);
   text += op;
@@ -167,8 +170,9 @@ int Logical(const char* op) {
 
 // Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
 int Relational(std::string_view op) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   std::string& text = ResultText();
   if (IsString(l.kind)) {
     text.append("strcmp(").append(QForm(l)).append(",").append(QForm(r)).append(")");
@@ -237,7 +241,7 @@ int EvalEntry(const Entry& e) {
     case TOK_STRVAR: return StringVariable(s, e.isnew, e.slot);
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s.view());
     case TOK_BUILTIN: {
-      int r = bltin(s.str(), e.nargs);
+      int r = bltin(s.str(), e.nargs, e.slot);
       return classic.on && r >= 0 ? ClassicBuiltin(s.str()) : r;
     }
     case TOK_USERFN: return udf(s.str(), e.nargs);
@@ -254,21 +258,23 @@ int EvalEntry(const Entry& e) {
 
 // The last entry is the whole expression; a string lands in _tmp_.
 int FinalResult() {
-  Operand x;
-  if (pop(x) < 0) return -1;
+  const Operand* px;
+  if (PopRef(px) < 0) return -1;
+  const Operand& x = *px;
   if (!emptystack() || !IsValue(x.kind)) {  // operands no operator consumed
     return error(E_SYNTAX);
   }
-  if (x.kind == TOK_STRING) {
+  unsigned kind = x.kind;
+  if (kind == TOK_STRING) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());
-    x.kind = TOK_STRVAR;
-  } else if (x.kind == TOK_STRVAR) {
+    kind = TOK_STRVAR;
+  } else if (kind == TOK_STRVAR) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,%s);", out.indent, x.text.c_str());
   }
   size_t n = std::min(x.text.size(), sizeof exprstr - 1);  // as much as fits
   std::memcpy(exprstr, x.text.data(), n);
   exprstr[n] = '\0';
-  return static_cast<int>(x.kind);
+  return static_cast<int>(kind);
 }
 
 using Emitter = int (*)();
@@ -335,16 +341,18 @@ int oprprc(std::string_view s) {
 
 // l + r: numbers, or the concatenation of two strings.
 int plus() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind)) return Concat(l, r);
   if (IsLiteralZero(r)) return PushLeft(l);
   return Arith(l, "+", r, l.attr.bound + r.attr.bound);
 }
 
 int sub() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && str2num(l.text.c_str()) - str2num(r.text.c_str()) == 0.0) return PushZero();
   if (IsLiteralZero(r)) return PushLeft(l);
@@ -352,8 +360,9 @@ int sub() {
 }
 
 int mul() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (IsLiteralZero(l) || IsLiteralZero(r)) return PushZero();
   return Arith(l, "*", r, l.attr.bound * r.attr.bound);
@@ -361,8 +370,9 @@ int mul() {
 
 // l / r divides as BASIC does, in double: two int operands get a cast.
 int div() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   int folded = DivisionFolds(l, r);
   if (folded != 0) return folded < 0 ? -1 : 0;
   std::string& text = ResultText();
@@ -379,8 +389,9 @@ int mod() { return IntegerDivision("mod"); }
 
 // l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
 int power() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && IsLiteralZero(l)) {
     if (str2num(r.text.c_str()) <= 0.0) return error(E_DOMAIN);
@@ -394,8 +405,9 @@ int or_() { return Logical("||"); }
 int and_() { return Logical("&&"); }
 
 int not_() {
-  Operand x;
-  if (pop(x) < 0) return -1;
+  const Operand* px;
+  if (PopRef(px) < 0) return -1;
+  const Operand& x = *px;
   if (!IsValue(x.kind)) return error(E_SYNTAX);
   if (IsString(x.kind)) return error(E_TYPE_MISMATCH);
   std::string& text = ResultText();
@@ -420,7 +432,3 @@ int post2in() {
   return FinalResult();
 }
 
-void freemem() {
-  for (unsigned i = 0; i < ex.lenin; ++i) ex.inexp[i].text.clear();
-  for (unsigned i = 0; i < ex.lenpost; ++i) ex.postexp[i].text.clear();
-}

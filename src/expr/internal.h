@@ -34,6 +34,7 @@ struct TextAttr {
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
   int nargs = 0;       // names during conversion: own arguments, -1 without a list
+  int slot = -1;       // names during conversion: table slot from the lexer, -1 if unknown
   bool dbl = false;    // classic mode: a double-precision value
 };
 
@@ -141,6 +142,7 @@ struct ExprState {
   bool concatdone = false;      // a concatenation (and so a call of LEN) was emitted
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
   int scanend = 0;              // class of the last token the scan read
+  int lenslot = -1;             // where LEN was found in the table (a hint)
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
   bool dbl_result = false;      // classic: the last expression's value is double precision
   bool unranged = false;        // classic: a + - * result is still to be kept in range
@@ -168,10 +170,13 @@ int intopost();
 int precedence(const std::string& s);
 int push(std::string_view s, unsigned typ, const TextAttr& attr = TextAttr());
 int pop(Operand& op);
+// pop() without the copy: op points at the entry taken off, which stays as
+// it is until the next push. An operator reads its operands there and
+// pushes its result only when it has built the text.
+int PopRef(const Operand*& op);
 
 // Evaluation into C text.
 int post2in();
-void freemem();
 int VTest1(unsigned typeA, unsigned typeB);
 void ParenCover(std::string& out, std::string_view op);
 int oprprc(std::string_view s);
@@ -198,10 +203,25 @@ std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised 
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
 
 // Calls and element references.
+// The arguments of one call where they lie on the stack, each one below the
+// "," after it; they stay there until the next push (see PopRef).
+class ArgList {
+ public:
+  ArgList() = default;
+  ArgList(const Operand* first, size_t n) : first_(first), n_(n) {}
+  size_t size() const { return n_; }
+  const Operand& operator[](size_t i) const { return first_[2 * i]; }
+  const Operand& back() const { return (*this)[n_ - 1]; }
+
+ private:
+  const Operand* first_ = nullptr;
+  size_t n_ = 0;
+};
 // Pops the `nargs` arguments of one call, first argument first in `args`.
-int TakeArgs(int nargs, std::vector<Operand>& args);
-int bltin(const std::string& s, int nargs);
-int ebltin(const std::string& s, int nargs);
+int TakeArgs(int nargs, ArgList& args);
+// `slot`: the name's table slot as the lexer found it, -1 if unknown.
+int bltin(const std::string& s, int nargs, int slot = -1);
+int ebltin(const std::string& s, int nargs, int slot = -1);
 int udf(const std::string& s, int nargs);
 int ArrHandler(const std::string& s, int nargs);
 

@@ -37,7 +37,7 @@ int Append(std::string_view text, unsigned cls, bool isnew, int nargs, int slot 
   return 0;
 }
 
-int AppendOperand(const Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
+int AppendOperand(const Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs, op.attr.slot); }
 
 // The level of an operator or name from its class, the text telling apart
 // only what shares a class; anything else is looked up by its text.
@@ -112,6 +112,7 @@ int PushOperator(const Entry& e) {
   }
   TextAttr attr;
   attr.nargs = e.nargs;
+  attr.slot = e.slot;
   return push(e.text.view(), e.cls, attr);
 }
 
@@ -149,6 +150,12 @@ int push(std::string_view s, unsigned typ, const TextAttr& attr) {
   top.text.assign(s.data(), s.size());
   top.kind = typ;
   top.attr = attr;
+  return 0;
+}
+
+int PopRef(const Operand*& op) {
+  if (ex.ptr == 0) return error(E_SYNTAX);
+  op = &ex.stack[--ex.ptr];
   return 0;
 }
 

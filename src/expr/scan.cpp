@@ -68,8 +68,8 @@ int Scan() {
 void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1}; }
 
 // Builtins that may stand without an argument list.
-bool TakesDefaultArg(const TokenText& s) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+bool TakesDefaultArg(const Entry& e) {
+  const BuiltinDef* b = FindBuiltin(e.text.c_str(), e.slot);
   return b && b->bare;
 }
 
@@ -179,7 +179,7 @@ int moveup(unsigned i) {
 int makearg() {
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
-    if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i].text)) continue;
+    if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i])) continue;
     for (int k = 0; k < 3; ++k)
       if (moveup(i + 1) < 0) return -1;
     SetEntry(i + 1, "(", '(');
@@ -258,11 +258,13 @@ int expr() {
   if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
   if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;
   int kind = post2in();
-  freemem();
   if (kind < 0) return EXPR_FAILED;
   // Concatenations call LEN in their length test, also inside a numeric result.
   bool needlen = kind == TOK_STRVAR || ex.concatdone;
-  if (needlen && libcode("LEN") < 0) return EXPR_FAILED;
+  if (needlen) {
+    ex.lenslot = LookupHint("LEN", ex.lenslot);
+    if (libcode("LEN", ex.lenslot) < 0) return EXPR_FAILED;
+  }
   return kind == TOK_STRVAR ? EXPR_STRING : EXPR_NUMERIC;
 }
 
@@ -277,4 +279,5 @@ void ResetExpr() {
   ex.concatdone = false;
   ex.tmpbufs = 1;
   ex.scanend = 0;
+  ex.lenslot = -1;
 }

@@ -110,6 +110,9 @@ int generatenewindex(int originalkey, int probenumber);
 int hash(const char* word);
 int instal(const char* word, int typ, int funid);
 int lookup(const char* word);
+// lookup() that tries `hint` first: a slot where the name was found before
+// (the lexer's `slot`), -1 when there is none.
+int LookupHint(const char* word, int hint);
 // lookup() of a name of `len` characters whose home slot is known.
 int LookupAt(const char* word, size_t len, int home);
 void init();  // frees every slot and installs the fixed vocabulary

@@ -79,6 +79,11 @@ int instal(const char* word, int typ, int funid) {
   return slot;
 }
 
+int LookupHint(const char* word, int hint) {
+  if (hint >= 0 && hint < SYMTAB_SIZE && Holds(hint, word)) return hint;
+  return lookup(word);
+}
+
 int LookupAt(const char* word, size_t len, int home) {
   if (Free(home)) return -1;
   if (HoldsLen(home, word, len)) return home;
