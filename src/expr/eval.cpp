@@ -424,9 +424,10 @@ int post2in() {
   exprstr[0] = '\0';
   ex.unranged = false;
   for (unsigned i = 0; i < ex.lenpost; ++i) {
-    bool dbl = classic.on && ClassicArgsDouble(ex.postexp[i]);
-    if (EvalEntry(ex.postexp[i]) < 0) return -1;
-    if (classic.on) ClassicTyped(ex.postexp[i], dbl);
+    const Entry& e = *ex.postexp[i];
+    bool dbl = classic.on && ClassicArgsDouble(e);
+    if (EvalEntry(e) < 0) return -1;
+    if (classic.on) ClassicTyped(e, dbl);
   }
   if (classic.on && ClassicResult() < 0) return -1;
   return FinalResult();

@@ -33,8 +33,6 @@ struct TextAttr {
   double bound = 0.0;
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
-  int nargs = 0;       // names during conversion: own arguments, -1 without a list
-  int slot = -1;       // names during conversion: table slot from the lexer, -1 if unknown
   bool dbl = false;    // classic mode: a double-precision value
 };
 
@@ -135,9 +133,13 @@ struct Operand {
 struct ExprState {
   Entry inexp[TOKLIST_SIZE];    // token list; entry `lenin` is the terminating token
   unsigned lenin = 0;           // entries of the token list before the terminator
-  Entry postexp[TOKLIST_SIZE];  // postfix list built by intopost()
+  // Postfix list built by intopost(): the entries of the token list in
+  // postfix order (parentheses drop out), not copies of them.
+  const Entry* postexp[TOKLIST_SIZE];
   unsigned lenpost = 0;         // entries of the postfix list
-  Operand stack[STACK_SIZE];    // shared by the conversion and the evaluation
+  const Entry* ops[STACK_SIZE]; // operator stack of the conversion: "(", operators, names
+  int nops = 0;                 // entries on the operator stack
+  Operand stack[STACK_SIZE];    // operand stack of the evaluation
   int ptr = 0;                  // entries on the stack
   bool concatdone = false;      // a concatenation (and so a call of LEN) was emitted
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run

@@ -276,6 +276,7 @@ void ResetExpr() {
   for (int i = 0; i < ex.ptr; ++i) ex.stack[i].text.clear();
   ex.ptr = 0;
   ex.lenin = ex.lenpost = 0;
+  ex.nops = 0;
   ex.concatdone = false;
   ex.tmpbufs = 1;
   ex.scanend = 0;
