@@ -35,7 +35,9 @@ int LeftRight(const std::string& name, const ArgList& a, std::string& text) {
   if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   if (!IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
-  text += QForm(a[0]) + "," + DForm(a[1]);
+  AppendQForm(text, a[0]);
+  text += ',';
+  AppendDForm(text, a[1]);
   return TOK_STRVAR;
 }
 
@@ -73,7 +75,15 @@ int Mid(const std::string& name, const ArgList& a, std::string& text) {
   if (!IsNumeric(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
   if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   if (n == 3 && !IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
-  text += QForm(a[0]) + "," + DForm(a[1]) + (n == 3 ? "," + DForm(a[2]) : ",(double)MAXSTRLEN");
+  AppendQForm(text, a[0]);
+  text += ',';
+  AppendDForm(text, a[1]);
+  if (n == 3) {
+    text += ',';
+    AppendDForm(text, a[2]);
+  } else {
+    text += ",(double)MAXSTRLEN";
+  }
   return TOK_STRVAR;
 }
 
@@ -113,7 +123,7 @@ bool AcceptsKind(const BuiltinDef& b, unsigned kind) {
 
 // The BASIC name of the C function a one-argument call uses: ENVIRON$ has
 // one per argument kind, and EOF is a macro name of the C library.
-std::string CallName(const std::string& s, unsigned argkind) {
+std::string_view CallName(const std::string& s, unsigned argkind) {
   if (s == "ENVIRON$") return IsString(argkind) ? "EnvS$" : "EnvN$";
   if (s == "EOF") return "eof";
   return s;
@@ -136,13 +146,20 @@ int bltin(const std::string& s, int nargs, int slot) {
   libcode(s.c_str(), slot);
   std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
-  std::string name = CallName(s, x.kind);
+  std::string_view name = CallName(s, x.kind);
   if (!AcceptsKind(*b, x.kind)) return error(E_TYPE_MISMATCH);
-  std::string cname = CName(name);
-  unsigned kind = cname != name ? TOK_STRVAR : TOK_NUMVAR;
-  std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
-  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
-  return PushResult(std::move(text), kind, ResultAttr(*b, args));
+  // A builtin's C name is its name with "$" as "_" (CName).
+  bool str = name.back() == '$';
+  unsigned kind = str ? TOK_STRVAR : TOK_NUMVAR;
+  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, CName(std::string(name)).c_str());
+  std::string& text = ResultText();
+  text.append(name.data(), name.size() - (str ? 1 : 0)).append(str ? "_(" : "(");
+  if (IsString(x.kind))
+    AppendQForm(text, x);
+  else
+    AppendDForm(text, x);
+  text += ')';
+  return PushResult(text, kind, ResultAttr(*b, args));
 }
 
 // The builtins of several arguments.
@@ -154,9 +171,10 @@ int ebltin(const std::string& s, int nargs, int slot) {
   if (libcode(s.c_str(), slot) < 0) return -1;
   ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
-  std::string text = CName(s) + "(";
+  std::string& text = ResultText();
+  text.append(CName(s)).append("(");
   int kind = build(s, args, text);
   if (kind < 0) return -1;
   text += ")";
-  return PushResult(std::move(text), static_cast<unsigned>(kind), ResultAttr(*b, args));
+  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
 }

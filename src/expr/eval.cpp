@@ -45,14 +45,6 @@ int PopTwo(const Operand*& l, const Operand*& r) {
 
 int PushZero() { return PushResult(Zero, TOK_NUMBER, IntAttr(0.0)); }
 
-// The text of the result being built: one buffer, reused by every
-// operation (the finished text is copied onto the stack), so building it
-// allocates nothing once the buffer has grown.
-std::string& ResultText() {
-  static std::string text;
-  text.clear();
-  return text;
-}
 
 // P(l): a fold that leaves the left operand alone.
 int PushLeft(const Operand& l) {
@@ -292,18 +284,37 @@ constexpr Operator kOperators[] = {
 bool IsString(unsigned kind) { return kind == TOK_STRING || kind == TOK_STRVAR; }
 bool IsNumeric(unsigned kind) { return kind == TOK_NUMBER || kind == TOK_NUMVAR; }
 
-std::string DForm(const Operand& x) {
-  std::string s = "(double)";
+std::string& ResultText() {
+  static std::string text;
+  text.clear();
+  return text;
+}
+
+void AppendDForm(std::string& out, const Operand& x) {
+  out += "(double)";
   if (x.kind == TOK_NUMBER)
-    s += x.text;
+    out += x.text.view();
   else
-    ParenCover(s, x.text);
+    ParenCover(out, x.text);
+}
+
+void AppendQForm(std::string& out, const Operand& x) {
+  if (x.kind == TOK_STRING)
+    out.append("\"").append(CLiteral(x.text.c_str())).append("\"");
+  else
+    out += x.text.view();
+}
+
+std::string DForm(const Operand& x) {
+  std::string s;
+  AppendDForm(s, x);
   return s;
 }
 
 std::string QForm(const Operand& x) {
-  if (x.kind == TOK_STRING) return "\"" + CLiteral(x.text.c_str()) + "\"";
-  return x.text.str();
+  std::string s;
+  AppendQForm(s, x);
+  return s;
 }
 
 int VTest1(unsigned typeA, unsigned typeB) {

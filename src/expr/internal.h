@@ -145,6 +145,8 @@ struct ExprState {
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
   int scanend = 0;              // class of the last token the scan read
   int lenslot = -1;             // where LEN was found in the table (a hint)
+  bool builtins = false;        // the scan read a builtin's name (makearg has work)
+  bool signs = false;           // the scan read a + or - or NOT (un2binop may have work)
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
   bool dbl_result = false;      // classic: the last expression's value is double precision
   bool unranged = false;        // classic: a + - * result is still to be kept in range
@@ -203,6 +205,12 @@ bool IsString(unsigned kind);
 bool IsNumeric(unsigned kind);
 std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised for non-literals
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
+void AppendDForm(std::string& out, const Operand& x);  // DForm(x) added to out
+void AppendQForm(std::string& out, const Operand& x);  // QForm(x) added to out
+// The text of the result being built, emptied: one buffer, reused by every
+// operation (the finished text is copied onto the stack), so building it
+// allocates nothing once the buffer has grown.
+std::string& ResultText();
 
 // Calls and element references.
 // The arguments of one call where they lie on the stack, each one below the

@@ -44,9 +44,12 @@ bool DeclarationDue(unsigned c) {
 int Scan() {
   int brackount = 0;
   unsigned count = 0;
+  ex.builtins = ex.signs = false;
   for (;;) {
     int tok = lex();
     ex.scanend = tok;
+    ex.builtins |= tok == TOK_BUILTIN;
+    ex.signs |= tok == TOK_ADDOP;
     if (tok == '(') ++brackount;
     if (tok == ')') --brackount;
     if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
@@ -177,6 +180,7 @@ int moveup(unsigned i) {
 
 // RND, DATE$, TIME$, TIMER, FREEFILE without "(" get the argument list (1).
 int makearg() {
+  if (!ex.builtins) return 0;
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
     if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i])) continue;
@@ -218,6 +222,7 @@ int ValidExpr() {
 
 // A sign first in the list, after "(" or after "," becomes 0+x or 0-x.
 int un2binop() {
+  if (!ex.signs) return 0;
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
     bool sign = e[i].cls == TOK_ADDOP && (e[i].text == "+" || e[i].text == "-");
