@@ -88,7 +88,7 @@ constexpr unsigned G_VALUE = G_NUMBER | G_NUMVAR | G_STRING | G_STRVAR;
 constexpr unsigned G_CALL = G_BUILTIN | G_ARRFN;
 constexpr unsigned G_OPERAND_START = G_NONE | G_OPEN | G_COMMA | G_REL | G_ADD | G_MUL;
 
-unsigned GroupOf(unsigned c) {
+constexpr unsigned GroupOfClass(unsigned c) {
   switch (c) {
     case '(': return G_OPEN;
     case ')': return G_CLOSE;
@@ -101,9 +101,22 @@ unsigned GroupOf(unsigned c) {
     case TOK_STRVAR: return G_STRVAR;
     case TOK_BUILTIN: return G_BUILTIN;
     case TOK_NUMARRAY: case TOK_STRARRAY: case TOK_USERFN: return G_ARRFN;
-    default: return IsRelational(c) ? G_REL : G_OTHER;
+    default: return c == '=' || (c >= TOK_NE && c <= TOK_LE) ? G_REL : G_OTHER;
   }
 }
+
+// The groups of all token classes (0..TOK_LE), looked up once per entry.
+struct GroupTable {
+  unsigned short group[TOK_LE + 1];
+};
+constexpr GroupTable MakeGroupTable() {
+  GroupTable t{};
+  for (unsigned c = 0; c <= TOK_LE; ++c) t.group[c] = static_cast<unsigned short>(GroupOfClass(c));
+  return t;
+}
+constexpr GroupTable kGroups = MakeGroupTable();
+
+unsigned GroupOf(unsigned c) { return c <= TOK_LE ? kGroups.group[c] : static_cast<unsigned>(G_OTHER); }
 
 struct Rule {
   unsigned group;
