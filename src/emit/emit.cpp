@@ -185,6 +185,12 @@ inline void Copy(char* to, const char* from, size_t len) {
     std::memcpy(to + len - 4, &tail, 4);
   } else if (len < 4) {
     for (size_t i = 0; i < len; ++i) to[i] = from[i];
+  } else if (len <= 32) {
+    char head[16], tail[16];
+    std::memcpy(head, from, 16);
+    std::memcpy(tail, from + len - 16, 16);
+    std::memcpy(to, head, 16);
+    std::memcpy(to + len - 16, tail, 16);
   } else {
     std::memcpy(to, from, len);
   }

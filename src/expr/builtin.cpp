@@ -10,9 +10,9 @@
 
 namespace {
 
-TextAttr ResultAttr(const BuiltinDef& b, const std::vector<Operand>& args) {
+TextAttr ResultAttr(const BuiltinDef& b, const ArgList& args) {
   TextAttr a;
-  for (const Operand& x : args) a.bufs |= x.attr.bufs;
+  for (size_t i = 0; i < args.size(); ++i) a.bufs |= args[i].attr.bufs;
   a.bound = b.intbound;
   a.isint = a.bound > 0.0;
   return a;
@@ -31,16 +31,18 @@ std::string CharConstant(std::string_view s) {
 }
 
 // LEFT$(s, n), RIGHT$(s, n)
-int LeftRight(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int LeftRight(const std::string& name, const ArgList& a, std::string& text) {
   if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   if (!IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
-  text += QForm(a[0]) + "," + DForm(a[1]);
+  AppendQForm(text, a[0]);
+  text += ',';
+  AppendDForm(text, a[1]);
   return TOK_STRVAR;
 }
 
 // STRING$(n, k): k is a character code or a string whose first character counts
-int StringS(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int StringS(const std::string& name, const ArgList& a, std::string& text) {
   if (a.size() != 2) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsNumeric(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   const Operand& k = a[1];
@@ -55,7 +57,7 @@ int StringS(const std::string& name, const std::vector<Operand>& a, std::string&
 }
 
 // DOW(d, m, y): checked from the last argument to the first
-int Dow(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Dow(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   for (size_t j = 0; j < 3; ++j) {
     if (j >= n) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
@@ -67,18 +69,26 @@ int Dow(const std::string& name, const std::vector<Operand>& a, std::string& tex
 }
 
 // MID$(s, p [, l])
-int Mid(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Mid(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsNumeric(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
   if (!IsString(a[0].kind)) return ErrorNear(E_TYPE_MISMATCH, a[0].text.c_str());
   if (n == 3 && !IsNumeric(a[1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[1].text.c_str());
-  text += QForm(a[0]) + "," + DForm(a[1]) + (n == 3 ? "," + DForm(a[2]) : ",(double)MAXSTRLEN");
+  AppendQForm(text, a[0]);
+  text += ',';
+  AppendDForm(text, a[1]);
+  if (n == 3) {
+    text += ',';
+    AppendDForm(text, a[2]);
+  } else {
+    text += ",(double)MAXSTRLEN";
+  }
   return TOK_STRVAR;
 }
 
 // INSTR([start,] a, b)
-int Instr(const std::string& name, const std::vector<Operand>& a, std::string& text) {
+int Instr(const std::string& name, const ArgList& a, std::string& text) {
   size_t n = a.size();
   if (n < 2 || n > 3) return ErrorNear(E_ARGUMENT_COUNT, name.c_str());
   if (!IsString(a[n - 1].kind)) return ErrorNear(E_TYPE_MISMATCH, a[n - 1].text.c_str());
@@ -88,7 +98,7 @@ int Instr(const std::string& name, const std::vector<Operand>& a, std::string& t
   return TOK_NUMVAR;
 }
 
-using Builder = int (*)(const std::string&, const std::vector<Operand>&, std::string&);
+using Builder = int (*)(const std::string&, const ArgList&, std::string&);
 
 Builder BuilderOf(Build b) {
   switch (b) {
@@ -113,7 +123,7 @@ bool AcceptsKind(const BuiltinDef& b, unsigned kind) {
 
 // The BASIC name of the C function a one-argument call uses: ENVIRON$ has
 // one per argument kind, and EOF is a macro name of the C library.
-std::string CallName(const std::string& s, unsigned argkind) {
+std::string_view CallName(const std::string& s, unsigned argkind) {
   if (s == "ENVIRON$") return IsString(argkind) ? "EnvS$" : "EnvN$";
   if (s == "EOF") return "eof";
   return s;
@@ -122,41 +132,49 @@ std::string CallName(const std::string& s, unsigned argkind) {
 }  // namespace
 
 // name(x): one numeric or string argument
-int bltin(const std::string& s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+int bltin(const std::string& s, int nargs, int slot) {
+  const BuiltinDef* b = FindBuiltin(s.c_str(), slot);
   if (!b) return error(E_INVALID_BUILTIN);  // the lexer only makes table names builtins
-  if (b->build != Build::Single) return ebltin(s, nargs);
+  if (b->build != Build::Single) return ebltin(s, nargs, slot);
   exprstr[0] = '\0';
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   // A failed request has been reported; the call is still translated, with
   // `word` kept for the caller's end-of-statement test.
   char kept[sizeof lexer.word];
   std::memcpy(kept, lexer.word, sizeof kept);
-  libcode(s.c_str());
+  libcode(s.c_str(), slot);
   std::memcpy(lexer.word, kept, sizeof kept);
   const Operand& x = args.back();
-  std::string name = CallName(s, x.kind);
+  std::string_view name = CallName(s, x.kind);
   if (!AcceptsKind(*b, x.kind)) return error(E_TYPE_MISMATCH);
-  std::string cname = CName(name);
-  unsigned kind = cname != name ? TOK_STRVAR : TOK_NUMVAR;
-  std::string text = cname + "(" + (IsString(x.kind) ? QForm(x) : DForm(x)) + ")";
-  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, cname.c_str());
-  return PushResult(std::move(text), kind, ResultAttr(*b, {x}));
+  // A builtin's C name is its name with "$" as "_" (CName).
+  bool str = name.back() == '$';
+  unsigned kind = str ? TOK_STRVAR : TOK_NUMVAR;
+  if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, CName(std::string(name)).c_str());
+  std::string& text = ResultText();
+  text.append(name.data(), name.size() - (str ? 1 : 0)).append(str ? "_(" : "(");
+  if (IsString(x.kind))
+    AppendQForm(text, x);
+  else
+    AppendDForm(text, x);
+  text += ')';
+  return PushResult(text, kind, ResultAttr(*b, args));
 }
 
 // The builtins of several arguments.
-int ebltin(const std::string& s, int nargs) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+int ebltin(const std::string& s, int nargs, int slot) {
+  const BuiltinDef* b = FindBuiltin(s.c_str(), slot);
   Builder build = b ? BuilderOf(b->build) : nullptr;
   if (!build) return error(E_INVALID_BUILTIN);
   exprstr[0] = '\0';
-  if (libcode(s.c_str()) < 0) return -1;
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  if (libcode(s.c_str(), slot) < 0) return -1;
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
-  std::string text = CName(s) + "(";
+  std::string& text = ResultText();
+  text.append(CName(s)).append("(");
   int kind = build(s, args, text);
   if (kind < 0) return -1;
   text += ")";
-  return PushResult(std::move(text), static_cast<unsigned>(kind), ResultAttr(*b, args));
+  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
 }

@@ -23,16 +23,16 @@ std::string ShownName(const std::string& name) {
 
 // Each name carries the number of its own arguments, so the ',' entries of
 // an enclosing call beneath them are never taken for this one's.
-int TakeArgs(int nargs, std::vector<Operand>& args) {
+int TakeArgs(int nargs, ArgList& args) {
   if (nargs < 1) return error(E_SYNTAX);  // a name without its argument list, as in (ABS)
-  args.assign(static_cast<size_t>(nargs), Operand());
-  Operand sep;
+  const Operand* x;
   for (int k = nargs - 1; k >= 0; --k) {
-    if (pop(args[k]) < 0) return -1;
-    if (!IsString(args[k].kind) && !IsNumeric(args[k].kind)) return error(E_SYNTAX);
-    if (k > 0 && pop(sep) < 0) return -1;
-    if (k > 0 && sep.kind != ',') return error(E_SYNTAX);
+    if (PopRef(x) < 0) return -1;
+    if (!IsString(x->kind) && !IsNumeric(x->kind)) return error(E_SYNTAX);
+    if (k > 0 && PopRef(x) < 0) return -1;
+    if (k > 0 && x->kind != ',') return error(E_SYNTAX);
   }
+  args = ArgList(&ex.stack[ex.ptr], static_cast<size_t>(nargs));
   return 0;
 }
 
@@ -40,7 +40,7 @@ int TakeArgs(int nargs, std::vector<Operand>& args) {
 int udf(const std::string& s, int nargs) {
   Function* fn = FunSearch(s.c_str());
   if (!fn) return -1;  // its DEF failed and has been reported
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
   for (int pos = fn->ArgCount - 1, j = 0; pos >= 0; --pos, ++j) {
@@ -61,7 +61,7 @@ int udf(const std::string& s, int nargs) {
 int ArrHandler(const std::string& s, int nargs) {
   Array* arr = ArrSearch(s.c_str());
   if (!arr && !classic.on) return -1;
-  static std::vector<Operand> args;  // reused: a call never runs inside another
+  ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
   if (!arr && !(arr = ClassicImplicitArray(s, static_cast<int>(n)))) return -1;  // classic: no DIM

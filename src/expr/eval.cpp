@@ -1,7 +1,7 @@
 // Evaluation of the postfix list into C text: operands become C texts with
 // a kind, operators pop their operands and push the C text of the operation.
 // Declares variables met for the first time (fout) and writes the statements
-// of string concatenations (ftmp). post2in() and freemem() are called by expr().
+// of string concatenations (ftmp). post2in() is called by expr().
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -35,23 +35,16 @@ TextAttr Joined(const Operand& l, const Operand& r) {
   return a;
 }
 
-// Pops the right operand, then the left one, of a binary operator.
-int PopTwo(Operand& l, Operand& r) {
-  if (pop(r) < 0 || pop(l) < 0) return -1;
-  if (!IsValue(l.kind) || !IsValue(r.kind)) return error(E_SYNTAX);
+// Pops the right operand, then the left one, of a binary operator. Both
+// stay in place until the next push (see PopRef).
+int PopTwo(const Operand*& l, const Operand*& r) {
+  if (PopRef(r) < 0 || PopRef(l) < 0) return -1;
+  if (!IsValue(l->kind) || !IsValue(r->kind)) return error(E_SYNTAX);
   return 0;
 }
 
 int PushZero() { return PushResult(Zero, TOK_NUMBER, IntAttr(0.0)); }
 
-// The text of the result being built: one buffer, reused by every
-// operation (the finished text is copied onto the stack), so building it
-// allocates nothing once the buffer has grown.
-std::string& ResultText() {
-  static std::string text;
-  text.clear();
-  return text;
-}
 
 // P(l): a fold that leaves the left operand alone.
 int PushLeft(const Operand& l) {
@@ -142,8 +135,9 @@ int LibraryCall(const char* name, const Operand& l, const Operand& r) {
 
 // "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
 int IntegerDivision(const char* fn) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   int folded = DivisionFolds(l, r);
   if (folded != 0) return folded < 0 ? -1 : 0;
   if (libcode("idiv") < 0) return -1;
@@ -152,8 +146,9 @@ int IntegerDivision(const char* fn) {
 
 // P(l) op P(r) for "||" and "&&".
 int Logical(const char* op) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   std::string& text = ResultText();
   ParenCover(text, l.text);
   text += op;
@@ -167,8 +162,9 @@ int Logical(const char* op) {
 
 // Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
 int Relational(std::string_view op) {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   std::string& text = ResultText();
   if (IsString(l.kind)) {
     text.append("strcmp(").append(QForm(l)).append(",").append(QForm(r)).append(")");
@@ -237,7 +233,7 @@ int EvalEntry(const Entry& e) {
     case TOK_STRVAR: return StringVariable(s, e.isnew, e.slot);
     case TOK_ADDOP: case TOK_MULOP: return oprprc(s.view());
     case TOK_BUILTIN: {
-      int r = bltin(s.str(), e.nargs);
+      int r = bltin(s.str(), e.nargs, e.slot);
       return classic.on && r >= 0 ? ClassicBuiltin(s.str()) : r;
     }
     case TOK_USERFN: return udf(s.str(), e.nargs);
@@ -254,21 +250,23 @@ int EvalEntry(const Entry& e) {
 
 // The last entry is the whole expression; a string lands in _tmp_.
 int FinalResult() {
-  Operand x;
-  if (pop(x) < 0) return -1;
+  const Operand* px;
+  if (PopRef(px) < 0) return -1;
+  const Operand& x = *px;
   if (!emptystack() || !IsValue(x.kind)) {  // operands no operator consumed
     return error(E_SYNTAX);
   }
-  if (x.kind == TOK_STRING) {
+  unsigned kind = x.kind;
+  if (kind == TOK_STRING) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());
-    x.kind = TOK_STRVAR;
-  } else if (x.kind == TOK_STRVAR) {
+    kind = TOK_STRVAR;
+  } else if (kind == TOK_STRVAR) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,%s);", out.indent, x.text.c_str());
   }
   size_t n = std::min(x.text.size(), sizeof exprstr - 1);  // as much as fits
   std::memcpy(exprstr, x.text.data(), n);
   exprstr[n] = '\0';
-  return static_cast<int>(x.kind);
+  return static_cast<int>(kind);
 }
 
 using Emitter = int (*)();
@@ -286,18 +284,37 @@ constexpr Operator kOperators[] = {
 bool IsString(unsigned kind) { return kind == TOK_STRING || kind == TOK_STRVAR; }
 bool IsNumeric(unsigned kind) { return kind == TOK_NUMBER || kind == TOK_NUMVAR; }
 
-std::string DForm(const Operand& x) {
-  std::string s = "(double)";
+std::string& ResultText() {
+  static std::string text;
+  text.clear();
+  return text;
+}
+
+void AppendDForm(std::string& out, const Operand& x) {
+  out += "(double)";
   if (x.kind == TOK_NUMBER)
-    s += x.text;
+    out += x.text.view();
   else
-    ParenCover(s, x.text);
+    ParenCover(out, x.text);
+}
+
+void AppendQForm(std::string& out, const Operand& x) {
+  if (x.kind == TOK_STRING)
+    out.append("\"").append(CLiteral(x.text.c_str())).append("\"");
+  else
+    out += x.text.view();
+}
+
+std::string DForm(const Operand& x) {
+  std::string s;
+  AppendDForm(s, x);
   return s;
 }
 
 std::string QForm(const Operand& x) {
-  if (x.kind == TOK_STRING) return "\"" + CLiteral(x.text.c_str()) + "\"";
-  return x.text.str();
+  std::string s;
+  AppendQForm(s, x);
+  return s;
 }
 
 int VTest1(unsigned typeA, unsigned typeB) {
@@ -335,16 +352,18 @@ int oprprc(std::string_view s) {
 
 // l + r: numbers, or the concatenation of two strings.
 int plus() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0 || VTest1(l.kind, r.kind) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind)) return Concat(l, r);
   if (IsLiteralZero(r)) return PushLeft(l);
   return Arith(l, "+", r, l.attr.bound + r.attr.bound);
 }
 
 int sub() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && str2num(l.text.c_str()) - str2num(r.text.c_str()) == 0.0) return PushZero();
   if (IsLiteralZero(r)) return PushLeft(l);
@@ -352,8 +371,9 @@ int sub() {
 }
 
 int mul() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (IsLiteralZero(l) || IsLiteralZero(r)) return PushZero();
   return Arith(l, "*", r, l.attr.bound * r.attr.bound);
@@ -361,8 +381,9 @@ int mul() {
 
 // l / r divides as BASIC does, in double: two int operands get a cast.
 int div() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   int folded = DivisionFolds(l, r);
   if (folded != 0) return folded < 0 ? -1 : 0;
   std::string& text = ResultText();
@@ -379,8 +400,9 @@ int mod() { return IntegerDivision("mod"); }
 
 // l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
 int power() {
-  Operand l, r;
-  if (PopTwo(l, r) < 0) return -1;
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && IsLiteralZero(l)) {
     if (str2num(r.text.c_str()) <= 0.0) return error(E_DOMAIN);
@@ -394,8 +416,9 @@ int or_() { return Logical("||"); }
 int and_() { return Logical("&&"); }
 
 int not_() {
-  Operand x;
-  if (pop(x) < 0) return -1;
+  const Operand* px;
+  if (PopRef(px) < 0) return -1;
+  const Operand& x = *px;
   if (!IsValue(x.kind)) return error(E_SYNTAX);
   if (IsString(x.kind)) return error(E_TYPE_MISMATCH);
   std::string& text = ResultText();
@@ -412,15 +435,12 @@ int post2in() {
   exprstr[0] = '\0';
   ex.unranged = false;
   for (unsigned i = 0; i < ex.lenpost; ++i) {
-    bool dbl = classic.on && ClassicArgsDouble(ex.postexp[i]);
-    if (EvalEntry(ex.postexp[i]) < 0) return -1;
-    if (classic.on) ClassicTyped(ex.postexp[i], dbl);
+    const Entry& e = *ex.postexp[i];
+    bool dbl = classic.on && ClassicArgsDouble(e);
+    if (EvalEntry(e) < 0) return -1;
+    if (classic.on) ClassicTyped(e, dbl);
   }
   if (classic.on && ClassicResult() < 0) return -1;
   return FinalResult();
 }
 
-void freemem() {
-  for (unsigned i = 0; i < ex.lenin; ++i) ex.inexp[i].text.clear();
-  for (unsigned i = 0; i < ex.lenpost; ++i) ex.postexp[i].text.clear();
-}

@@ -33,7 +33,6 @@ struct TextAttr {
   double bound = 0.0;
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
-  int nargs = 0;       // names during conversion: own arguments, -1 without a list
   bool dbl = false;    // classic mode: a double-precision value
 };
 
@@ -41,7 +40,7 @@ struct TextAttr {
 // WORD_SIZE - 1 characters, and so does this. Copies move only the text.
 class TokenText {
  public:
-  TokenText() = default;
+  TokenText() { buf_[0] = '\0'; }  // the bytes past the text stay unset
   TokenText(const char* s) { assign(s, std::strlen(s)); }  // implicit: an entry from a literal text
   TokenText(const TokenText& o) { assign(o.buf_, o.len_); }
   TokenText& operator=(const TokenText& o) {
@@ -64,7 +63,7 @@ class TokenText {
 
  private:
   size_t len_ = 0;
-  char buf_[WORD_SIZE] = "";
+  char buf_[WORD_SIZE];
 };
 
 // One entry of the token list or of the postfix list.
@@ -82,7 +81,7 @@ struct Entry {
 class OperandText {
  public:
   static constexpr size_t kMax = WORD_SIZE + 63;
-  OperandText() = default;
+  OperandText() { buf_[0] = '\0'; }  // the bytes past the text stay unset
   OperandText(const OperandText& o) { assign(o.buf_, o.len_); }
   OperandText& operator=(const OperandText& o) {
     assign(o.buf_, o.len_);
@@ -116,7 +115,7 @@ class OperandText {
 
  private:
   size_t len_ = 0;
-  char buf_[kMax + 1] = "";
+  char buf_[kMax + 1];
 };
 inline std::string operator+(const char* a, const OperandText& b) { return std::string(a).append(b.view()); }
 inline std::string operator+(std::string a, const OperandText& b) { return a.append(b.view()); }
@@ -134,13 +133,20 @@ struct Operand {
 struct ExprState {
   Entry inexp[TOKLIST_SIZE];    // token list; entry `lenin` is the terminating token
   unsigned lenin = 0;           // entries of the token list before the terminator
-  Entry postexp[TOKLIST_SIZE];  // postfix list built by intopost()
+  // Postfix list built by intopost(): the entries of the token list in
+  // postfix order (parentheses drop out), not copies of them.
+  const Entry* postexp[TOKLIST_SIZE];
   unsigned lenpost = 0;         // entries of the postfix list
-  Operand stack[STACK_SIZE];    // shared by the conversion and the evaluation
+  const Entry* ops[STACK_SIZE]; // operator stack of the conversion: "(", operators, names
+  int nops = 0;                 // entries on the operator stack
+  Operand stack[STACK_SIZE];    // operand stack of the evaluation
   int ptr = 0;                  // entries on the stack
   bool concatdone = false;      // a concatenation (and so a call of LEN) was emitted
   int tmpbufs = 1;              // highest extra buffer _tmpn_ declared in this run
   int scanend = 0;              // class of the last token the scan read
+  int lenslot = -1;             // where LEN was found in the table (a hint)
+  bool builtins = false;        // the scan read a builtin's name (makearg has work)
+  bool signs = false;           // the scan read a + or - or NOT (un2binop may have work)
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
   bool dbl_result = false;      // classic: the last expression's value is double precision
   bool unranged = false;        // classic: a + - * result is still to be kept in range
@@ -168,10 +174,13 @@ int intopost();
 int precedence(const std::string& s);
 int push(std::string_view s, unsigned typ, const TextAttr& attr = TextAttr());
 int pop(Operand& op);
+// pop() without the copy: op points at the entry taken off, which stays as
+// it is until the next push. An operator reads its operands there and
+// pushes its result only when it has built the text.
+int PopRef(const Operand*& op);
 
 // Evaluation into C text.
 int post2in();
-void freemem();
 int VTest1(unsigned typeA, unsigned typeB);
 void ParenCover(std::string& out, std::string_view op);
 int oprprc(std::string_view s);
@@ -196,12 +205,33 @@ bool IsString(unsigned kind);
 bool IsNumeric(unsigned kind);
 std::string DForm(const Operand& x);  // "(double)" and the text, parenthesised for non-literals
 std::string QForm(const Operand& x);  // a literal between quotes, a string C text as it is
+void AppendDForm(std::string& out, const Operand& x);  // DForm(x) added to out
+void AppendQForm(std::string& out, const Operand& x);  // QForm(x) added to out
+// The text of the result being built, emptied: one buffer, reused by every
+// operation (the finished text is copied onto the stack), so building it
+// allocates nothing once the buffer has grown.
+std::string& ResultText();
 
 // Calls and element references.
+// The arguments of one call where they lie on the stack, each one below the
+// "," after it; they stay there until the next push (see PopRef).
+class ArgList {
+ public:
+  ArgList() = default;
+  ArgList(const Operand* first, size_t n) : first_(first), n_(n) {}
+  size_t size() const { return n_; }
+  const Operand& operator[](size_t i) const { return first_[2 * i]; }
+  const Operand& back() const { return (*this)[n_ - 1]; }
+
+ private:
+  const Operand* first_ = nullptr;
+  size_t n_ = 0;
+};
 // Pops the `nargs` arguments of one call, first argument first in `args`.
-int TakeArgs(int nargs, std::vector<Operand>& args);
-int bltin(const std::string& s, int nargs);
-int ebltin(const std::string& s, int nargs);
+int TakeArgs(int nargs, ArgList& args);
+// `slot`: the name's table slot as the lexer found it, -1 if unknown.
+int bltin(const std::string& s, int nargs, int slot = -1);
+int ebltin(const std::string& s, int nargs, int slot = -1);
 int udf(const std::string& s, int nargs);
 int ArrHandler(const std::string& s, int nargs);
 

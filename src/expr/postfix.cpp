@@ -26,18 +26,18 @@ bool IsOperatorOrName(unsigned c) {
 }
 
 // An entry of the postfix list.
-int Append(std::string_view text, unsigned cls, bool isnew, int nargs, int slot = -1) {
+int Append(const Entry& e) {
   if (ex.lenpost == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
-  Entry& e = ex.postexp[ex.lenpost++];
-  e.text.assign(text.data(), text.size());
-  e.cls = cls;
-  e.isnew = isnew;
-  e.nargs = nargs;
-  e.slot = slot;
+  ex.postexp[ex.lenpost++] = &e;
   return 0;
 }
 
-int AppendOperand(const Operand& op) { return Append(op.text, op.kind, false, op.attr.nargs); }
+// An entry onto the operator stack; it has the room of the operand stack.
+int PushOp(const Entry& e) {
+  if (ex.nops == STACK_SIZE) return error(E_TOO_COMPLEX);
+  ex.ops[ex.nops++] = &e;
+  return 0;
+}
 
 // The level of an operator or name from its class, the text telling apart
 // only what shares a class; anything else is looked up by its text.
@@ -86,14 +86,14 @@ int CountArgs() {
 
 // ")" and ",": move operators to the output up to the enclosing "(".
 int PopToParen(bool keepparen) {
-  while (!emptystack()) {
-    Operand& top = ex.stack[ex.ptr - 1];
-    if (top.kind == '(') {
-      if (!keepparen) --ex.ptr;
+  while (ex.nops > 0) {
+    const Entry& top = *ex.ops[ex.nops - 1];
+    if (top.cls == '(') {
+      if (!keepparen) --ex.nops;
       return 0;
     }
-    --ex.ptr;
-    if (AppendOperand(top) < 0) return -1;
+    --ex.nops;
+    if (Append(top) < 0) return -1;
   }
   return 0;
 }
@@ -104,29 +104,27 @@ int PopToParen(bool keepparen) {
 int PushOperator(const Entry& e) {
   int level = Level(e.cls, e.text.view());
   bool prefix = e.cls == TOK_ADDOP && e.text == "NOT";
-  while (!prefix && !emptystack()) {
-    Operand& top = ex.stack[ex.ptr - 1];
-    if (Level(top.kind, top.text) < level) break;
-    --ex.ptr;
-    if (AppendOperand(top) < 0) return -1;
+  while (!prefix && ex.nops > 0) {
+    const Entry& top = *ex.ops[ex.nops - 1];
+    if (Level(top.cls, top.text.view()) < level) break;
+    --ex.nops;
+    if (Append(top) < 0) return -1;
   }
-  TextAttr attr;
-  attr.nargs = e.nargs;
-  return push(e.text.view(), e.cls, attr);
+  return PushOp(e);
 }
 
-int ConvertEntry(Entry& e) {
+int ConvertEntry(const Entry& e) {
   switch (e.cls) {
     case '(':
-      return push(e.text.view(), '(');
+      return PushOp(e);
     case ')':
       return PopToParen(false);
     case ',':
       if (PopToParen(true) < 0) return -1;
-      return Append(e.text.view(), ',', false, 0);
+      return Append(e);
     default:
       if (IsOperatorOrName(e.cls)) return PushOperator(e);
-      return Append(e.text.view(), e.cls, e.isnew, 0, e.slot);
+      return Append(e);
   }
 }
 
@@ -152,6 +150,12 @@ int push(std::string_view s, unsigned typ, const TextAttr& attr) {
   return 0;
 }
 
+int PopRef(const Operand*& op) {
+  if (ex.ptr == 0) return error(E_SYNTAX);
+  op = &ex.stack[--ex.ptr];
+  return 0;
+}
+
 int pop(Operand& op) {
   if (ex.ptr == 0) return error(E_SYNTAX);
   Operand& top = ex.stack[--ex.ptr];
@@ -166,11 +170,12 @@ int pop(Operand& op) {
 int intopost() {
   while (ex.ptr > 0) ex.stack[--ex.ptr].text.clear();
   ex.lenpost = 0;
+  ex.nops = 0;
   if (CountArgs() < 0) return -1;
   for (unsigned i = 0; i < ex.lenin; ++i)
     if (ConvertEntry(ex.inexp[i]) < 0) return -1;
-  while (!emptystack()) {
-    if (AppendOperand(ex.stack[--ex.ptr]) < 0) return -1;
+  while (ex.nops > 0) {
+    if (Append(*ex.ops[--ex.nops]) < 0) return -1;
   }
   return 0;
 }

@@ -44,9 +44,12 @@ bool DeclarationDue(unsigned c) {
 int Scan() {
   int brackount = 0;
   unsigned count = 0;
+  ex.builtins = ex.signs = false;
   for (;;) {
     int tok = lex();
     ex.scanend = tok;
+    ex.builtins |= tok == TOK_BUILTIN;
+    ex.signs |= tok == TOK_ADDOP;
     if (tok == '(') ++brackount;
     if (tok == ')') --brackount;
     if (count == TOKLIST_SIZE) return error(E_TOO_COMPLEX);
@@ -68,8 +71,8 @@ int Scan() {
 void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1}; }
 
 // Builtins that may stand without an argument list.
-bool TakesDefaultArg(const TokenText& s) {
-  const BuiltinDef* b = FindBuiltin(s.c_str());
+bool TakesDefaultArg(const Entry& e) {
+  const BuiltinDef* b = FindBuiltin(e.text.c_str(), e.slot);
   return b && b->bare;
 }
 
@@ -85,7 +88,7 @@ constexpr unsigned G_VALUE = G_NUMBER | G_NUMVAR | G_STRING | G_STRVAR;
 constexpr unsigned G_CALL = G_BUILTIN | G_ARRFN;
 constexpr unsigned G_OPERAND_START = G_NONE | G_OPEN | G_COMMA | G_REL | G_ADD | G_MUL;
 
-unsigned GroupOf(unsigned c) {
+constexpr unsigned GroupOfClass(unsigned c) {
   switch (c) {
     case '(': return G_OPEN;
     case ')': return G_CLOSE;
@@ -98,9 +101,22 @@ unsigned GroupOf(unsigned c) {
     case TOK_STRVAR: return G_STRVAR;
     case TOK_BUILTIN: return G_BUILTIN;
     case TOK_NUMARRAY: case TOK_STRARRAY: case TOK_USERFN: return G_ARRFN;
-    default: return IsRelational(c) ? G_REL : G_OTHER;
+    default: return c == '=' || (c >= TOK_NE && c <= TOK_LE) ? G_REL : G_OTHER;
   }
 }
+
+// The groups of all token classes (0..TOK_LE), looked up once per entry.
+struct GroupTable {
+  unsigned short group[TOK_LE + 1];
+};
+constexpr GroupTable MakeGroupTable() {
+  GroupTable t{};
+  for (unsigned c = 0; c <= TOK_LE; ++c) t.group[c] = static_cast<unsigned short>(GroupOfClass(c));
+  return t;
+}
+constexpr GroupTable kGroups = MakeGroupTable();
+
+unsigned GroupOf(unsigned c) { return c <= TOK_LE ? kGroups.group[c] : static_cast<unsigned>(G_OTHER); }
 
 struct Rule {
   unsigned group;
@@ -177,9 +193,10 @@ int moveup(unsigned i) {
 
 // RND, DATE$, TIME$, TIMER, FREEFILE without "(" get the argument list (1).
 int makearg() {
+  if (!ex.builtins) return 0;
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
-    if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i].text)) continue;
+    if (e[i].cls != TOK_BUILTIN || e[i + 1].cls == '(' || !TakesDefaultArg(e[i])) continue;
     for (int k = 0; k < 3; ++k)
       if (moveup(i + 1) < 0) return -1;
     SetEntry(i + 1, "(", '(');
@@ -218,6 +235,7 @@ int ValidExpr() {
 
 // A sign first in the list, after "(" or after "," becomes 0+x or 0-x.
 int un2binop() {
+  if (!ex.signs) return 0;
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
     bool sign = e[i].cls == TOK_ADDOP && (e[i].text == "+" || e[i].text == "-");
@@ -258,11 +276,13 @@ int expr() {
   if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
   if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;
   int kind = post2in();
-  freemem();
   if (kind < 0) return EXPR_FAILED;
   // Concatenations call LEN in their length test, also inside a numeric result.
   bool needlen = kind == TOK_STRVAR || ex.concatdone;
-  if (needlen && libcode("LEN") < 0) return EXPR_FAILED;
+  if (needlen) {
+    ex.lenslot = LookupHint("LEN", ex.lenslot);
+    if (libcode("LEN", ex.lenslot) < 0) return EXPR_FAILED;
+  }
   return kind == TOK_STRVAR ? EXPR_STRING : EXPR_NUMERIC;
 }
 
@@ -274,7 +294,9 @@ void ResetExpr() {
   for (int i = 0; i < ex.ptr; ++i) ex.stack[i].text.clear();
   ex.ptr = 0;
   ex.lenin = ex.lenpost = 0;
+  ex.nops = 0;
   ex.concatdone = false;
   ex.tmpbufs = 1;
   ex.scanend = 0;
+  ex.lenslot = -1;
 }

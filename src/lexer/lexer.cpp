@@ -65,12 +65,12 @@ int ReservedName() {
 
 // A new identifier becomes a variable; a known one keeps its class. A
 // variable met for the second time gets its line as declaration mark.
-int ClassifyIdentifier() {
-  int slot = lookup(lexer.word);
+// `home` is the name's home slot when it is known, else -1; n its length.
+int ClassifyIdentifier(int n, int home) {
+  int slot = home >= 0 ? LookupAt(lexer.word, static_cast<size_t>(n), home) : lookup(lexer.word);
   if (slot < 0) {
     lexer.AlreadyDefined = 0;
-    size_t len = std::strlen(lexer.word);
-    int type = lexer.word[len - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
+    int type = lexer.word[n - 1] == '$' ? TOK_STRVAR : TOK_NUMVAR;
     if (type == TOK_NUMVAR && IsReservedName(lexer.word)) return ReservedName();
     slot = instal(lexer.word, type, 0);
     if (slot < 0) return error(E_SYMBOL_TABLE_FULL);
@@ -84,9 +84,27 @@ int ClassifyIdentifier() {
   return s.type;
 }
 
+// The name of *n characters in `word` in upper case, in place, and its home
+// slot, in one pass; "REM" ends a name that begins with it.
+int UpperHome(int* n) {
+  char* s = lexer.word;
+  NameHash h;
+  for (int i = 0; i < *n; ++i) {
+    if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+    h.add(static_cast<unsigned char>(s[i]));
+  }
+  if (*n > 3 && std::strncmp(s, "REM", 3) == 0) {
+    s[3] = '\0';
+    *n = 3;
+    return transformid(s);
+  }
+  return h.home();
+}
+
 int Identifier(int first) {
   int n = 0;
   lexer.word[n++] = static_cast<char>(first);
+  n += static_cast<int>(lexer.fin.TakeAlnum(lexer.word + n, static_cast<size_t>(MAX_STRING - n)));
   int c;
   while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c) || (classic.on && c == '_')) {
     if (n == MAX_STRING) {
@@ -104,12 +122,16 @@ int Identifier(int first) {
   lexer.word[n] = '\0';
   if (classic.on) n = ClassicMark(n);
   if (n > MAX_IDENT) return error(E_TOKEN_TOO_LARGE);
+  if (!classic.on) {
+    int home = UpperHome(&n);
+    return ClassifyIdentifier(n, home);
+  }
   word2upper(lexer.word);
   if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
   if (classic.on && ClassicElse()) return ':';
   if (classic.on)
     if (int arr = ClassicArrayName()) return arr;
-  return ClassifyIdentifier();
+  return ClassifyIdentifier(static_cast<int>(std::strlen(lexer.word)), -1);
 }
 
 // A number first on its line defines a label (or completes a forward one).

@@ -4,6 +4,7 @@
 #ifndef NOVIK_LEXER_H
 #define NOVIK_LEXER_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class Source {
     return c;
   }
   void unget(int c);  // EOF is ignored; anything else comes back next
+  // The letters and digits that come next, at most `room` of them, copied
+  // to `to` straight from the block read; as many as get() would have
+  // returned one by one. Returns how many, 0 while characters are pushed
+  // back or lines recorded (get() takes those) or at the end of the block.
+  size_t TakeAlnum(char* to, size_t room);
   // Keeping the text of the physical line being read (and of the one before)
   // for the diagnostics' source lines; off unless asked for.
   void RecordLines(bool on) { record_ = on; }
@@ -87,10 +93,28 @@ bool IsReservedName(const char* name);
 extern symbol symtab[SYMTAB_SIZE];
 void ResetSymbols();  // frees every slot
 int transformid(const char* word);
+// The home slot of a name, summed one character at a time as transformid
+// sums it, for a lexer that reads the name anyway.
+class NameHash {
+ public:
+  void add(unsigned char c) {
+    h_ = static_cast<uint16_t>(h_ + c * weight_);
+    weight_ = static_cast<uint16_t>(weight_ * 257);
+  }
+  int home() const;
+
+ private:
+  uint16_t h_ = 0, weight_ = 1;
+};
 int generatenewindex(int originalkey, int probenumber);
 int hash(const char* word);
 int instal(const char* word, int typ, int funid);
 int lookup(const char* word);
+// lookup() that tries `hint` first: a slot where the name was found before
+// (the lexer's `slot`), -1 when there is none.
+int LookupHint(const char* word, int hint);
+// lookup() of a name of `len` characters whose home slot is known.
+int LookupAt(const char* word, size_t len, int home);
 void init();  // frees every slot and installs the fixed vocabulary
 
 #endif  // NOVIK_LEXER_H

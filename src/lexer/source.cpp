@@ -63,6 +63,31 @@ bool Source::LineText(unsigned n, std::string* text, size_t* pos) {
   return true;
 }
 
+namespace {
+// The bytes of names: ASCII letters and digits.
+struct AlnumTable {
+  bool is[256];
+};
+constexpr AlnumTable MakeAlnumTable() {
+  AlnumTable t{};
+  for (int c = 0; c < 256; ++c) t.is[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  return t;
+}
+constexpr AlnumTable kAlnum = MakeAlnumTable();
+}  // namespace
+
+size_t Source::TakeAlnum(char* to, size_t room) {
+  if (!back_.empty() || record_) return 0;
+  size_t n = 0, most = std::min(room, end_ - pos_);
+  const unsigned char* from = buf_ + pos_;
+  while (n < most && kAlnum.is[from[n]]) {
+    to[n] = static_cast<char>(from[n]);
+    ++n;
+  }
+  pos_ += n;
+  return n;
+}
+
 void Source::unget(int c) {
   if (c != EOF) back_.push_back(static_cast<unsigned char>(c));
 }

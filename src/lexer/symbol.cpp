@@ -22,13 +22,14 @@ void ResetSymbols() {
 // a signed 16-bit value; the slot is |h| mod 2411 taken in a wider type.
 // The same sum is taken from first to last (character i weighs 257^i, all
 // modulo 2^16), in one pass without measuring the word first.
+int NameHash::home() const {
+  return static_cast<int>(std::labs(static_cast<long>(static_cast<int16_t>(h_))) % SYMTAB_SIZE);
+}
+
 int transformid(const char* word) {
-  uint16_t h = 0, weight = 1;
-  for (const char* p = word; *p; ++p) {
-    h = static_cast<uint16_t>(h + static_cast<unsigned char>(*p) * weight);
-    weight = static_cast<uint16_t>(weight * 257);
-  }
-  return static_cast<int>(std::labs(static_cast<long>(static_cast<int16_t>(h))) % SYMTAB_SIZE);
+  NameHash h;
+  for (const char* p = word; *p; ++p) h.add(static_cast<unsigned char>(*p));
+  return h.home();
 }
 
 int generatenewindex(int originalkey, int probenumber) {
@@ -42,6 +43,16 @@ bool Holds(int slot, const char* word) {
   return name != nullptr && name[0] == word[0] && std::strcmp(name, word) == 0;
 }
 bool Free(int slot) { return symtab[slot].name == nullptr; }
+
+// Holds() for a word of known length (no NUL inside): the comparison stops
+// at the first difference, so a shorter name is never read past its end.
+bool HoldsLen(int slot, const char* word, size_t len) {
+  const char* name = symtab[slot].name;
+  if (name == nullptr) return false;
+  for (size_t i = 0; i <= len; ++i)
+    if (name[i] != word[i]) return false;
+  return true;
+}
 }  // namespace
 
 // Slot where `word` is, or where it would go; -1 when the probes run out.
@@ -66,6 +77,22 @@ int instal(const char* word, int typ, int funid) {
   }
   symtab[slot].u.ival = funid;
   return slot;
+}
+
+int LookupHint(const char* word, int hint) {
+  if (hint >= 0 && hint < SYMTAB_SIZE && Holds(hint, word)) return hint;
+  return lookup(word);
+}
+
+int LookupAt(const char* word, size_t len, int home) {
+  if (Free(home)) return -1;
+  if (HoldsLen(home, word, len)) return home;
+  for (int i = 0; i <= MAX_PROBE; ++i) {
+    int slot = generatenewindex(home, i);
+    if (Free(slot)) return -1;
+    if (HoldsLen(slot, word, len)) return slot;
+  }
+  return -1;
 }
 
 int lookup(const char* word) {

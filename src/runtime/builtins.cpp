@@ -89,8 +89,8 @@ const BuiltinDef kBuiltinTable[] = {  // the declared size checks the count
 
 // The table installs each builtin with its id, so the slot of the name
 // usually leads to its row; a name that some other word holds is searched.
-const BuiltinDef* FindBuiltin(const char* name) {
-  int slot = lookup(name);
+const BuiltinDef* FindBuiltin(const char* name, int hint) {
+  int slot = LookupHint(name, hint);
   if (slot >= 0 && symtab[slot].type == TOK_BUILTIN) {
     int id = std::abs(symtab[slot].u.ival);
     if (id >= 1 && id <= BUILTIN_COUNT && std::strcmp(name, kBuiltinTable[id - 1].name) == 0) return &kBuiltinTable[id - 1];

@@ -180,8 +180,8 @@ int copycode(const char* s) {
 // The sign of a builtin's id records whether its code is in the program: it
 // turns positive on the first request, even when that request then fails, so
 // a missing entry is reported once.
-int libcode(const char* fn) {
-  int slot = lookup(fn);
+int libcode(const char* fn, int hint) {
+  int slot = LookupHint(fn, hint);
   if (slot >= 0 && std::strcmp(fn, "ABS") == 0 && slot == AbsSlot()) DropAbsMacro(slot);
   bool builtin = slot >= 0 && symtab[slot].type == TOK_BUILTIN && symtab[slot].u.ival >= -BUILTIN_COUNT;
   if (!builtin) return error(E_INVALID_BUILTIN);

@@ -22,9 +22,10 @@ struct HeaderCounts {
 extern HeaderCounts headers;
 void ResetRuntime();
 
-// The row of a builtin in kBuiltinTable, nullptr for another name.
-const BuiltinDef* FindBuiltin(const char* name);
-int libcode(const char* fn);
+// The row of a builtin in kBuiltinTable, nullptr for another name. `hint`
+// is the table slot where the name may be (see LookupHint), -1 if unknown.
+const BuiltinDef* FindBuiltin(const char* name, int hint = -1);
+int libcode(const char* fn, int hint = -1);
 int copycode(const char* s);
 void num2str(int i, char* s);
 // Name of the library file: LIB.DAT in the current folder when it is there,

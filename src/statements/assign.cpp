@@ -79,7 +79,7 @@ const char* StoreForm(char type) {
 
 // var = expr  |  array(sub [, sub]) = expr
 int asgn1() {
-  int slot = lookup(lexer.word);
+  int slot = LookupHint(lexer.word, lexer.slot);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
   char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (IsArray(cls) && arr2var() < 0) return -1;

@@ -98,14 +98,18 @@ size_t ConvertField(const char* s, size_t i, std::string& t, int* FmTyp) {
 // Emitted text.
 
 // A PRINT item's format: the USING field's, or the plain one.
-std::string ItemFormat(const PrintState& p, const char* plain) { return p.Formatted ? p.FmtStr_O : plain; }
+const char* ItemFormat(const PrintState& p, const char* plain) { return p.Formatted ? p.FmtStr_O.c_str() : plain; }
 
+// The lines of TestedWrite, with the item's arguments written in place.
 void EmitNumItem(const PrintState& p) {
-  TestedWrite(p.stream, "\"" + ItemFormat(p, " %f ") + "\",(double)(" + exprstr + ")", "PRINT");
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",(double)(%s))==EOF){", out.indent, p.stream.name, ItemFormat(p, " %f "),
+       exprstr);
+  PrintFailTail("PRINT");
 }
 
 void EmitStrItem(const PrintState& p) {
-  TestedWrite(p.stream, "\"" + ItemFormat(p, " %s") + "\",_tmp_", "PRINT");
+  emit(out.ftmp, "\n%sif(fprintf(%s,\"%s\",_tmp_)==EOF){", out.indent, p.stream.name, ItemFormat(p, " %s"));
+  PrintFailTail("PRINT");
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
 }
 
@@ -168,8 +172,8 @@ void TestedWrite(const Stream& stream, const std::string& args, const char* stmt
 }
 
 void PrintFailTail(const char* stmt) {
-  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");", out.indent, stmt, lexer.lincount);
-  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\n%s failed in Line-%u\");\n%s     exit(1);}", out.indent, stmt,
+       lexer.lincount, out.indent);
 }
 
 

@@ -37,7 +37,7 @@ const StatementDef kStatementTable[STATEMENT_COUNT] = {
 };
 
 int statement() {
-  int slot = lookup(lexer.word);
+  int slot = LookupHint(lexer.word, lexer.slot);
   if (slot < 0) return -1;
   int id = symtab[slot].u.ival;
   if (classic.on && id >= kClassicDefInt && id <= kClassicDefStr) return ClassicDefType(id);
