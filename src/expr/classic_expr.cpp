@@ -36,8 +36,6 @@ constexpr Level kClassicLevels[] = {
     {"=", 9},  {"!=", 9},  {"<", 9},   {"<=", 9},  {">", 9},   {">=", 9},   {"+", 10},  {"-", 10},
     {"MOD", 11}, {"\\", 12}, {"*", 13},  {"/", 13},  {"^", 14},
 };
-constexpr int kClassicNameLevel = 15;
-
 bool IsValueKind(unsigned k) { return IsString(k) || IsNumeric(k); }
 
 int PopNumber(Operand& x) {
@@ -114,13 +112,10 @@ int ClassicRanged(const std::string& op) {
 
 }  // namespace
 
-int ClassicPrecedence(const std::string& s) {
+int ClassicOperatorLevel(std::string_view s) {
   for (const Level& l : kClassicLevels)
     if (s == l.text) return l.level;
-  int slot = lookup(s.c_str());
-  if (slot >= 0 && IsCallable(symtab[slot].type)) return kClassicNameLevel;
-  error(E_ILLEGAL_OPERATOR);
-  throw FatalExit{1};
+  return -1;
 }
 
 int ClassicOperator(const std::string& s) {

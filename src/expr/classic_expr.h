@@ -5,6 +5,7 @@
 #define NOVIK_EXPR_CLASSIC_EXPR_H
 
 #include <string>
+#include <string_view>
 
 // Whether a token of class `cur` after one of class `prev` (outside any
 // parentheses) starts a new operand: a value after a complete value.
@@ -12,8 +13,10 @@ bool ClassicJuxtaposed(unsigned prev, unsigned cur);
 // The class of the token that ended the last expr().
 int ExprEndClass();
 
-// Precedence of an operator or name in classic mode.
-int ClassicPrecedence(const std::string& s);
+// Precedence of an operator in classic mode, -1 for another word; names
+// (builtins, FN functions, arrays) bind tighter than every operator.
+int ClassicOperatorLevel(std::string_view s);
+constexpr int kClassicNameLevel = 15;
 // The operators computed as GW-BASIC does: + - * / ^ within its range of
 // numbers, \, MOD and the bitwise ones on 16-bit integers; kNotClassic for
 // the other operators (and a leading sign), which keep their own emitters.

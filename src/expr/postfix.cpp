@@ -130,13 +130,22 @@ int ConvertEntry(const Entry& e) {
 
 }  // namespace
 
-int precedence(const std::string& s) {
-  if (classic.on) return ClassicPrecedence(s);
-  std::string_view v(s);
+namespace {
+
+int OperatorLevel(std::string_view s) {
+  if (classic.on) return ClassicOperatorLevel(s);
   for (const Precedence& p : kPrecedence)
-    if (v == p.text) return p.level;
+    if (s == p.text) return p.level;
+  return -1;
+}
+
+}  // namespace
+
+int precedence(const std::string& s) {
+  int level = OperatorLevel(s);
+  if (level >= 0) return level;
   int slot = lookup(s.c_str());
-  if (slot >= 0 && IsCallable(symtab[slot].type)) return kNameLevel;
+  if (slot >= 0 && IsCallable(symtab[slot].type)) return classic.on ? kClassicNameLevel : kNameLevel;
   error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }
