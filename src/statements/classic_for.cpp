@@ -24,16 +24,12 @@
 #include "runtime/classic.h"
 #include "statements/statements.h"
 
-namespace {
-
-bool AllDigits(const std::string& s) {
+bool ClassicDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
-
-}  // namespace
 
 bool ClassicConstant(const std::string& text, double* v) {
   std::string t = text;
@@ -94,14 +90,14 @@ std::string ClassicForLoop(const std::string& i, const std::string& start, const
   bool from_known = ClassicConstant(start, &from), to_known = ClassicConstant(end, &to_value);
   bool by_known = ClassicConstant(step, &by_value);
   exact_steps = from_known && by_known && from == std::floor(from) && by_value == std::floor(by_value);
-  std::string to = AllDigits(end) ? end : "GwTo" + std::to_string(k) + "_";
+  std::string to = ClassicDigits(end) ? end : "GwTo" + std::to_string(k) + "_";
   if (to != end) {
     emit(out.fout, "\ndouble %s;", to.c_str());
     Line(to + " = " + (checks.on && !by_known ? CheckedNumber("(" + end + ")", line) : end) + ";");
   }
-  std::string by = AllDigits(step) ? step : "GwBy" + std::to_string(k) + "_";
-  if (step.compare(0, 2, "0-") == 0 && AllDigits(step.substr(2))) by = "-" + step.substr(2);
-  if (step[0] == '-' && AllDigits(step.substr(1))) by = step;
+  std::string by = ClassicDigits(step) ? step : "GwBy" + std::to_string(k) + "_";
+  if (step.compare(0, 2, "0-") == 0 && ClassicDigits(step.substr(2))) by = "-" + step.substr(2);
+  if (step[0] == '-' && ClassicDigits(step.substr(1))) by = step;
   if (by[0] == 'G') {
     emit(out.fout, "\ndouble %s;", by.c_str());
     Line(by + " = " + (checks.on && !by_known ? CheckedNumber("(" + step + ")", line) : step) + ";");

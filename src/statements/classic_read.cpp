@@ -109,10 +109,7 @@ void GwRestore_(long n)
 // The line number of the line being read, for the C text ("0" without one).
 std::string LineNumber() {
   const char* label = ClassicLabelOf(lexer.lincount);
-  if (!label || !*label) return "0";
-  for (const char* p = label; *p; ++p)
-    if (*p < '0' || *p > '9') return "0";
-  return label;
+  return label && ClassicDigits(label) ? label : "0";
 }
 
 // A DATA item without quotes ends before the blanks that precede its end.
@@ -168,8 +165,7 @@ void ClassicReadNumber(const char* target, bool integer) {
 void ClassicReadString(const char* target) { emit(out.ftmp, "\n%s strcpy(%s, GwRead_());", out.indent, target); }
 
 int ClassicRestoreTarget() {
-  for (const char* p = lexer.word; *p; ++p)
-    if (*p < '0' || *p > '9') return error(E_LABEL_EXPECTED);
+  if (!ClassicDigits(lexer.word)) return error(E_LABEL_EXPECTED);
   restores.emplace_back(lexer.word, lexer.lincount);
   return 0;
 }

@@ -6,6 +6,7 @@
 #define NOVIK_STATEMENTS_H
 
 #include <string>
+#include <string_view>
 
 #include "novik.h"
 
@@ -153,6 +154,8 @@ void ClassicNextName(const std::string& index);
 // writes before the loop's closing brace ("" for nothing).
 std::string ClassicForLoop(const std::string& index, const std::string& start, const std::string& end,
                            const std::string& step);
+// Whether s is a whole number written in digits only (a line number).
+bool ClassicDigits(std::string_view s);
 // Whether a C text is a numeric constant (2, .5, -2 or 0-2 for a negative
 // one); its value in *v.
 bool ClassicConstant(const std::string& text, double* v);
