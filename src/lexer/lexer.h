@@ -69,6 +69,7 @@ extern LexState lexer;
 void ResetLexer();
 
 void ungetw(const char* s);  // push a whole text back onto the source
+void ungetstr(const char* s);  // push a string literal back, quotes and all
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();

@@ -92,12 +92,25 @@ void Source::unget(int c) {
   if (c != EOF) back_.push_back(static_cast<unsigned char>(c));
 }
 
-// Pushes s back so that its characters are read again in their order.
+namespace {
+void UngetText(const char* s, size_t n) {
+  for (size_t i = n; i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
+}
+}  // namespace
+
+// Pushes the word s back so that its characters are read again in their order.
 // A classic array name ("A(") goes back without its "(", which is still unread.
 void ungetw(const char* s) {
   size_t n = std::strlen(s);
   if (n > 1 && s[n - 1] == '(') --n;
-  for (size_t i = n; i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
+  UngetText(s, n);
+}
+
+// Pushes the string literal s back with its quotes, every character as it is.
+void ungetstr(const char* s) {
+  ungetch('"');
+  UngetText(s, std::strlen(s));
+  ungetch('"');
 }
 
 void ungetch(int c) { lexer.fin.unget(c); }

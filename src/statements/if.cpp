@@ -68,9 +68,10 @@ void RereadToken(int tok) {
       symtab[slot].name = nullptr;
     }
   }
-  if (tok == TOK_STRING) ungetch('"');
-  ungetw(lexer.word);
-  if (tok == TOK_STRING) ungetch('"');
+  if (tok == TOK_STRING)
+    ungetstr(lexer.word);
+  else
+    ungetw(lexer.word);
 }
 
 // One token of a single-line IF's statement list. Returns 1 when the list

@@ -106,9 +106,7 @@ void PushToken(int tok) {
   if (tok == 0) {
     ungetch(0);  // the end of input reads as 0 again
   } else if (tok == TOK_STRING) {
-    ungetch('"');
-    ungetw(lexer.word);
-    ungetch('"');
+    ungetstr(lexer.word);
   } else {
     ungetw(lexer.word);
   }
