@@ -201,6 +201,18 @@ TEST(NovikRun, UsageAndMissingSource) {
   EXPECT_EQ(r.out, "");
 }
 
+// --explain reaches the translator: the source line and the caret come under
+// the report (a pipe gets the bare report lines without it).
+TEST(NovikRun, ExplainIsPassedOn) {
+  TempDir dir;
+  dir.write("bad.bas", "PRINT 1 +\n");
+  RunResult r = RunIn(dir.path(), RunnerCommand("--explain bad.bas"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Line-1:Error:Expression incomplete\n    PRINT 1 +\n             ^"), std::string::npos) << r.err;
+  RunResult plain = RunIn(dir.path(), RunnerCommand("bad.bas"));
+  EXPECT_EQ(plain.err.find("    PRINT 1 +"), std::string::npos) << plain.err;
+}
+
 TEST(NovikRun, CompilerChosenByCC) {
   if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
   TempDir dir;

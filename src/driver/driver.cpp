@@ -29,6 +29,7 @@ namespace {
 
 struct FileNames {
   std::string source, objfile;
+  std::string shown;     // the source's name in the C file (the argument, or <stdin>)
   std::string linefile;  // with -g: the BASIC file's name in the #line directives
 };
 
@@ -42,6 +43,7 @@ FileNames DeriveNames(const char* arg) {
   std::string stem = OutputStem(arg, &has_point);
   if (!has_point) f.source += ".bas";
   f.objfile = stem + "c";
+  f.shown = f.source;
   return f;
 }
 
@@ -60,20 +62,27 @@ bool SourceWouldBeLost(const FileNames& f) {
   return true;
 }
 
+// Where the banner, the usage text and the summary go: the standard output,
+// or the standard error when the C goes to the standard output; nowhere for
+// the banner and summary with -q.
+FILE* info = stdout;
+bool quiet = false;
+
 void Banner() {
-  std::printf("\n***********************************************");
-  std::printf("\nNOVIK : Basic Language to C Language Translator");
-  std::printf("\n          Version 1.0");
-  std::printf("\n   Structured BASIC in, portable C out");
-  std::printf("\n   Written by the NOVIK developers");
-  std::printf("\n***********************************************");
+  if (quiet) return;
+  std::fprintf(info, "\n***********************************************");
+  std::fprintf(info, "\nNOVIK : Basic Language to C Language Translator");
+  std::fprintf(info, "\n          Version 1.0");
+  std::fprintf(info, "\n   Structured BASIC in, portable C out");
+  std::fprintf(info, "\n   Written by the NOVIK developers");
+  std::fprintf(info, "\n***********************************************");
 }
 
 void Usage() {
-  std::printf("\nUsage: %s file [option]\n\n", "NOVIK");
-  std::printf("        Where file - Basic source file\n");
-  std::printf("        option: -x - Exclude Source Line Number Info\n");
-  std::printf("        On output - the translated file.c will be produced\n");
+  std::fprintf(info, "\nUsage: %s file [option]\n\n", "NOVIK");
+  std::fprintf(info, "        Where file - Basic source file\n");
+  std::fprintf(info, "        option: -x - Exclude Source Line Number Info\n");
+  std::fprintf(info, "        On output - the translated file.c will be produced\n");
 }
 
 // The source name inside a C comment: "*/" would end the comment early.
@@ -165,9 +174,10 @@ void Abandon(CFile& c, const FileNames& f) {
 }
 
 void Summary() {
-  std::printf("\n%u line(s) processed", lexer.lincount);
-  std::printf("\n%u  error(s) found", diag.errcount);
-  std::printf("\n%u warning(s) issued\n", diag.wrncount);
+  if (quiet) return;
+  std::fprintf(info, "\n%u line(s) processed", lexer.lincount);
+  std::fprintf(info, "\n%u  error(s) found", diag.errcount);
+  std::fprintf(info, "\n%u warning(s) issued\n", diag.wrncount);
 }
 
 bool IsDirectory(const std::string& name) {
@@ -239,7 +249,7 @@ int Translate(const FileNames& f, CFile& c) {
   BigBuffer(c.stream());
   out.fout = DeclarationStream(f, c);
   OpenWorkStreams(f.objfile);
-  Prologue(f.source);
+  Prologue(f.shown);
   MainHead();
   xlatline();
   EmitCodeMark(out.ftmp);
@@ -294,16 +304,36 @@ void ResetState() {
   ResetClassic();
 }
 
-int novik_main(int argc, char** argv) {
-  ResetState();
-  init();
-  Options opts = ParseOptions(argc, argv);
-  if (opts.action != Options::kTranslate) return ShowInfo(opts);
-  Banner();
-  if (argc < 2) {
-    Usage();
-    return 1;
+namespace {
+
+// The names of the run's files: the source and the C file as the command
+// line gives them, or in the run's private folder for the standard input and
+// output. Reports a failure itself (false).
+bool ChooseNames(const Options& opts, TempFolder& work, FileNames& f) {
+  bool from_stdin = opts.file == "-";
+  bool to_stdout = opts.output == "-" || (from_stdin && opts.output.empty());
+  if ((from_stdin || to_stdout) && !work.Make()) {
+    ReportCantOpen("a temporary folder", errno);
+    return false;
   }
+  f = DeriveNames(opts.file.c_str());
+  if (from_stdin) {
+    f.source = work.file("stdin.bas");
+    f.shown = "<stdin>";
+    if (int err = CopyToFile(stdin, f.source)) {
+      ReportCantOpen("the standard input", err);
+      return false;
+    }
+  }
+  if (to_stdout)
+    f.objfile = work.file("out.c");
+  else if (!opts.output.empty())
+    f.objfile = opts.output;
+  f.linefile = opts.line_file.empty() ? f.shown : opts.line_file;
+  return true;
+}
+
+void ApplyOptions(const Options& opts) {
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
   checks.on = opts.checks;
@@ -313,15 +343,49 @@ int novik_main(int argc, char** argv) {
   }
   diag.explain = opts.explain || isatty(2);
   lexer.fin.RecordLines(diag.explain);
-  FileNames f = DeriveNames(argv[1]);
-  f.linefile = opts.line_file.empty() ? f.source : opts.line_file;
+}
+
+// A translation bound for the standard output is copied there once it is
+// whole; a failed one writes nothing there.
+int ToStandardOutput(const Options& opts, const FileNames& f, int status) {
+  bool to_stdout = opts.output == "-" || (opts.file == "-" && opts.output.empty());
+  if (!to_stdout || status != 0) return status;
+  if (int err = CopyFromFile(f.objfile, stdout)) {
+    ReportCantOpen("the standard output", err);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int novik_main(int argc, char** argv) {
+  ResetState();
+  init();
+  Options opts = ParseOptions(argc, argv);
+  if (opts.action == Options::kUsageError) return 1;
+  if (opts.action != Options::kTranslate) return ShowInfo(opts);
+  bool to_stdout = opts.output == "-" || (opts.file == "-" && opts.output.empty());
+  info = to_stdout ? stderr : stdout;
+  quiet = opts.quiet;
+  Banner();
+  if (!opts.has_file) {
+    Usage();
+    return 1;
+  }
+  ApplyOptions(opts);
+  TempFolder work;
+  FileNames f;
+  if (!ChooseNames(opts, work, f)) return 1;
   if (SourceWouldBeLost(f)) return 1;
   SignalGuard guard;
   CFile c;
+  int status;
   try {
-    return Translate(f, c);
+    status = Translate(f, c);
   } catch (const FatalExit& e) {
     Abandon(c, f);
-    return e.status;
+    status = e.status;
   }
+  return ToStandardOutput(opts, f, status);
 }

@@ -11,21 +11,30 @@ int xlatline();
 int cleanup();
 int combine(const char* filobj, const char* filtmp, const char* filfun);
 
-// Command line (src/driver/options.cpp). "novik file [-x] [option...]":
-// -x counts only as the second argument; later arguments are looked up in
-// the option table, an unknown one is reported on stderr and skipped. -h,
-// --help, -V and --version count only as the sole argument. A new option is
-// one field here and one row of the table (a row whose name ends in "="
-// takes the rest of the argument as its text).
+// Command line (src/driver/options.cpp): "novik [option...] file [option...]".
+// The file is the one argument that is not an option ("-" for the standard
+// input); "--" ends the options. Options come from the option table and may
+// stand before or after the file; an unknown one, and any word after the
+// file that is not an option, is reported on stderr and skipped. The first
+// argument always counts as the file unless it is a table option, so that
+// "novik -h prog.bas" still names the file -h.bas; and -x after an unknown
+// word is ignored, as it always was. -h, --help, -V and
+// --version count only as the sole argument. A new option is one field here
+// and one row of the table (a row whose name ends in "=" takes the rest of
+// the argument as its text; a row with `takes_next` takes the next argument).
 struct Options {
-  enum Action { kTranslate, kHelp, kVersion };
+  enum Action { kTranslate, kHelp, kVersion, kUsageError };
   Action action = kTranslate;
+  std::string file;               // the BASIC file as given ("-": the standard input)
+  bool has_file = false;
   bool no_line_comments = false;  // -x
   bool line_directives = false;   // -g: #line directives to the BASIC lines
   bool explain = false;           // --explain: source line, caret and hint under each error
   bool checks = false;            // -c: the program checks subscripts and conversions at run time
   bool classic = false;           // --classic: classic line-numbered BASIC, run and printed as GW-BASIC does
+  bool quiet = false;             // -q: no banner and no summary
   std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
+  std::string output;             // -o FILE: where the C goes ("-": the standard output)
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options
 int ShowInfo(const Options& opts);            // help or version on stdout; 0

@@ -15,6 +15,9 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <cstdlib>
+
+#include <dirent.h>
 
 namespace {
 
@@ -231,4 +234,55 @@ void RemoveEarlierTranslation(const std::string& name) {
               std::memcmp(head, kOwnStart, sizeof head) == 0;
   close(fd);
   if (ours) unlink(name.c_str());
+}
+
+TempFolder::~TempFolder() {
+  if (path_.empty()) return;
+  if (DIR* d = opendir(path_.c_str())) {
+    while (const dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) unlink(file(e->d_name).c_str());
+    closedir(d);
+  }
+  rmdir(path_.c_str());
+}
+
+bool TempFolder::Make() {
+  const char* base = std::getenv("TMPDIR");
+  std::string templ = std::string(base && *base ? base : "/tmp") + "/novik-XXXXXX";
+  if (!mkdtemp(&templ[0])) return false;
+  path_ = templ;
+  return true;
+}
+
+int CopyToFile(FILE* from, const std::string& name) {
+  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  FILE* to = fdopen(fd, "wb");
+  if (!to) {
+    int err = errno;
+    close(fd);
+    return err;
+  }
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, from)) > 0)
+    if (std::fwrite(buf, 1, n, to) != n) break;
+  int err = std::ferror(from) ? EIO : 0;
+  if (std::ferror(to) && err == 0) err = errno ? errno : EIO;
+  if (std::fclose(to) != 0 && err == 0) err = errno;
+  return err;
+}
+
+int CopyFromFile(const std::string& name, FILE* to) {
+  FILE* from = std::fopen(name.c_str(), "rb");
+  if (!from) return errno;
+  char buf[65536];
+  size_t n;
+  int err = 0;
+  while (err == 0 && (n = std::fread(buf, 1, sizeof buf, from)) > 0)
+    if (std::fwrite(buf, 1, n, to) != n) err = errno ? errno : EIO;
+  if (err == 0 && std::ferror(from)) err = EIO;
+  std::fclose(from);
+  if (std::fflush(to) != 0 && err == 0) err = errno ? errno : EIO;
+  return err;
 }

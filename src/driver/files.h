@@ -63,4 +63,28 @@ class CFile {
 // translator's files start). Any other file there is the user's and stays.
 void RemoveEarlierTranslation(const std::string& name);
 
+// A private folder of the run's own under $TMPDIR (or /tmp), for a source
+// read from the standard input and a C file bound for the standard output;
+// removed with what it holds when the object dies.
+class TempFolder {
+ public:
+  TempFolder() = default;
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  bool Make();  // false with errno set when no folder can be made
+  const std::string& path() const { return path_; }
+  std::string file(const char* name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Copies a whole stream into the file `name` (created, mode 0600). Returns 0
+// or the system's reason.
+int CopyToFile(FILE* from, const std::string& name);
+// Copies the file `name` onto the stream and flushes it. Returns 0 or the
+// system's reason.
+int CopyFromFile(const std::string& name, FILE* to);
+
 #endif

@@ -1,8 +1,8 @@
-// The translator's command line: "novik file [-x] [option...]". The option
-// table below is the one list of what the command accepts after the file;
-// the help text is written from it. -x keeps its fixed place as the second
-// argument; -h/--help and -V/--version are recognised only when they are the
-// sole argument, so that every other command line means what it always has.
+// The translator's command line: "novik [option...] file [option...]". The
+// option table below is the one list of what the command accepts; the help
+// text is written from it. -h/--help and -V/--version are recognised only
+// when they are the sole argument, so that every other command line means
+// what it always has.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,53 +18,71 @@ namespace {
 struct OptionRow {
   const char* name;
   bool Options::*flag;
-  bool second_only;  // counts only as the argument right after the file
   const char* help;
-  std::string Options::*text = nullptr;  // set from "name=TEXT" instead of a flag
+  std::string Options::*text = nullptr;  // set from "name=TEXT", or from the next argument
+  bool takes_next = false;               // the text is the next argument ("-o FILE")
 };
 
-// One row per option given after the file.
 const OptionRow kOptionTable[] = {
-    {"-x", &Options::no_line_comments, true, "leave out the /* Line = n */ comments (second argument only)"},
-    {"-g", &Options::line_directives, false, "write #line directives: compiler, debugger and sanitizers name file.bas lines"},
-    {"--line-file=", nullptr, false, "with -g: the BASIC file's name in the #line directives (PATH)",
+    {"-x", &Options::no_line_comments, "leave out the /* Line = n */ comments"},
+    {"-g", &Options::line_directives, "write #line directives: compiler, debugger and sanitizers name file.bas lines"},
+    {"--line-file=", nullptr, "with -g: the BASIC file's name in the #line directives (PATH)",
      &Options::line_file},
-    {"--explain", &Options::explain, false, "show the source line, a caret and a hint under each error"},
-    {"-c", &Options::checks, false, "the program checks subscripts and number conversions at run time"},
-    {"--classic", &Options::classic, false, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
+    {"--explain", &Options::explain, "show the source line, a caret and a hint under each error"},
+    {"-c", &Options::checks, "the program checks subscripts and number conversions at run time"},
+    {"--classic", &Options::classic, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
+    {"-o", nullptr, "write the C to FILE instead of file.c (\"-\": the standard output)", &Options::output, true},
+    {"-q", &Options::quiet, "quiet: no banner and no summary"},
 };
 
 const OptionRow* FindOption(const char* arg) {
   for (const OptionRow& row : kOptionTable) {
-    if (row.text != nullptr && std::strncmp(row.name, arg, std::strlen(row.name)) == 0) return &row;
+    bool prefix = row.text != nullptr && !row.takes_next;
+    if (prefix && std::strncmp(row.name, arg, std::strlen(row.name)) == 0) return &row;
     if (std::strcmp(row.name, arg) == 0) return &row;
   }
   return nullptr;
 }
 
-// Sets what a row stands for from its argument.
-void Take(const OptionRow& row, const char* arg, Options& opts) {
-  if (row.text != nullptr)
-    opts.*(row.text) = arg + std::strlen(row.name);
-  else
-    opts.*(row.flag) = true;
-}
-
 bool IsHelp(const char* a) { return std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0; }
 bool IsVersion(const char* a) { return std::strcmp(a, "-V") == 0 || std::strcmp(a, "--version") == 0; }
 
-// Arguments from the third on: any table row that may stand there is taken.
-void ParseLater(int argc, char** argv, Options& opts) {
-  for (int i = 3; i < argc; ++i) {
-    const OptionRow* row = FindOption(argv[i]);
-    if (row != nullptr && !row->second_only) {
-      Take(*row, argv[i], opts);
-    } else if (row != nullptr) {
-      std::fprintf(stderr, "novik: %s counts only as the second argument; ignored\n", argv[i]);
-    } else {
-      std::fprintf(stderr, "novik: unknown option %s ignored\n", argv[i]);
+// An unknown word also makes a later -x ignored: "novik file word -x" has
+// always kept the source comments, and still does.
+bool unknown_seen = false;
+
+void Ignored(const char* arg) {
+  std::fprintf(stderr, "novik: unknown option %s ignored\n", arg);
+  unknown_seen = true;
+}
+
+// Sets what a row stands for from argv[i]; returns the index of the last
+// argument used (i, or i + 1 for a row that takes the next one).
+int Take(const OptionRow& row, int i, int argc, char** argv, Options& opts) {
+  if (row.takes_next) {
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "novik: %s needs a file name\n", row.name);
+      opts.action = Options::kUsageError;
+      return i;
     }
+    opts.*(row.text) = argv[i + 1];
+    return i + 1;
   }
+  if (row.text != nullptr)
+    opts.*(row.text) = argv[i] + std::strlen(row.name);
+  else
+    opts.*(row.flag) = true;
+  return i;
+}
+
+// A word that is no option: the file when there is none yet, else reported.
+void TakeWord(const char* arg, Options& opts) {
+  if (opts.has_file) {
+    Ignored(arg);
+    return;
+  }
+  opts.file = arg;
+  opts.has_file = true;
 }
 
 }  // namespace
@@ -73,13 +91,24 @@ Options ParseOptions(int argc, char** argv) {
   Options opts;
   if (argc == 2 && IsHelp(argv[1])) opts.action = Options::kHelp;
   if (argc == 2 && IsVersion(argv[1])) opts.action = Options::kVersion;
-  if (argc < 3) return opts;
-  const OptionRow* row = FindOption(argv[2]);
-  if (row != nullptr)
-    Take(*row, argv[2], opts);
-  else
-    std::fprintf(stderr, "novik: unknown option %s ignored\n", argv[2]);
-  ParseLater(argc, argv, opts);
+  if (opts.action != Options::kTranslate) return opts;
+  bool options_end = false;
+  unknown_seen = false;
+  for (int i = 1; i < argc && opts.action == Options::kTranslate; ++i) {
+    const char* arg = argv[i];
+    const OptionRow* row = options_end ? nullptr : FindOption(arg);
+    if (row != nullptr && row->flag == &Options::no_line_comments && unknown_seen) {
+      std::fprintf(stderr, "novik: %s counts only as the second argument; ignored\n", arg);
+    } else if (row != nullptr) {
+      i = Take(*row, i, argc, argv, opts);
+    } else if (!options_end && std::strcmp(arg, "--") == 0) {
+      options_end = true;
+    } else if (options_end || i == 1 || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
+      TakeWord(arg, opts);
+    } else {
+      Ignored(arg);
+    }
+  }
   return opts;
 }
 
@@ -89,14 +118,22 @@ int ShowInfo(const Options& opts) {
     return 0;
   }
   std::printf("Usage: novik file [-x] [option...]\n"
+              "       novik [option...] [--] file [option...]\n"
               "       novik -h | --help | -V | --version\n\n"
               "Translates the BASIC program in file (file.bas when the name has no \".\")\n"
-              "into a C89 file named up to the first \".\" of file, followed by \"c\".\n\n");
-  for (const OptionRow& row : kOptionTable)
-    std::printf("  %-18s%s\n", row.text ? (std::string(row.name) + "PATH").c_str() : row.name, row.help);
+              "into a C89 file named up to the first \".\" of file, followed by \"c\".\n"
+              "A file \"-\" is the standard input; its C goes to the standard output\n"
+              "(unless -o names a file), and the banner and summary to stderr.\n\n");
+  for (const OptionRow& row : kOptionTable) {
+    std::string name = row.name;
+    if (row.text != nullptr) name += row.takes_next ? " FILE" : "PATH";
+    std::printf("  %-18s%s\n", name.c_str(), row.help);
+  }
+  std::printf("  %-18s%s\n", "--", "ends the options (for a file name that starts with -)");
   std::printf("  %-18s%s\n", "-h, --help", "show this help and exit (sole argument)");
   std::printf("  %-18s%s\n", "-V, --version", "show the version and exit (sole argument)");
-  std::printf("\nOther options after the file are reported on stderr and ignored.\n"
+  std::printf("\nOptions may stand before or after the file. Other options, and further\n"
+              "words after the file, are reported on stderr and ignored.\n"
               "LIB.DAT is read from the current folder, else from $NOVIK_LIB, else from\n"
               "share/novik/LIB.DAT of the installation. Compile the C with\n"
               "  cc -std=c89 -D_XOPEN_SOURCE=600 -I <prefix>/share/novik/include -o prog prog.c -lm\n"
