@@ -277,6 +277,45 @@ TEST_F(Toolchain, CMakeProjectOutsideTheTree) {
   EXPECT_NE((bad.out + bad.err).find("Line-1:Error:Label Expected"), std::string::npos) << bad.out << bad.err;
 }
 
+// novik_add_executable writes C99 by default, the project's CMAKE_C_STANDARD
+// when it is newer, and C89 on request; each builds under -Wall -Wextra
+// -Werror (the C89 text only without -Werror).
+TEST_F(Toolchain, CMakeStandardsUnderWerror) {
+  if (!HaveCommand("make")) GTEST_SKIP() << "make is not installed";
+  struct Row {
+    const char* project;  // what the CMakeLists.txt adds after project()
+    const char* call;     // the arguments after the source
+    const char* flags;    // CMAKE_C_FLAGS
+    const char* option;   // the translator option in the C file's build rule
+  };
+  const Row rows[] = {
+      {"", "", "-Wall -Wextra -Werror", "--std=c99"},
+      {"set(CMAKE_C_STANDARD 11)\n", "", "-Wall -Wextra -pedantic -Werror", "--std=c11"},
+      {"", "C_STANDARD 17 OPTIONS -c", "-Wall -Wextra -Werror", "--std=c17"},
+      {"", "C_STANDARD 90", "-w", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.project) + row.call);
+    TempDir proj;
+    proj.write("CMakeLists.txt", std::string("cmake_minimum_required(VERSION 3.16)\nproject(week LANGUAGES C)\n") +
+                                     row.project + "find_package(NOVIK 1.0 REQUIRED)\nnovik_add_executable(week week.bas " +
+                                     row.call + ")\n");
+    proj.write("week.bas", kWeek1);
+    std::string cmake = Env() + ShellQuote(NOVIK_CMAKE);
+    RunResult conf = RunIn(proj.path(), cmake + " -S . -B build -G 'Unix Makefiles' -DCMAKE_PREFIX_PATH=" +
+                                            ShellQuote(prefix_->path()) + " '-DCMAKE_C_FLAGS=" + row.flags + "'");
+    ASSERT_EQ(conf.status, 0) << conf.out << conf.err;
+    RunResult b = RunIn(proj.path(), cmake + " --build build -- VERBOSE=1");
+    ASSERT_EQ(b.status, 0) << b.out << b.err;
+    if (*row.option) {
+      EXPECT_NE(b.out.find(row.option), std::string::npos) << b.out;
+    } else {
+      EXPECT_EQ(b.out.find("--std="), std::string::npos) << b.out;
+    }
+    EXPECT_EQ(RunIn(proj.path(), "build/week").out, kWeek1Out);
+  }
+}
+
 // The Makefile of docs/BUILDING.md, taken from the document itself.
 std::string DocumentedMakefile() {
   std::ifstream in(std::string(NOVIK_SOURCE_DIR) + "/docs/BUILDING.md");

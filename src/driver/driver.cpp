@@ -16,6 +16,7 @@
 #include "driver/driver.h"
 #include "driver/files.h"
 #include "driver/linedir.h"
+#include "driver/modern.h"
 #include "emit/emit.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
@@ -157,9 +158,12 @@ void OpenWorkStreams(const std::string& cfile) {
   }
 }
 
-// With -g the declarations went to a work stream of their own.
+// With --std: the C is rewritten for that standard (modern.h).
+bool modern = false;
+
+// With -g or --std the declarations went to a work stream of their own.
 void CloseDeclarationStream() {
-  if (out.LineMarks && out.fout) std::fclose(out.fout);
+  if ((out.LineMarks || modern) && out.fout) std::fclose(out.fout);
   out.fout = nullptr;
 }
 
@@ -219,19 +223,30 @@ bool Assemble(const FileNames& f) {
   return err == 0;
 }
 
-// With -g the C text is assembled in a work stream of its own first; this
-// copies it into the C file with the line marks made #line directives.
-bool WriteWithDirectives(const FileNames& f, CFile& c) {
+// With -g or --std the C text is assembled in a work stream of its own
+// first; this copies it into the C file, rewritten for the standard chosen
+// and with the line marks made #line directives.
+bool WriteFinalText(const FileNames& f, CFile& c) {
   int err = StreamError(out.fout);
-  if (err == 0) err = WriteLineDirectives(out.fout, c.stream(), f.linefile, f.objfile);
+  FILE* text = out.fout;
+  FILE* rewritten = nullptr;
+  if (err == 0 && modern) {
+    rewritten = out.LineMarks ? OpenWorkStream(f.objfile) : c.stream();
+    if (!rewritten) err = errno;
+    if (err == 0) err = WriteModernC(text, rewritten);
+    if (err == 0) err = StreamError(rewritten);
+    text = rewritten;
+  }
+  if (err == 0 && out.LineMarks) err = WriteLineDirectives(text, c.stream(), f.linefile, f.objfile);
+  if (rewritten && rewritten != c.stream()) std::fclose(rewritten);
   if (err != 0) ReportCantOpen(f.objfile, err);
   return err == 0;
 }
 
 // The stream the prologue and declarations go to: the C file itself, or with
-// -g a work stream that WriteWithDirectives() copies.
+// -g or --std a work stream that WriteFinalText() copies.
 FILE* DeclarationStream(const FileNames& f, CFile& c) {
-  if (!out.LineMarks) return c.stream();
+  if (!out.LineMarks && !modern) return c.stream();
   FILE* work = OpenWorkStream(f.objfile);
   if (!work) {
     ReportCantOpen(f.objfile, errno);
@@ -260,7 +275,7 @@ int Translate(const FileNames& f, CFile& c) {
   lexer.fin.close();
   if (diag.errcount == 0) cleanup();
   if (diag.errcount == 0 && !Assemble(f)) throw FatalExit{1};
-  if (diag.errcount == 0 && out.LineMarks && !WriteWithDirectives(f, c)) throw FatalExit{1};
+  if (diag.errcount == 0 && (out.LineMarks || modern) && !WriteFinalText(f, c)) throw FatalExit{1};
   if (diag.errcount == 0 && !c.Commit()) {
     RemoveEarlierTranslation(f.objfile);
     throw FatalExit{1};
@@ -334,6 +349,7 @@ bool ChooseNames(const Options& opts, TempFolder& work, FileNames& f) {
 }
 
 void ApplyOptions(const Options& opts) {
+  modern = !opts.standard.empty();
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
   checks.on = opts.checks;
@@ -365,6 +381,10 @@ int novik_main(int argc, char** argv) {
   Options opts = ParseOptions(argc, argv);
   if (opts.action == Options::kUsageError) return 1;
   if (opts.action != Options::kTranslate) return ShowInfo(opts);
+  if (opts.standard_given && !KnownStandard(opts.standard)) {
+    std::fprintf(stderr, "novik: --std=%s: the standards are c99, c11, c17 and c23\n", opts.standard.c_str());
+    return 1;
+  }
   bool to_stdout = opts.output == "-" || (opts.file == "-" && opts.output.empty());
   info = to_stdout ? stderr : stdout;
   quiet = opts.quiet;

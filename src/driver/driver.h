@@ -35,6 +35,8 @@ struct Options {
   bool quiet = false;             // -q: no banner and no summary
   std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
   std::string output;             // -o FILE: where the C goes ("-": the standard output)
+  std::string standard;           // --std=c99|c11|c17|c23: C for that standard instead of C89
+  bool standard_given = false;    // --std= was given (perhaps with nothing after it)
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options
 int ShowInfo(const Options& opts);            // help or version on stdout; 0

@@ -33,6 +33,8 @@ const OptionRow kOptionTable[] = {
     {"--classic", &Options::classic, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
     {"-o", nullptr, "write the C to FILE instead of file.c (\"-\": the standard output)", &Options::output, true},
     {"-q", &Options::quiet, "quiet: no banner and no summary"},
+    {"--std=", nullptr, "C for a newer standard (c99, c11, c17 or c23): prototypes, int main",
+     &Options::standard},
 };
 
 const OptionRow* FindOption(const char* arg) {
@@ -68,6 +70,7 @@ int Take(const OptionRow& row, int i, int argc, char** argv, Options& opts) {
     opts.*(row.text) = argv[i + 1];
     return i + 1;
   }
+  if (row.text == &Options::standard) opts.standard_given = true;
   if (row.text != nullptr)
     opts.*(row.text) = argv[i] + std::strlen(row.name);
   else
@@ -126,7 +129,7 @@ int ShowInfo(const Options& opts) {
               "(unless -o names a file), and the banner and summary to stderr.\n\n");
   for (const OptionRow& row : kOptionTable) {
     std::string name = row.name;
-    if (row.text != nullptr) name += row.takes_next ? " FILE" : "PATH";
+    if (row.text != nullptr) name += row.takes_next ? " FILE" : row.text == &Options::standard ? "STD" : "PATH";
     std::printf("  %-18s%s\n", name.c_str(), row.help);
   }
   std::printf("  %-18s%s\n", "--", "ends the options (for a file name that starts with -)");
