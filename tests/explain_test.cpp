@@ -71,11 +71,14 @@ std::vector<std::string> Unindented(const std::vector<std::string>& lines) {
   return out;
 }
 
+// With the option the last report's line is ended (a designed report ends
+// without a line end, which would glue a terminal's next output to it).
 TEST(Explain, SourceLineCaretAndHint) {
   for (const ExplainCase& c : kCases) {
     Translation t = Translate(c.basic, {"--explain"});
     EXPECT_EQ(t.run.status, 1) << c.basic;
-    EXPECT_EQ(Lines(t.run.err), c.err) << c.basic << t.run.err;
+    ASSERT_EQ(t.run.err.back(), '\n') << c.basic;
+    EXPECT_EQ(Lines(t.run.err.substr(0, t.run.err.size() - 1)), c.err) << c.basic << t.run.err;
     EXPECT_FALSE(t.c_exists) << c.basic;
   }
 }

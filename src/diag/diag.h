@@ -12,6 +12,9 @@ struct DiagState {
   unsigned errcount;  // errors reported (32 bits: a wrapped count would pass a failed run)
   unsigned wrncount;  // warnings reported
   bool explain;       // source line, caret and hint under each error (diag/explain.cpp)
+  bool gnu;           // reports as "file:line:column: error: text" lines (--diagnostics=gnu)
+  const char* file;   // the source's name in gnu reports
+  bool open_line;     // a report was written and its last line has no line end yet
 };
 extern DiagState diag;
 void ResetDiag();
@@ -28,6 +31,10 @@ void warning(const char* msg);
 // The warning for `line`, showing `shown`.
 void WarningAt(unsigned line, const char* msg, const char* shown);
 const char* ErrorText(int n);  // message of n, nullptr for an unknown number
+// Ends the last report's line when the reports are for a person (--explain,
+// or a terminal): the designed reports end without one, which glues the next
+// output of a terminal to them.
+void EndReportLine();
 
 // Checked resources.
 FILE* efopen(const char* fil, const char* mode);  // "Can't Open" and FatalExit on failure

@@ -87,6 +87,23 @@ constexpr Message kMessages[] = {
     {255, "Token/Identifier Too Large"},
 };
 
+// The start of a report: "\nLine-n:Error:" as designed, or with
+// --diagnostics=gnu "file:line:column: error: " on a line of its own.
+void ReportStart(unsigned line, const char* kind, const char* designed) {
+  if (!diag.gnu) {
+    std::fprintf(stderr, designed, line);
+    diag.open_line = true;
+    return;
+  }
+  if (diag.open_line) std::fputc('\n', stderr);
+  diag.open_line = true;
+  size_t column;
+  if (ReportColumn(line, lexer.word, &column))
+    std::fprintf(stderr, "%s:%u:%zu: %s: ", diag.file ? diag.file : "", line, column + 1, kind);
+  else
+    std::fprintf(stderr, "%s:%u: %s: ", diag.file ? diag.file : "", line, kind);
+}
+
 // Writes a message, filling its one %s with `word`. The message is never
 // used as a printf format, so a '%' in the token cannot do harm.
 void PutMessage(const char* text) {
@@ -111,7 +128,7 @@ const char* ErrorText(int n) {
 int error(int n) {
   ++diag.errcount;
   if (lexer.word[0] == '\n' || lexer.word[0] == '\r') std::strcpy(lexer.word, "<END-OF-LINE>");
-  std::fprintf(stderr, "\nLine-%u:Error:", lexer.lincount);
+  ReportStart(lexer.lincount, "error", "\nLine-%u:Error:");
   if (const char* text = ErrorText(n)) PutMessage(text);
   ClassicLabelSuffix(lexer.lincount, lexer.word);
   if (diag.explain) ExplainError(n, lexer.lincount);
@@ -133,8 +150,14 @@ int ErrorAt(unsigned line, int n, const char* shown) {
 
 void warning(const char* msg) {
   ++diag.wrncount;
-  std::fprintf(stderr, "\nLine-%u:", lexer.lincount);
-  std::fprintf(stderr, "Warning : %s -> %s", msg, lexer.word);
+  if (diag.gnu) {
+    ReportStart(lexer.lincount, "warning", "");
+    std::fprintf(stderr, "%s -> %s", msg, lexer.word);
+  } else {
+    std::fprintf(stderr, "\nLine-%u:", lexer.lincount);
+    std::fprintf(stderr, "Warning : %s -> %s", msg, lexer.word);
+    diag.open_line = true;
+  }
   ClassicLabelSuffix(lexer.lincount, lexer.word);
 }
 
@@ -144,6 +167,11 @@ void WarningAt(unsigned line, const char* msg, const char* shown) {
   std::snprintf(lexer.word, sizeof lexer.word, "%s", shown);
   warning(msg);
   lexer.lincount = saved;
+}
+
+void EndReportLine() {
+  if (diag.open_line && (diag.explain || diag.gnu)) std::fputc('\n', stderr);
+  diag.open_line = false;
 }
 
 FILE* efopen(const char* fil, const char* mode) {

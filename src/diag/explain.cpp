@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,10 +237,48 @@ std::string DuplicateLabel(const Context& c) {
   return hint + "; each label is defined once";
 }
 
+// The edit distance of two words (insertions, deletions, changes and swaps
+// of neighbours), up to 3.
+int Distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
+  for (size_t i = 1; i <= a.size(); ++i)
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return std::min(d[a.size()][b.size()], 3);
+}
+
+// "PRNT "HELLO"": a line that starts with a name the translator took for a
+// variable, one letter away from a statement keyword.
+std::string MisspelledKeyword(const Context& c) {
+  if (c.error != E_EQUALS_EXPECTED && c.error != E_SYNTAX) return "";
+  std::vector<Name> names = Names(c.code);
+  if (names.empty() || names[0].text.size() < 3) return "";
+  for (size_t i = 0; i < names[0].pos; ++i)  // a label may stand before it
+    if (!std::isdigit(static_cast<unsigned char>(c.code[i])) && c.code[i] != ' ' && c.code[i] != '\t') return "";
+  const std::string& word = names[0].text;
+  std::string best;
+  int best_distance = 2;
+  for (const symbol& s : symtab) {
+    if (!s.name || s.type != TOK_STATEMENT || std::strlen(s.name) < 3) continue;
+    int d = Distance(word, s.name);
+    if (d < best_distance || (d == best_distance && !best.empty() && s.name < best)) {
+      best = s.name;
+      best_distance = d;
+    }
+  }
+  if (best.empty() || best == word) return "";
+  return "did you mean " + best + "?";
+}
+
 using HintRule = std::string (*)(const Context&);
 const HintRule kHintRules[] = {
     SignAfterOperator, StringComparisonWithLogic, SingleLineElse, ForeignFunction, ArrayBeforeDim,
     ExponentLiteral,   TooLong,                   SubscriptExpression, DuplicateLabel,
+    MisspelledKeyword,
 };
 
 // Where the token starts in the line: the occurrence of its text nearest to
@@ -294,3 +334,27 @@ void ExplainError(int n, unsigned line) {
 }
 
 void ResetExplain() { given = Given{}; }
+
+bool ReportColumn(unsigned line, const char* token, size_t* column) {
+  std::string text;
+  size_t pos = 0;
+  if (!lexer.fin.LineText(line, &text, &pos)) return false;
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+  Context c{0, token, text, CodeOf(text)};
+  *column = std::min(CaretColumn(c, pos), text.size());
+  return true;
+}
+
+void SuggestClassic(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  int numbered = 0;
+  while (std::getline(in, line)) {
+    size_t at = line.find_first_not_of(" \t\r\x1a");
+    if (at == std::string::npos) continue;
+    if (!std::isdigit(static_cast<unsigned char>(line[at]))) return;
+    ++numbered;
+  }
+  if (numbered < 2) return;
+  std::fprintf(stderr, "\n    hint: every line starts with a line number: if this is a GW-BASIC program, try --classic");
+}

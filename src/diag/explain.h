@@ -2,11 +2,20 @@
 #ifndef NOVIK_DIAG_EXPLAIN_H
 #define NOVIK_DIAG_EXPLAIN_H
 
+#include <cstddef>
+
 // Writes, after the report of error n for `line`, the source line with a
 // caret under the token the report names and the hints that fit. Shows the
 // line only when the source still has it (the line being read or the one
 // before it).
 void ExplainError(int n, unsigned line);
 void ResetExplain();  // forgets the hints already given
+// The column (from 0) of the token of a report for `line`, when the source
+// still has that line; false otherwise.
+bool ReportColumn(unsigned line, const char* token, size_t* column);
+// Under the reports of a run that failed in the structured dialect: when
+// every line of the file starts with a line number, the hint to try
+// --classic (once).
+void SuggestClassic(const char* path);
 
 #endif

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "diag/explain.h"
 #include "driver/driver.h"
 #include "driver/files.h"
 #include "driver/linedir.h"
@@ -77,6 +78,7 @@ void Banner() {
   std::fprintf(info, "\n   Structured BASIC in, portable C out");
   std::fprintf(info, "\n   Written by the NOVIK developers");
   std::fprintf(info, "\n***********************************************");
+  std::fflush(info);  // before any report on a terminal's other stream
 }
 
 void Usage() {
@@ -178,6 +180,7 @@ void Abandon(CFile& c, const FileNames& f) {
 }
 
 void Summary() {
+  EndReportLine();
   if (quiet) return;
   std::fprintf(info, "\n%u line(s) processed", lexer.lincount);
   std::fprintf(info, "\n%u  error(s) found", diag.errcount);
@@ -189,9 +192,17 @@ bool IsDirectory(const std::string& name) {
   return stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void OpenSource(const std::string& name) {
+void OpenSource(const std::string& name, const std::string& shown) {
   if (IsDirectory(name) || !lexer.fin.open(name.c_str())) {
     std::fprintf(stderr, "\nCan't Open %s\n", name.c_str());
+    throw FatalExit{1};
+  }
+  // GW-BASIC's own SAVE writes its tokens, starting with the byte 0xFF.
+  if (lexer.fin.first() == 0xFF) {
+    std::fprintf(stderr,
+                 "\n%s is a tokenised GW-BASIC file, not text: in GW-BASIC, LOAD it and save it as text"
+                 " with SAVE \"name\",A\n",
+                 shown.c_str());
     throw FatalExit{1};
   }
 }
@@ -258,7 +269,7 @@ FILE* DeclarationStream(const FileNames& f, CFile& c) {
 
 // One whole translation once the names are known. Returns the exit status.
 int Translate(const FileNames& f, CFile& c) {
-  OpenSource(f.source);
+  OpenSource(f.source, f.shown);
   if (classic.on) ClassicScan(f.source.c_str());
   if (!c.Begin(f.objfile)) throw FatalExit{1};
   BigBuffer(c.stream());
@@ -283,6 +294,7 @@ int Translate(const FileNames& f, CFile& c) {
   if (diag.errcount != 0) Abandon(c, f);
   CloseDeclarationStream();
   CloseStreams();
+  if (diag.errcount != 0 && diag.explain && !classic.on) SuggestClassic(f.source.c_str());
   Summary();
   return diag.errcount != 0 ? 1 : 0;
 }
@@ -358,7 +370,8 @@ void ApplyOptions(const Options& opts) {
     ClassicInit();
   }
   diag.explain = opts.explain || isatty(2);
-  lexer.fin.RecordLines(diag.explain);
+  diag.gnu = opts.diagnostics == "gnu" || (opts.diagnostics.empty() && opts.explain && isatty(2));
+  lexer.fin.RecordLines(diag.explain || diag.gnu);
 }
 
 // A translation bound for the standard output is copied there once it is
@@ -381,6 +394,10 @@ int novik_main(int argc, char** argv) {
   Options opts = ParseOptions(argc, argv);
   if (opts.action == Options::kUsageError) return 1;
   if (opts.action != Options::kTranslate) return ShowInfo(opts);
+  if (!opts.diagnostics.empty() && opts.diagnostics != "gnu" && opts.diagnostics != "novik") {
+    std::fprintf(stderr, "novik: --diagnostics=%s: the forms are gnu and novik\n", opts.diagnostics.c_str());
+    return 1;
+  }
   if (opts.standard_given && !KnownStandard(opts.standard)) {
     std::fprintf(stderr, "novik: --std=%s: the standards are c99, c11, c17 and c23\n", opts.standard.c_str());
     return 1;
@@ -397,6 +414,7 @@ int novik_main(int argc, char** argv) {
   TempFolder work;
   FileNames f;
   if (!ChooseNames(opts, work, f)) return 1;
+  diag.file = f.shown.c_str();
   if (SourceWouldBeLost(f)) return 1;
   SignalGuard guard;
   CFile c;

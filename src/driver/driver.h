@@ -37,6 +37,7 @@ struct Options {
   std::string output;             // -o FILE: where the C goes ("-": the standard output)
   std::string standard;           // --std=c99|c11|c17|c23: C for that standard instead of C89
   bool standard_given = false;    // --std= was given (perhaps with nothing after it)
+  std::string diagnostics;        // --diagnostics=gnu|novik: the form of the reports
 };
 Options ParseOptions(int argc, char** argv);  // warns about unknown options
 int ShowInfo(const Options& opts);            // help or version on stdout; 0

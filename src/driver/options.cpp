@@ -33,6 +33,8 @@ const OptionRow kOptionTable[] = {
     {"--classic", &Options::classic, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
     {"-o", nullptr, "write the C to FILE instead of file.c (\"-\": the standard output)", &Options::output, true},
     {"-q", &Options::quiet, "quiet: no banner and no summary"},
+    {"--diagnostics=", nullptr, "gnu: reports as file:line:column: error: text (novik: as designed)",
+     &Options::diagnostics},
     {"--std=", nullptr, "C for a newer standard (c99, c11, c17 or c23): prototypes, int main",
      &Options::standard},
 };
@@ -129,7 +131,9 @@ int ShowInfo(const Options& opts) {
               "(unless -o names a file), and the banner and summary to stderr.\n\n");
   for (const OptionRow& row : kOptionTable) {
     std::string name = row.name;
-    if (row.text != nullptr) name += row.takes_next ? " FILE" : row.text == &Options::standard ? "STD" : "PATH";
+    if (row.text != nullptr) name += row.takes_next ? " FILE" : row.text == &Options::standard      ? "STD"
+                                                                    : row.text == &Options::diagnostics ? "FORM"
+                                                                                                        : "PATH";
     std::printf("  %-18s%s\n", name.c_str(), row.help);
   }
   std::printf("  %-18s%s\n", "--", "ends the options (for a file name that starts with -)");

@@ -42,9 +42,13 @@ class Source {
   // the one before it: its whole text (the rest of the line is read ahead)
   // and in *pos how much of it has been read. False otherwise.
   bool LineText(unsigned n, std::string* text, size_t* pos);
+  // The first byte of the file (after a UTF-8 byte-order mark, which is
+  // skipped), or EOF for an empty one.
+  int first() const { return first_; }
 
  private:
   bool Fill();  // the next block of the file into buf_; false at its end
+  void FindEnd();  // where the text ends: before a final Ctrl-Z run
   void Record(int c);
   FILE* fp_ = nullptr;
   unsigned char buf_[64 * 1024];
@@ -53,6 +57,8 @@ class Source {
   bool record_ = false;
   std::string line_, last_;  // the current physical line so far, the one before
   unsigned number_ = 1;      // number of the current physical line
+  long long left_ = -1;      // bytes of the text not yet read into buf_ (-1: to the end of the file)
+  int first_ = EOF;
 };
 
 // Where the lexer stands in the source.

@@ -11,7 +11,33 @@
 bool Source::open(const char* name) {
   close();
   fp_ = std::fopen(name, "rb");
-  return fp_ != nullptr;
+  if (!fp_) return false;
+  FindEnd();
+  if (Fill() && end_ >= 3 && buf_[0] == 0xEF && buf_[1] == 0xBB && buf_[2] == 0xBF) pos_ = 3;
+  first_ = pos_ < end_ ? buf_[pos_] : EOF;
+  return true;
+}
+
+// A file saved by DOS programs (GW-BASIC's SAVE "name",A among them) ends with
+// a Ctrl-Z, perhaps followed by more of them or by line ends and blanks: the
+// text ends before that run. A Ctrl-Z anywhere else is a character.
+void Source::FindEnd() {
+  left_ = -1;
+  if (std::fseek(fp_, 0, SEEK_END) != 0) return;
+  long size = std::ftell(fp_);
+  long tail = std::min(size, 4096L);
+  if (size < 0 || std::fseek(fp_, size - tail, SEEK_SET) != 0) {
+    std::rewind(fp_);
+    return;
+  }
+  std::string bytes(static_cast<size_t>(tail), '\0');
+  size_t got = std::fread(&bytes[0], 1, bytes.size(), fp_);
+  std::rewind(fp_);
+  if (got != bytes.size()) return;
+  size_t cut = bytes.size();
+  while (cut > 0 && std::strchr("\x1a\r\n \t", bytes[cut - 1]) != nullptr && bytes[cut - 1] != '\0') --cut;
+  size_t z = bytes.find('\x1a', cut);
+  if (z != std::string::npos) left_ = size - tail + static_cast<long>(z);
 }
 
 void Source::close() {
@@ -19,6 +45,8 @@ void Source::close() {
   fp_ = nullptr;
   back_.clear();
   pos_ = end_ = 0;
+  left_ = -1;
+  first_ = EOF;
   line_.clear();
   last_.clear();
   number_ = 1;
@@ -27,7 +55,10 @@ void Source::close() {
 bool Source::Fill() {
   if (!fp_) return false;
   pos_ = 0;
-  end_ = fread_unlocked(buf_, 1, sizeof buf_, fp_);
+  size_t room = sizeof buf_;
+  if (left_ >= 0 && static_cast<unsigned long long>(left_) < room) room = static_cast<size_t>(left_);
+  end_ = room == 0 ? 0 : fread_unlocked(buf_, 1, room, fp_);
+  if (left_ >= 0) left_ -= static_cast<long long>(end_);
   return end_ != 0;
 }
 

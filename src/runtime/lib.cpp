@@ -170,11 +170,15 @@ std::string LibPath() {
 // The library file is opened anew for every entry: entries are few and a
 // program copies each at most once.
 int copycode(const char* s) {
-  FILE* lib = efopen(LibPath().c_str(), "r");
+  std::string path = LibPath();
+  FILE* lib = efopen(path.c_str(), "r");
   int err = FindEntry(lib, s);
   if (err == 0) CopyBody(lib);
   std::fclose(lib);
-  return err != 0 ? error(err) : 0;
+  if (err == 0) return 0;
+  error(err);
+  if (diag.explain) std::fprintf(stderr, "\n    hint: the library file read was %s", path.c_str());
+  return -1;
 }
 
 // The sign of a builtin's id records whether its code is in the program: it

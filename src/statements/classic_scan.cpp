@@ -327,8 +327,12 @@ void ClassicScan(const char* path) {
   std::ifstream in(path, std::ios::binary);
   ProgramScan scan;
   std::string line;
+  bool first = true;
   while (std::getline(in, line)) {
+    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // a UTF-8 byte-order mark
+    first = false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\x1a') != std::string::npos && line.find_first_not_of("\x1a \t\r") == std::string::npos) break;
     scan.Line(line);
   }
   classic.for_stack = !NestedBlocks(scan.loops);
