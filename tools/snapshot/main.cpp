@@ -490,9 +490,45 @@ Comparison Compare(const Digests& before, const Digests& now) {
   return c;
 }
 
-void PrintList(const char* what, const std::vector<std::string>& keys, size_t cap) {
-  for (size_t i = 0; i < keys.size() && i < cap; ++i) std::cout << "  " << what << " " << keys[i] << "\n";
-  if (keys.size() > cap) std::cout << "  ... and " << keys.size() - cap << " more " << what << "\n";
+// The program of a case key ("NAME OPTIONS").
+std::string ProgramOfKey(const std::string& key) { return key.substr(0, key.find(' ')); }
+
+// Entries "NAME OPTIONS" or "NAME OPTIONS: FIELDS" (sorted, so that the cases
+// of a program stand together) as one line a program:
+// "NAME: OPTIONS OPTIONS (FIELDS); OPTIONS (FIELDS)".
+std::vector<std::string> ByProgram(const std::vector<std::string>& entries) {
+  std::vector<std::string> lines;
+  std::string name, fields;
+  for (const auto& e : entries) {
+    size_t sp = e.find(' '), colon = e.find(": ");
+    std::string n = e.substr(0, sp);
+    std::string opts = e.substr(sp + 1, colon == std::string::npos ? std::string::npos : colon - sp - 1);
+    std::string f = colon == std::string::npos ? "" : e.substr(colon + 2);
+    if (n != name) {
+      if (!name.empty()) lines.back() += fields.empty() ? "" : " (" + fields + ")";
+      lines.push_back(n + ":");
+      name = n;
+    } else if (f != fields) {
+      lines.back() += " (" + fields + ");";
+    }
+    fields = f;
+    lines.back() += " " + opts;
+  }
+  if (!name.empty() && !fields.empty()) lines.back() += " (" + fields + ")";
+  return lines;
+}
+
+void PrintList(const char* what, const std::vector<std::string>& entries, size_t cap) {
+  std::vector<std::string> lines = ByProgram(entries);
+  for (size_t i = 0; i < lines.size() && i < cap; ++i) std::cout << "  " << what << " " << lines[i] << "\n";
+  if (lines.size() > cap) std::cout << "  ... and " << lines.size() - cap << " more programs " << what << "\n";
+}
+
+// "N cases of M programs".
+std::string Counted(const std::vector<std::string>& entries) {
+  std::set<std::string> programs;
+  for (const auto& e : entries) programs.insert(ProgramOfKey(e));
+  return std::to_string(entries.size()) + " cases of " + std::to_string(programs.size()) + " programs";
 }
 
 // ---------------------------------------------------------------------------
@@ -625,10 +661,18 @@ void Explain(const Config& cfg, const std::vector<std::string>& keys, const std:
   Worker newWorker(box.Folder("new"), cfg.novik, lib);
   std::cout << "snapshot: the first differing lines (old: the translator of " << commit.substr(0, 12)
             << ", new: " << cfg.novik << "):\n";
-  for (size_t i = 0; i < keys.size() && i < kExplained; ++i) {
-    const Case& c = *byKey.at(keys[i]);
+  // One case a program first, so that the cases shown are of different
+  // programs, and the files (shorter, easier to read) before generated ones.
+  std::vector<std::string> order, rest;
+  std::set<std::string> seen;
+  for (const auto& k : keys) (seen.insert(ProgramOfKey(k)).second ? order : rest).push_back(k);
+  auto file = [](const std::string& k) { return k.compare(0, 7, "progen/") != 0; };
+  std::stable_partition(order.begin(), order.end(), file);
+  order.insert(order.end(), rest.begin(), rest.end());
+  for (size_t i = 0; i < order.size() && i < kExplained; ++i) {
+    const Case& c = *byKey.at(order[i]);
     ShowCase(c, oldWorker.Translate(c.program->text, c.options), newWorker.Translate(c.program->text, c.options),
-             recorded.at(keys[i]));
+             recorded.at(order[i]));
   }
   if (keys.size() > kExplained) std::cout << "  (the other " << keys.size() - kExplained << " not shown)\n";
 }
@@ -691,8 +735,8 @@ int Run(const Config& cfg) {
     Comparison c = Compare(before, now);
     std::cout << "snapshot: recorded " << Summary(corpus, cases.size(), seconds) << " into " << cfg.digests << "\n";
     if (!haveBefore) std::cout << "  (no digests before: " << error << ")\n";
-    std::cout << "  " << c.added.size() << " added, " << c.removed.size() << " removed, " << c.changed.size()
-              << " changed\n";
+    std::cout << "  added " << Counted(c.added) << ", removed " << Counted(c.removed) << ", changed "
+              << Counted(c.changed) << "\n";
     size_t cap = cfg.all ? SIZE_MAX : 50;
     PrintList("added", c.added, cap);
     PrintList("removed", c.removed, cap);
@@ -711,9 +755,9 @@ int Run(const Config& cfg) {
   }
   std::cout << "snapshot: FAILED: the translator's output differs from " << cfg.digests << " ("
             << Summary(corpus, cases.size(), seconds) << ")\n"
-            << "  " << c.changed.size() << " changed, " << c.added.size() << " not recorded, " << c.removed.size()
-            << " recorded but no longer in the corpus\n";
-  PrintList("changed", c.changed, 200);
+            << "  changed: " << Counted(c.changed) << "; not recorded: " << Counted(c.added)
+            << "; recorded but no longer in the corpus: " << Counted(c.removed) << "\n";
+  PrintList("changed", c.changed, 100);
   PrintList("not recorded", c.added, 50);
   PrintList("no longer in the corpus", c.removed, 50);
   if (!c.changedKeys.empty()) Explain(cfg, c.changedKeys, cases, before, lib, box);
