@@ -545,6 +545,19 @@ struct Config {
   std::string arg;  // the case of "program"
 };
 
+// Removes the builds of earlier commits from the cache (folders named by a commit).
+void RemoveOldBuilds(const std::string& cache) {
+  std::vector<std::string> old;
+  if (DIR* d = opendir(cache.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() == 40 && n.find_first_not_of("0123456789abcdef") == std::string::npos) old.push_back(n);
+    }
+    closedir(d);
+  }
+  for (const auto& n : old) RemoveTree(cache + "/" + n);
+}
+
 // Builds (once) the translator of the commit that last changed the digests
 // file; its path and LIB.DAT in *novik and *lib, or a reason in *why.
 bool RecordedTranslator(const Config& cfg, std::string* novik, std::string* lib, std::string* commit, std::string* why) {
@@ -570,6 +583,7 @@ bool RecordedTranslator(const Config& cfg, std::string* novik, std::string* lib,
   std::cout << "snapshot: building the translator of " << commit->substr(0, 12) << " (the last commit of the digests)"
             << " in " << dir << "\n"
             << std::flush;
+  RemoveOldBuilds(cfg.cache);
   std::string log = dir + "/build.log";
   std::string gen = std::system("command -v ninja >/dev/null 2>&1") == 0 ? " -G Ninja" : "";
   std::string cmd = "rm -rf " + Quote(dir) + " && mkdir -p " + Quote(dir + "/src") + " && " + git + " archive " +
