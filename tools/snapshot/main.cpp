@@ -703,26 +703,85 @@ std::string Summary(const Corpus& corpus, size_t cases, double seconds) {
   return s.str();
 }
 
+// What a run of record or check has: the cases, their digests now and the
+// recorded ones.
+struct Results {
+  const Corpus* corpus;
+  const std::vector<Case>* cases;
+  std::string lib;  // the text of LIB.DAT
+  Digests now, before;
+  bool haveBefore = false;
+  std::string error;  // why there are no recorded digests
+  double seconds = 0;
+  std::string summary() const { return Summary(*corpus, cases->size(), seconds); }
+};
+
+int Record(const Config& cfg, const Results& r) {
+  std::string text = kHeader;
+  for (const auto& kv : r.now) text += Line(kv.first, kv.second) + "\n";
+  if (!WriteFile(cfg.digests, text)) {
+    std::cerr << "novik-snapshot: cannot write " << cfg.digests << "\n";
+    return 2;
+  }
+  Comparison c = Compare(r.before, r.now);
+  std::cout << "snapshot: recorded " << r.summary() << " into " << cfg.digests << "\n";
+  if (!r.haveBefore) std::cout << "  (no digests before: " << r.error << ")\n";
+  std::cout << "  added " << Counted(c.added) << ", removed " << Counted(c.removed) << ", changed "
+            << Counted(c.changed) << "\n";
+  size_t cap = cfg.all ? SIZE_MAX : 50;
+  PrintList("added", c.added, cap);
+  PrintList("removed", c.removed, cap);
+  PrintList("changed", c.changed, cap);
+  return 0;
+}
+
+int Check(const Config& cfg, const Results& r, const Sandbox& box) {
+  if (!r.haveBefore) {
+    std::cout << "snapshot: FAILED: " << r.error << " (record it: novik-snapshot record)\n";
+    return 1;
+  }
+  Comparison c = Compare(r.before, r.now);
+  if (c.same()) {
+    std::cout << "snapshot: " << r.summary() << ": all as recorded\n";
+    return 0;
+  }
+  std::cout << "snapshot: FAILED: the translator's output differs from " << cfg.digests << " (" << r.summary()
+            << ")\n"
+            << "  changed: " << Counted(c.changed) << "; not recorded: " << Counted(c.added)
+            << "; recorded but no longer in the corpus: " << Counted(c.removed) << "\n";
+  PrintList("changed", c.changed, 100);
+  PrintList("not recorded", c.added, 50);
+  PrintList("no longer in the corpus", c.removed, 50);
+  if (!c.changedKeys.empty()) Explain(cfg, c.changedKeys, *r.cases, r.before, r.lib, box);
+  std::cout << "snapshot: if the change is intended, re-record (novik-snapshot record) and commit the digests"
+               " with it\n";
+  return 1;
+}
+
+// list and program: the cases, or the text of one program.
+int Show(const Config& cfg, const std::vector<Case>& cases) {
+  bool found = false;
+  for (const auto& c : cases) {
+    if (cfg.mode == "list") std::cout << c.key() << "\n";
+    if (cfg.mode == "program" && c.program->name == cfg.arg && !found) std::cout << c.program->text;
+    found = found || c.program->name == cfg.arg;
+  }
+  if (cfg.mode == "list" || found) return 0;
+  std::cerr << "novik-snapshot: no case " << cfg.arg << "\n";
+  return 2;
+}
+
 int Run(const Config& cfg) {
   Corpus corpus(cfg.source);
-  std::string error;
-  if (!corpus.Load(&error)) {
-    std::cerr << "novik-snapshot: " << error << "\n";
+  Results r;
+  if (!corpus.Load(&r.error)) {
+    std::cerr << "novik-snapshot: " << r.error << "\n";
     return 2;
   }
   std::vector<Case> cases = corpus.Cases();
-  if (cfg.mode == "list" || cfg.mode == "program") {
-    bool found = false;
-    for (const auto& c : cases) {
-      if (cfg.mode == "list") std::cout << c.key() << "\n";
-      if (cfg.mode == "program" && c.program->name == cfg.arg && !found) std::cout << c.program->text;
-      found = found || c.program->name == cfg.arg;
-    }
-    if (cfg.mode == "program" && !found) std::cerr << "novik-snapshot: no case " << cfg.arg << "\n";
-    return cfg.mode == "program" && !found ? 2 : 0;
-  }
+  if (cfg.mode == "list" || cfg.mode == "program") return Show(cfg, cases);
   bool ok = false;
-  std::string lib = ReadFile(cfg.source + "/data/LIB.DAT", &ok);
+  r.lib = ReadFile(cfg.source + "/data/LIB.DAT", &ok);
   if (!ok || access(cfg.novik.c_str(), X_OK) != 0) {
     std::cerr << "novik-snapshot: need " << cfg.novik << " and " << cfg.source << "/data/LIB.DAT\n";
     return 2;
@@ -733,51 +792,12 @@ int Run(const Config& cfg) {
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
-  std::vector<FieldMap> fields = TranslateAll(cases, cfg.novik, lib, cfg.jobs, box);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  Digests now = Compute(cases, fields);
-  Digests before;
-  bool haveBefore = ReadDigests(cfg.digests, &before, &error);
-
-  if (cfg.mode == "record") {
-    std::string text = kHeader;
-    for (const auto& kv : now) text += Line(kv.first, kv.second) + "\n";
-    if (!WriteFile(cfg.digests, text)) {
-      std::cerr << "novik-snapshot: cannot write " << cfg.digests << "\n";
-      return 2;
-    }
-    Comparison c = Compare(before, now);
-    std::cout << "snapshot: recorded " << Summary(corpus, cases.size(), seconds) << " into " << cfg.digests << "\n";
-    if (!haveBefore) std::cout << "  (no digests before: " << error << ")\n";
-    std::cout << "  added " << Counted(c.added) << ", removed " << Counted(c.removed) << ", changed "
-              << Counted(c.changed) << "\n";
-    size_t cap = cfg.all ? SIZE_MAX : 50;
-    PrintList("added", c.added, cap);
-    PrintList("removed", c.removed, cap);
-    PrintList("changed", c.changed, cap);
-    return 0;
-  }
-
-  if (!haveBefore) {
-    std::cout << "snapshot: FAILED: " << error << " (record it: novik-snapshot record)\n";
-    return 1;
-  }
-  Comparison c = Compare(before, now);
-  if (c.same()) {
-    std::cout << "snapshot: " << Summary(corpus, cases.size(), seconds) << ": all as recorded\n";
-    return 0;
-  }
-  std::cout << "snapshot: FAILED: the translator's output differs from " << cfg.digests << " ("
-            << Summary(corpus, cases.size(), seconds) << ")\n"
-            << "  changed: " << Counted(c.changed) << "; not recorded: " << Counted(c.added)
-            << "; recorded but no longer in the corpus: " << Counted(c.removed) << "\n";
-  PrintList("changed", c.changed, 100);
-  PrintList("not recorded", c.added, 50);
-  PrintList("no longer in the corpus", c.removed, 50);
-  if (!c.changedKeys.empty()) Explain(cfg, c.changedKeys, cases, before, lib, box);
-  std::cout << "snapshot: if the change is intended, re-record (novik-snapshot record) and commit the digests"
-               " with it\n";
-  return 1;
+  r.now = Compute(cases, TranslateAll(cases, cfg.novik, r.lib, cfg.jobs, box));
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.corpus = &corpus;
+  r.cases = &cases;
+  r.haveBefore = ReadDigests(cfg.digests, &r.before, &r.error);
+  return cfg.mode == "record" ? Record(cfg, r) : Check(cfg, r, box);
 }
 
 bool ParseArgs(int argc, char** argv, Config* cfg) {
