@@ -13,11 +13,13 @@
 #include "statements/statements.h"
 
 #include <dirent.h>
+#include <stdint.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,31 @@ void RemoveTree(const std::string& path) {
   if (std::system(cmd.c_str()) != 0) {
     // nothing to do: a leftover temporary folder is harmless
   }
+}
+
+// 64-bit FNV-1a of a text, as 16 hexadecimal digits.
+std::string Fnv1aHex(const std::string& text) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+// With NOVIK_HARVEST_DIR set, every program handed to the translator is also
+// written there as <hash of its text>.bas, for the snapshot corpus
+// (tools/snapshot-harvest). The text goes to a name of this process first and
+// is renamed into place, so test processes running at once never see half a file.
+void Harvest(const std::string& basic) {
+  const char* dir = std::getenv("NOVIK_HARVEST_DIR");
+  if (dir == nullptr || *dir == '\0') return;
+  std::string name = std::string(dir) + "/" + Fnv1aHex(basic) + ".bas";
+  std::string part = name + ".part" + std::to_string(getpid());
+  WriteFile(part, basic);
+  if (std::rename(part.c_str(), name.c_str()) != 0) std::remove(part.c_str());
 }
 
 std::string Join(const std::vector<std::string>& v) {
@@ -113,6 +140,7 @@ Translation TranslateIn(const TempDir& dir, const std::string& basic, const std:
                         const std::string& name) {
   if (!dir.exists("LIB.DAT")) dir.write("LIB.DAT", ReadFile(NOVIK_LIBDAT));
   dir.write(name, basic);
+  Harvest(basic);
   std::string cmd = ShellQuote(NOVIK_BIN) + " " + ShellQuote(name);
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   Translation t;

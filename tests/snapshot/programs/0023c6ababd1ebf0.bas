@@ -1,0 +1,152 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2, P3) = ABS((-A) / (ABS(946) + 1))
+DEF F2(P1) = (-EXP((SA$(H4) < SA$(0)) MOD 40)) MOD 997
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+FOR I1 = 1 TO 4
+  PRINT USING "Total !"; OCT$(1 MOD 100000), LEFT$(ENVIRON$("HOME"), 12), LEFT$(ENVIRON$(Y), 9)
+  PRINT USING "Total \  \"; RIGHT$(T$, NA(4)), STRING$(ABS(N2) MOD 7, LONG$), B$ + S$
+NEXT
+FOR I2 = 0 TO 3
+  IF SGN(A ^ 1) THEN 10000
+  PRINT -LOG(ABS(6) + 1); SA$(H4) + ("" + TIME$)
+  FOR I3 = 3 TO 4 STEP .75
+    ON ABS((ABS(C) ^ .5)) MOD 4 GOSUB 9100, 9100, 9100
+    SWAP SA$(H4), T$: H1 = ABS((-N2) - (NOT X)) MOD 11: NA(H1) = "?/z/) " = STRING$(2, "z")
+    NA(I3) = I3
+  NEXT
+  H2 = ABS(RND(NOT 528)) MOD 4: H3 = 3: NM(H2, H3) = ERR \ (ABS(Y) + 1) MOD (ABS(SA$(2) >= DATE$) + 1)
+  10000 PRINT: ' a comment
+  10010
+NEXT I2
+ON ABS(2) MOD 4 GOSUB 9000, 9000, 9000
+D4 = 0
+DO
+  ON ABS((NM(H2, H3) * A)) MOD 4 GOSUB 9100, 9100, 9100
+  D4 = D4 + 1
+LOOP WHILE D4 < 4 AND TOTAL * NA(10)
+PRINT
+PRINT;
+IF NOT A MOD (ABS(.7) + 1) THEN
+  FOR I5 = 2 TO 2 STEP -.5
+    FOR J6 = 1 TO 1
+      PRINT SA$(5) + STRING$(X MOD 5, ABS(-3) MOD 256); 9. \ (ABS(X) + 1): S$ = B$
+  NEXT J6, I5
+ELSE
+  D7 = 0
+  DO
+    GOSUB 9000
+    WRITE NM(H2, H3); STRING$(A MOD 5, ABS(TOTAL) MOD 256)
+    D7 = D7 + 1
+  LOOP WHILE D7 < 1 AND NM(H2, H3)
+  GOTO 10020
+  10020
+ENDIF
+IF 277.57 ^ 2 THEN
+  ON ABS(ABS(TOTAL)) MOD 5 GOTO 10030, 01004, 10050
+  A = 925 - NA(8) AND (S$ >= "x-"): GOSUB 9000
+  FOR I8 = 1 TO 2 STEP 1
+    FOR J9 = 1 TO 1
+      IF ATN(EXP(C MOD 40)) THEN PRINT USING "###x=##.##x=##.## kg"; X: C = TOTAL >= LOG(ABS(RND) + 1): GOSUB 9000
+  NEXT J9, I8
+  10030 PRINT
+  01004
+  10050
+ELSEIF X / (ABS(RND(0)) + 1) / (ABS(C) + 1) THEN
+ELSEIF TOTAL THEN
+  IF A THEN WRITE
+  W10 = 0
+  WHILE W10 < 1
+    N2 = NA(5)
+    W10 = W10 + 1
+  WEND
+ELSE
+  IF (NOT TIMER) OR (-C) THEN PRINT LEFT$(ENVIRON$("HOME"), 12);"?z#" + (SA$(H4) + B$);; A$
+END IF
+ON ABS(.6) MOD 4 GOSUB 9100, 9100, 9100
+A = EXP((Y + B) MOD 40) MOD 997
+ENVIRON "NOVIKGEN10=;"
+GOTO 1006.5
+1006.5 INPUT "Value"; TOTAL, NAME$
+D12 = 0
+DO UNTIL D12 >= 1 OR SQR(ABS(NM(H2, H3)))
+  IF (NOT TOTAL) \ (ABS(NA(9)) + 1) THEN 10070
+  WRITE
+  IF (117) * B THEN
+    PRINT USING "###|\\ _# \  \"; X, B$ + S$; "" + "&?7."
+    IF (NM(H2, H3)) THEN
+      NA(1) = -(SGN(EXP(Y MOD 40)) + COSD(A))
+      GOTO 10080
+      REM "": A = ATN(Y MOD (ABS(-Y) + 1) + RND(NM(H2, H3)))
+      10080
+      10090 Y = CINT(TOTAL - Y) MOD 997
+    ELSE
+    END IF
+  ELSEIF (SQR(ABS(TIMER)) - (NOT TOTAL) ^ 1) THEN
+    ON ABS(-RND(.2)) MOD 4 GOSUB 9100, 9000, 9100
+  ELSE
+    PRINT SQR(ABS(A));N2 * TOTAL
+    A = 9.66666666
+  END IF
+  10070 RESTORE: READ A, X, X
+  D12 = D12 + 1
+LOOP
+FNO = FREEFILE
+OPEN "w", #FNO, "gen1.txt"
+PRINT #FNO, LTRIM$(""); NA(6)
+WRITE #FNO, TOTAL, STR$(RND)
+CLOSE #FNO
+OPEN "I", #FNO, "gen1.txt"
+INPUT #FNO, A$, S$: A$ = LEFT$(A$, 20): S$ = RIGHT$(S$, 3)
+CLOSE FNO
+KILL "gen1.txt"
+ON ABS(4.62) MOD 4 GOSUB 9100, 9100, 9000
+FOR I13 = 3 TO 1 STEP -.5
+  IF ABS(B) ^ .5 THEN ' block
+    PRINT
+    W14 = 0
+    WHILE W14 < 4 AND INSTR("B52y1", T$)
+      GOTO 10100
+      10100
+      01011
+      W14 = W14 + 1
+    WEND
+  ELSEIF EXP((-(340 - X)) MOD 40) MOD 997 THEN
+  ELSEIF ASC(STR$(RND)) THEN
+    PRINT USING "Total \\ _# # _# ###"; SA$(5)
+    H1 = ABS(B) MOD 11: NA(H1) = (-((C) < TIMER)) <> TOTAL: H1 = ABS((NA(1))) MOD 11: NA(H1) = FREEFILE / (ABS(452) + 1) != TAND(B MOD 90)
+  ELSE
+    PRINT: WRITE: WRITE NA(4) <= 3; 814 + B: RESTORE: READ N2, T$, S$
+  END IF
+  GOSUB 9100
+NEXT I13
+PRINT "done"
+END
+9000 PRINT NOT TOTAL + .6
+  D15 = 0
+  DO
+    ON ABS(F2(2)) MOD 4 GOSUB 9100, 9100, 9100
+    TOTAL = -NA(0)
+    WRITE
+    D15 = D15 + 1
+  LOOP UNTIL D15 >= 2 OR TOTAL
+  RETURN
+9100 IF TOTAL THEN ERR = 0: KILL "nosuch3.txt"
+  D16 = 0
+  DO
+    IF TOTAL THEN WRITE
+    D16 = D16 + 1
+  LOOP WHILE D16 < 3 AND 9.84
+  IF N2 THEN
+    ERR = 0: KILL "nosuch4.txt": IF (Y + B) THEN PRINT -Y ; A;LEFT$(",ZzC(# c", -B)
+    D17 = 0
+    DO UNTIL D17 >= 4 OR (NOT NM(H2, H3))
+      TOTAL = LEN("69c") * (NA(1) + (-NA(2))) MOD 997
+      D17 = D17 + 1
+    LOOP
+    IF TAND((-B) MOD 90) THEN RESTORE: READ B, NAME$
+  ELSEIF X = (-NM(H2, H3)) THEN IF VAL(STR$((.6))) THEN LONG$ = SPACE$(ABS(F1(A, X, X)) MOD 256)
+    RANDOMIZE C ^ 1 MOD 997
+    C = -SIND((-C) \ (ABS(X) + 1))
+  END IF
+  ERR = 0: KILL "nosuch6.txt"
+  RETURN

@@ -1,0 +1,1 @@
+DIM A(1) ' comment

@@ -1,0 +1,5 @@
+I = 0
+DO UNTIL I = 3
+I = I + 1
+PRINT I
+LOOP

@@ -1,0 +1,1 @@
+KILL F$: PRINT 1

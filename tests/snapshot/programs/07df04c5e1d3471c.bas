@@ -1,0 +1,2 @@
+READ B$
+DATA 1

@@ -1,0 +1,1 @@
+DIM ABCDEFGHI$(2)

@@ -1,0 +1,1 @@
+FOR I = LEN(A$ + B$) TO 3

@@ -1,0 +1,2 @@
+READ 5
+DATA 1

@@ -1,0 +1,26 @@
+10 REM SALES REPORT WITH PRINT USING AND WRITE
+20 DIM N$(6), Q(6), P(6)
+30 FOR I = 1 TO 6: READ N$(I), Q(I), P(I): NEXT I
+40 DATA "WIDGET", 12, 2.5, "GADGET", 3, 119.99, "SPROCKET", 150, .35
+50 DATA "GIZMO", 0, 45, "DOOHICKEY", 7, 1234.5, "THINGAMAJIG", 1, -12.75
+60 F$ = "\        \ #### @ $$#,###.## = **$##,###.##"
+70 PRINT "ITEM        QTY    PRICE        TOTAL"
+80 T = 0
+90 FOR I = 1 TO 6
+100 PRINT USING F$; N$(I); Q(I); P(I); Q(I) * P(I)
+110 T = T + Q(I) * P(I)
+120 NEXT I
+130 PRINT USING "TOTAL ###,###.## (+#.##^^^^)"; T, T
+140 PRINT USING "AVERAGE ####.#-  MAX ###"; T / 6, 150
+150 PRINT USING "!. !."; "JOHN", "SMITH"
+160 PRINT USING "CODE &-##"; "AB"; 7; "C"; 12
+170 PRINT "COLUMN";
+180 PRINT USING "###"; 5;
+190 PRINT TAB(20); "X"; TAB(3); "Y"
+200 PRINT USING "##"; 1, 2, 3,
+210 PRINT "!"
+220 FOR I = 1 TO 3: WRITE N$(I), Q(I), P(I): NEXT I
+230 WRITE "A,B", -1, .001, 1E+20, ""
+250 X$ = "##.##"
+260 PRINT USING X$ + " %"; 45.678; 3
+270 PRINT USING "_#_### ##"; 4, 5

@@ -1,0 +1,1 @@
+INPUT #1, A: STOP

@@ -1,0 +1,2 @@
+SHELL "exit 3"
+PRINT ERR

@@ -1,0 +1,1 @@
+PRINT LEFT$("ab", 1)

@@ -1,0 +1,3 @@
+DIM A(5)
+X = 1
+SWAP A(I), X

@@ -1,0 +1,1 @@
+OPEN "I", 1, "missing.txt"

@@ -1,0 +1,4 @@
+A$ = "a"
+IF A$ = "a" AND X = 1 THEN
+PRINT 1
+END IF

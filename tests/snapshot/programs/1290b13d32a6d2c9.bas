@@ -1,0 +1,5 @@
+X = 1
+ON 2 * X GOSUB 10, 20
+END
+10 PRINT USING "&"; "one": RETURN
+20 PRINT USING "&"; "two": RETURN

@@ -1,0 +1,10 @@
+FOR I = 1 TO 3
+  IF I = 2 THEN
+    PRINT "two"
+  ELSE
+    PRINT I
+  END IF
+NEXT I
+DATA 1, 2
+READ A, B
+PRINT A + B

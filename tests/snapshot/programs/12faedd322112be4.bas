@@ -1,0 +1,3 @@
+A = A + 1
+B$ = COMMAND$ + B$
+X = ERR + X

@@ -1,0 +1,1 @@
+BEEP ' with a comment

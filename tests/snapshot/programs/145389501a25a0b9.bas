@@ -1,0 +1,2 @@
+READ A: STOP
+DATA 1

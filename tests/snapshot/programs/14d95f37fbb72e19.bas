@@ -1,0 +1,4 @@
+FOR I = 1 TO 2
+NEXT I
+FOR I = 3 TO 4
+NEXT I

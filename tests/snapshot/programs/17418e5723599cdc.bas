@@ -1,0 +1,1 @@
+IF THEN Y = 1

@@ -1,0 +1,2 @@
+IF X THEN
+10 END IF

@@ -1,0 +1,2 @@
+CHAIN "a", "b"
+CHDIR "c"

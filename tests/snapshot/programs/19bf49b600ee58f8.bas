@@ -1,0 +1,4 @@
+F$ = "none.txt"
+KILL F$
+PRINT ERR
+PRINT "goes on"

@@ -1,0 +1,5 @@
+DIM A(2)
+RESTORE
+READ A(1), A(2)
+PRINT A(1) * A(2)
+DATA 6, 7

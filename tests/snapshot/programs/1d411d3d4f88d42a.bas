@@ -1,0 +1,3 @@
+KILL "a"
+SHELL "b"
+NAME "c" AS "d"

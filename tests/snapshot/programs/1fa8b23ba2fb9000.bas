@@ -1,0 +1,68 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2) = SIN((EXP((B + B) MOD 40)))
+DEF F2(P1, P2) = 0.55
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+LET TOTAL = SGN(((NOT RND) * NA(6) - (C + NM(H2, H3))))
+IF F1(Y, RND) THEN WRITE A$; F2(NM(H2, H3), NA(5)), B / (ABS(2) + 1): B$ = LEFT$(LONG$, 29): PRINT
+D1 = 0
+DO
+  D1 = D1 + 1: IF D1 > 4 THEN EXIT DO
+  GOTO 10000
+  D2 = 0
+  DO
+    D2 = D2 + 1: IF D2 > 4 THEN EXIT DO
+    PRINT SA$(4) + T$
+    C = NM(H2, H3)
+  LOOP
+  RESTORE: READ C: IF ABS(790) THEN NAME$ = LEFT$(RIGHT$(SA$(H4), 470.28) + (SA$(H4) + "x-#"), 5)
+  10000 H1 = ABS(VAL(STR$(TOTAL))) MOD 11: NA(H1) = SGN(NM(H2, H3) + (A AND RND))
+  10010 PRINT;
+LOOP
+PRINT STRING$(X MOD 5, ABS(N2) MOD 256), 5
+IF NA(ABS(X) MOD 11) THEN NA(2) = SGN(-(N2 + NA(3) + (-(RND(0) + TOTAL)))): Y = Y ^ 3 MOD 997 < NM(H2, H3) * (NOT NA(9))
+N2 = -SGN(NOT TAND((NOT 53) MOD 90))
+SWAP SA$(H4), T$
+IF 1 = B THEN ' block
+  SWAP SA$(3), B$
+  H2 = ABS(ABS(Y) ^ .5) MOD 4: H3 = 2: NM(H2, H3) = -SIND(TAND((-NA(6)) MOD 90))
+ELSEIF ((NOT (-Y)) + NM(H2, H3)) ^ 3 MOD 997 THEN
+END IF
+H2 = ABS(TOTAL) MOD 4: H3 = 3: NM(H2, H3) = NA(4)
+IF LEN(A$) THEN
+  SWAP NA(H1), B
+  H1 = ABS(ABS(C) ^ .5) MOD 11: NA(H1) = SIN((NM(H2, H3))) - (NOT B MOD (ABS(NM(H2, H3)) + 1))
+ELSEIF Y THEN
+ELSEIF ((NOT C) + NA(7)) * 9 THEN
+  X = X >= (-C): S$ = T$
+END IF
+IF LOG(ABS(A) + 1) THEN
+  H4 = ABS(NM(H2, H3) / (ABS(NA(6)) + 1)) MOD 7: SA$(H4) = LEFT$(LONG$, 12): PRINT FREEFILE
+  IF 4.59 THEN
+    ON ABS(F2(-NA(8), (TOTAL))) MOD 4 GOTO 10020, 10030
+    WRITE "" + SA$(4); SQR(ABS(NA(6))): H2 = ABS(RND(9.)) MOD 4: H3 = 0: NM(H2, H3) = SIN(.3 - X)
+    10020 B = TOTAL
+    10030 PRINT (NOT C) + (-FREEFILE) ; TRIM$(B$) ; SA$(H4) >= LEFT$(LONG$, 21);
+  ELSE IF 8 + N2 THEN H1 = ABS(4 * N2) MOD 11: NA(H1) = (-EXP((B$ = SA$(H4)) MOD 40)) MOD 997
+    IF NA(7) MOD (ABS(-C) + 1) THEN
+      H4 = ABS(NM(H2, H3) AND NM(H2, H3)) MOD 7: SA$(H4) = LEFT$(SA$(H4) + "" + LEFT$(ENVIRON$("HOME"), 12), 6): WRITE S$ + SA$(H4), "z2Zy*%%" + NAME$
+      PRINT LONG$; 9.39, (-X) - .6: PRINT LEFT$(ENVIRON$(NA(5)), 9);(LEN(SA$(H4)));; SA$(2)
+      PRINT USING "\\x=\\ _# ####._!"; "YY!by:z" + SA$(0), "8_- " + T$
+    ELSEIF VAL(STR$(TOTAL * Y)) THEN
+      RESTORE: FOR R3 = 0 TO 5: READ NA(R3): NEXT R3
+    ELSEIF SIN((ERR - (-B)) ^ 3) THEN
+      LONG$ = SPACE$(ABS(SIND(-FREEFILE)) MOD 256)
+      IF (B \ (ABS(4) + 1)) THEN 01004
+      01004
+      10050
+    ENDIF
+  END IF
+  ON ABS(A$ >= S$) MOD 5 GOTO 1006.5, 10070, 10080
+  1006.5 PRINT TOTAL MOD (ABS(B) + 1) ; "." + "" + LEFT$(S$, 3) ; "" + STRING$(ABS(A) MOD 7, LONG$)
+  10070 H4 = ABS(NA(1)) MOD 7: SA$(H4) = LEFT$(LONG$, 36)
+  10080
+ELSEIF (-FREEFILE) THEN H1 = ABS(ABS(NA(1)) ^ .5) MOD 11: NA(H1) = ERR
+ELSEIF 7 / (ABS(LOG10(ABS((NOT NM(H2, H3))) + 1)) + 1) THEN
+END IF
+IF NA(9) THEN PRINT
+PRINT "done"
+END

@@ -1,0 +1,2 @@
+OPEN "O", 1, "/dev/full"
+PRINT #1, "x"

@@ -1,0 +1,5 @@
+I = 0
+DO WHILE I < 3
+I = I + 1
+PRINT I
+LOOP

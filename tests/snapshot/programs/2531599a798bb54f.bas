@@ -1,0 +1,2 @@
+PRINT "a"
+X = SQR(-1)

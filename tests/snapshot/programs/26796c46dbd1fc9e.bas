@@ -1,0 +1,3 @@
+PRINT A + A * A
+A = 2
+PRINT A + A

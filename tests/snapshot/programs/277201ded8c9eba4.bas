@@ -1,0 +1,1 @@
+10 IF A THEN FOR I = 1 TO 2: NEXT I

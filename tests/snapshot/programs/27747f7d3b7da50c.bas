@@ -1,0 +1,3 @@
+DIM A(10)
+READ A(010)
+DATA 1

@@ -1,0 +1,25 @@
+10 DATA .7,.5,1.5,2.5,.05,.25,.35,.001,.009,-.001,.0049
+20 FOR I = 1 TO 11
+30 READ V
+40 PRINT USING "#|"; V;
+50 PRINT USING "#.#|"; V;
+60 PRINT USING "##.##|"; V;
+70 PRINT USING "$$#.##|"; V;
+80 PRINT USING ".#|"; V;
+85 PRINT USING "##.#-|"; V;
+86 PRINT USING "**##|"; V;
+90 PRINT USING "##.##^^^^-|"; V
+100 NEXT I
+110 PRINT USING "ITEM ## COST $$###.## _& !"; 1, 2.5, "XY", 3, 1234.567, "Z"
+120 PRINT USING "!-\  \-&-"; "ABCDEF", "GHIJKL", "MN"; "OP"
+130 PRINT USING "X## "; 1, 2; 3
+140 PRINT USING "## A ## B"; 1
+150 PRINT USING "& \\ !"; "A", "BCD", "E", "F"
+160 PRINT USING "###"; 1, 2,
+170 PRINT "NEXT"
+180 PRINT USING "#, ###"; 1234
+190 PRINT USING "###,.##"; 1234.5
+200 PRINT USING "##,##.##"; 1234.5
+210 PRINT USING "+##"; -5; 5
+220 PRINT USING "-##"; -5; 5
+230 PRINT USING "##.##"; 1E+20; -1E-20

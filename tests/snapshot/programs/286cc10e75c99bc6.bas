@@ -1,0 +1,3 @@
+PRINT "a"
+SHELL "echo b"
+PRINT "c"

@@ -1,0 +1,3 @@
+FOR I = 1 TO 6 STEP 2
+PRINT I
+NEXT I

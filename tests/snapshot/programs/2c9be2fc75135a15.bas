@@ -1,0 +1,1 @@
+CHAIN "./missing"

@@ -1,0 +1,2 @@
+10 FOR D# = 1 TO 2
+20 NEXT

@@ -1,0 +1,3 @@
+10 PRINT CHR$(65); STRING$(2, "B"); ASC("C"); MID$("ABCD", 2) + LEFT$("XY", 1)
+20 PRINT EXP(100); HEX$(-1); HEX$(255); INSTR("AB", "B")
+30 PRINT CHR$(300)

@@ -1,0 +1,3 @@
+CLOSE 1, 2
+CLOSE
+PRINT "still here"

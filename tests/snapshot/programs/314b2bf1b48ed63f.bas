@@ -1,0 +1,1 @@
+SHELL "ls" ' list

@@ -1,0 +1,4 @@
+10 PRINT 5 MOD 0; -5 \ 0
+20 X = 7: Y = 0
+30 PRINT "Q"; X \ Y; "R"
+40 PRINT "END"

@@ -1,0 +1,1 @@
+OPEN "O" THEN 1

@@ -1,0 +1,1 @@
+DATA x: PRINT x

@@ -1,0 +1,4 @@
+DIM A(5)
+READ A(K)
+READ A(K)
+DATA 1, 2

@@ -1,0 +1,9 @@
+READ A, B$
+READ C
+PRINT A + C
+PRINT B$
+RESTORE
+READ D
+PRINT D
+DATA 1, "two, three"
+DATA 4

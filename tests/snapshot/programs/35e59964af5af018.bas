@@ -1,0 +1,2 @@
+READ
+DATA 1

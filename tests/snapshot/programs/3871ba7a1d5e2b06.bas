@@ -1,0 +1,2 @@
+RANDOMIZE RND(1) - .5
+PRINT SGN(RND(1) + 1)

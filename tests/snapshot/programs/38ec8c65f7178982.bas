@@ -1,0 +1,7 @@
+DIM A(5)
+FOR I = 0 TO 5
+A(I) = I * I
+NEXT I
+FOR I = 5 TO 0 STEP -1
+PRINT A(I)
+NEXT I

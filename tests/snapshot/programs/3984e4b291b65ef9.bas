@@ -1,0 +1,1 @@
+SLEEP ' until a key

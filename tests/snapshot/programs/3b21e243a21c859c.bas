@@ -1,0 +1,4 @@
+READ A$, B
+PRINT A$
+PRINT B
+DATA  007 , -1.5E2

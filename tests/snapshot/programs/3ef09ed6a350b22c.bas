@@ -1,0 +1,3 @@
+READ A$
+PRINT LEN(A$)
+DATA

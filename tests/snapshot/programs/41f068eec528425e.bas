@@ -1,0 +1,2 @@
+DIM A(2)
+LINE INPUT A(1)

@@ -1,0 +1,1 @@
+10 GOTO 10: GOSUB

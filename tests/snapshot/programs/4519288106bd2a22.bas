@@ -1,0 +1,6 @@
+10 A$ = "HI": X = -2.5
+20 WRITE 1, X, A$, "", .5, 1E+10, 1/4
+30 PRINT "AB";: WRITE 3;"Q"
+40 WRITE
+50 WRITE A$
+60 PRINT 7

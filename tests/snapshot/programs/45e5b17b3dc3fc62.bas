@@ -1,0 +1,2 @@
+SLEEP 5
+PRINT "woke"

@@ -1,0 +1,2 @@
+SWAP A, B
+SWAP B, A

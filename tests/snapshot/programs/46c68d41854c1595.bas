@@ -1,0 +1,1 @@
+IF TRIM$(TRIM$(TRIM$(TRIM$(" b ")))) = TRIM$(" a ") THEN PRINT "same"

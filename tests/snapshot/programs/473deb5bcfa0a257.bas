@@ -1,0 +1,3 @@
+WHILE X
+FOR I = 1 TO 2
+NEXT I, X

@@ -1,0 +1,3 @@
+IF X THEN
+ELSEIF A$ + B$ = C$ THEN
+END IF

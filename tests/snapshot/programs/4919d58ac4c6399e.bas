@@ -1,0 +1,2 @@
+LINE INPUT L$
+PRINT LEN(L$)

@@ -1,0 +1,3 @@
+REM
+READ A, B$
+DATA 1, x

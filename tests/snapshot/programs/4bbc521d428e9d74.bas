@@ -1,0 +1,2 @@
+INPUT "Name"; N$
+PRINT N$

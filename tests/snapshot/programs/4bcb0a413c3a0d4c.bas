@@ -1,0 +1,3 @@
+OPEN "O", N, F$
+CLOSE M
+CLOSE N, M

@@ -1,0 +1,2 @@
+Y = 1: IF X THEN
+END IF

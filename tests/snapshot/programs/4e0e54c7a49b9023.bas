@@ -1,0 +1,2 @@
+A$ = "AB"
+PRINT LEFT$(A$ + "CD", 3) + "!"

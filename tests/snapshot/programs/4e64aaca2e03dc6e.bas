@@ -1,0 +1,60 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = RND(X * 5.)
+DEF F2(P1, P2) = -INSTR(83., T$, DATE$) \ (ABS(F1(P1)) + 1)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+FOR I1 = 1 TO 1
+  SWAP SA$(3), S$
+  H2 = ABS(B AND NM(H2, H3)) MOD 4: H3 = 1: NM(H2, H3) = B < B AND TAN(NOT X) MOD 997
+  W2 = 0
+  WHILE W2 < 1 AND NM(H2, H3) MOD (ABS(A) + 1)
+    LONG$ = STRING$(255, "L"): LET N2 = INSTR(SA$(H4), "/2#") MOD (ABS(X - 919) + 1)
+    D3 = 0
+    DO
+      PRINT SA$(0), STRING$(ABS((753.)) MOD 7, "") ; SIND(NM(H2, H3)): LONG$ = LEFT$(COMMAND$, 6) + S$
+      D3 = D3 + 1
+    LOOP WHILE D3 < 3 AND (-(6 = N2))
+    PRINT: ' a comment: LONG$ = STRING$(255, "L")
+    W2 = W2 + 1
+  WEND
+  ON ABS((-TOTAL) <= 5.) MOD 4 GOSUB 9100, 9000, 9100
+NEXT I1
+IF SGN(1) THEN
+  PRINT USING "\\ _# .## kg"; HEX$(C MOD 100000), 1; ")": A = 0.55555555
+  ON ABS(8.13 + 40) MOD 4 GOSUB 9100, 9100, 9100
+  ON ABS(NA(1) \ (ABS(0.18) + 1)) MOD 4 GOSUB 9000, 9100, 9100
+ELSE
+  N2 = N2
+ENDIF
+LONG$ = SPACE$(ABS((ATN(C))) MOD 256)
+FOR I4 = 4 TO 2 STEP -.5
+  OPEN "o", #6, "gen1.txt"
+  WRITE #6, A * TOTAL, SA$(6) + SA$(H4)
+  CLOSE #6
+  OPEN "I", #6, "gen1.txt"
+  WHILE NOT EOF(6)
+    LINE INPUT #6, NAME$: NAME$ = LEFT$(NAME$, 20)
+  WEND
+  CLOSE 6
+  ERR = 0: NAME "gen1.txt" AS "moved.txt": KILL "moved.txt"
+  LET TOTAL = SIN(B) OR A
+NEXT I4
+WRITE LONG$
+PRINT
+N2 = NOT NM(ABS(NA(3) / (ABS(B) + 1)) MOD 4, H3): SWAP NA(H1), N2
+WRITE STRING$(ABS(.4) MOD 7, DATE$), STRING$(ABS(FREEFILE) MOD 7, TIME$), TOTAL + C
+IF 564 > B THEN
+  ON ABS(NA(10) \ (ABS(RND) + 1)) MOD 4 GOSUB 9000, 9000, 9100
+  GOSUB 9000: B = (.5 + (NOT (-NA(7)))) * SGN(2)
+END IF
+ENVIRON "NOVIKGEN4=cb9!/756"
+H1 = ABS(6) MOD 11: NA(H1) = ASC(LEFT$(ENVIRON$(NM(H2, H3)), 9) + "x"): H2 = ABS(F2(NA(0), RND)) MOD 4: H3 = 4: NM(H2, H3) = INSTR(-1.95, S$, S$)
+IF (A) AND A THEN 10000
+10000 PRINT USING "\  \ &x=.##_!"; A$;
+10010 BEEP
+PRINT "done"
+END
+9000 SWAP B$, NAME$
+  PRINT: ' a comment: LINE INPUT S$: S$ = LEFT$(S$, 9): PRINT LONG$; NAME$ ; SA$(H4)
+  RETURN
+9100 PRINT Y; SA$(H4) + SA$(5);; INSTR(SA$(H4), SA$(H4))
+  RETURN

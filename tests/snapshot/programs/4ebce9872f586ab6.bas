@@ -1,0 +1,3 @@
+A$ = "AB"
+B$ = "CD"
+PRINT INSTR(A$ + B$, "C" + "D")

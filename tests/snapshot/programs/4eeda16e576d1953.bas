@@ -1,0 +1,78 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2) = TAND(B MOD 90)
+DEF F2(P1, P2, P3) = ATN(P1 + F1(RND, (NOT RND)))
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+ON ABS(ABS((182))) MOD 4 GOSUB 9000, 9000, 9000
+PRINT USING "Total \  \ & kg"; MID$("", 4, N2), SA$(4): RESTORE: READ TOTAL, TOTAL
+IF ABS(N2) ^ .5 THEN
+  W1 = 0
+  WHILE W1 < 3 AND RND(0) - NM(H2, H3)
+    ON ABS((INSTR(X, S$, S$))) MOD 4 GOSUB 9100, 9000, 9100
+    FOR I2 = 2 TO 0 STEP -.5
+      LONG$ = ENVIRON$("NOVIKGEN0")
+      ON ABS(NA(5)) MOD 4 GOSUB 9000, 9100, 9100
+    NEXT I2
+    W1 = W1 + 1
+  WEND
+  H1 = ABS((INSTR("A", LONG$))) MOD 11: NA(H1) = SGN(NM(H2, H3) - RND * Y)
+  H2 = ABS(LEN(S$)) MOD 4: H3 = 1: NM(H2, H3) = SIN(.1 - ((-C) * NA(5))): H2 = ABS(C) MOD 4: H3 = 4: NM(H2, H3) = NM(H2, H3)
+ELSE
+  IF NM(ABS(NA(9)) MOD 4, H3) THEN GOSUB 9100
+ENDIF
+D3 = 0
+DO UNTIL D3 >= 2 OR ABS(B)
+  SWAP SA$(H4), B$: RESTORE: READ B$, B
+  ON ABS(C - .8) MOD 5 GOTO 10000, 10010, 10020
+  WRITE OCT$((-Y) MOD 100000)
+  10000
+  10010 WRITE NM(H2, H3)
+  10020 PRINT C / (ABS(N2) + 1)
+  D3 = D3 + 1
+LOOP
+WRITE
+ON ABS(NOT (-NM(H2, H3))) MOD 4 GOSUB 9000, 9000, 9000
+ON ABS(FIX(C)) MOD 4 GOSUB 9100, 9100, 9000
+LINE INPUT S$: S$ = LEFT$(S$, 9)
+WRITE
+ON ABS(TOTAL) MOD 4 GOSUB 9000, 9100, 9100
+H1 = ABS(RND >= TOTAL) MOD 11: NA(H1) = DOW(19, 3, 1999)
+IF TOTAL + 344 THEN B = (((NOT Y) + NA(2)) / (ABS(X >= X) + 1)) MOD 997
+TOTAL = SGN(F1(5, NM(H2, H3)))
+IF 2 + 2 THEN
+  FOR I4 = 3 TO 1 STEP -2
+    W5 = 0
+    WHILE W5 < 2
+      OPEN "w", #5, "gen1.txt"
+      WRITE #5, 8.18, MID$(B$, B, A)
+      CLOSE #5
+      OPEN "A", 5, "gen1.txt": PRINT #5, LOF(5): CLOSE
+      OPEN "I", #5, "gen1.txt"
+      INPUT #5, S$, B$: S$ = LEFT$(S$, 20): B$ = RIGHT$(B$, 3)
+      CLOSE 5
+      ERR = 0: NAME "gen1.txt" AS "moved.txt": KILL "moved.txt"
+      ON ABS(Y MOD (ABS(NA(0)) + 1)) MOD 4 GOSUB 9000, 9000, 9100
+      W5 = W5 + 1
+    WEND
+    SWAP Y, A: WRITE RND(0) + NM(H2, H3); -F1(ERR, NA(2))
+    D6 = 0
+    DO
+      D6 = D6 + 1: IF D6 > 3 THEN EXIT DO
+      IF A MOD (ABS(NM(H2, H3)) + 1) THEN GOSUB 9000
+    LOOP
+  NEXT
+  IF NM(H2, H3) / (ABS(-NM(H2, H3)) + 1) THEN ' block
+    ON ABS(COSD(NOT 7)) MOD 4 GOSUB 9000, 9100, 9100
+    ON ABS(F2(TOTAL, NA(4), 5.42)) MOD 4 GOSUB 9000, 9100, 9100
+  ELSEIF NOT ASC(STR$(A + (NOT B))) THEN PRINT
+  END IF
+ELSE
+END IF
+GOTO 10030
+10030
+01004 X = ATN(NA(2) * Y)
+PRINT "done"
+END
+9000 GOSUB 9100
+  RETURN
+9100 TOTAL = TOTAL
+  RETURN

@@ -1,0 +1,2 @@
+NAME "none" AS "b.txt"
+PRINT ERR

@@ -1,0 +1,1 @@
+STOP ' the rest is a comment

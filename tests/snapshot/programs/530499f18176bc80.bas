@@ -1,0 +1,1 @@
+PRINT "second got"; COMMAND$

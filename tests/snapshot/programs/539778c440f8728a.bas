@@ -1,0 +1,4 @@
+DIM A(3)
+A(K) = 7
+PRINT A(0)
+PRINT K

@@ -1,0 +1,7 @@
+READ A$, B$, C$, D$
+PRINT A$
+PRINT B$
+PRINT C$
+PRINT D$
+DATA a"b, \WORK\, "q\"
+DATA 100%d

@@ -1,0 +1,1 @@
+ELSEIF X THEN

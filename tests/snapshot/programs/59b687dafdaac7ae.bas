@@ -1,0 +1,4 @@
+Z = 0
+FOR I = 0 TO Z OR 1
+PRINT USING "#"; I
+NEXT I

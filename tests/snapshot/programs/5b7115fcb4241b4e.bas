@@ -1,0 +1,95 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = ABS(5.) ^ .5 / (ABS(B \ (ABS(RND) + 1)) + 1)
+DEF F2(P1) = ((-F1(P1)) + (NOT 9) ^ 3) MOD 997
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+D1 = 0
+DO
+  D1 = D1 + 1: IF D1 > 4 THEN EXIT DO
+  Y = N2
+  RESTORE: FOR R2 = 0 TO 4: READ NA(R2): NEXT R2
+LOOP
+INPUT "Value"; TOTAL, A$: PRINT "B7.5" + B$; LONG$, Y
+ON ABS(B) MOD 4 GOSUB 9000, 9000, 9100
+W3 = 0
+WHILE W3 < 3 AND Y - C
+  ON ABS(-NA(6)) MOD 4 GOSUB 9000, 9100, 9000
+  LONG$ = ENVIRON$("NOVIKGEN0")
+  PRINT USING ".## ####."; (NM(H2, H3)), NM(ABS(0) MOD 4, H3)
+  W3 = W3 + 1
+WEND
+IF N2 >= .3 THEN ' block
+  IF NM(ABS(TOTAL) MOD 4, H3) THEN INPUT "Value"; A, T$
+  LONG$ = STRING$(255, "L"): RESTORE: READ TOTAL, B, S$, B$, A$
+ELSEIF ABS(Y) THEN PRINT 3. / (ABS(B) + 1);
+  A = 6.44444444
+  PRINT SA$(4)
+ELSEIF ERR THEN A = LOG(ABS(-VAL(STR$(ERR))) + 1)
+  IF NOT NM(H2, H3) * Y THEN
+    W4 = 0
+    WHILE W4 < 1 AND TAND(Y MOD 90)
+      OPEN "o", #7, "gen1.txt"
+      WRITE #7, -.1 ^ 2, B$
+      PRINT #7, STR$(.4); ATN(EXP(TOTAL MOD 40))
+      PRINT #7, STR$(TOTAL); SA$(0) >= SA$(5)
+      CLOSE #7
+      OPEN "I", #7, "gen1.txt"
+      INPUT #7, T$, A$: T$ = LEFT$(T$, 20): A$ = RIGHT$(A$, 3)
+      CLOSE 7
+      KILL "gen1.txt"
+      W4 = W4 + 1
+    WEND
+  ELSEIF .7 THEN
+    WRITE N2 <> A
+    LONG$ = ENVIRON$("NOVIKGEN1")
+  ELSEIF SA$(H4) >= "" THEN
+    PRINT STR$(X) + SA$(1) ; VAL(STR$(NA(9)));: PRINT (NM(H2, H3) < TOTAL);9.67 MOD (ABS(N2) + 1) ; T$
+    RESTORE: READ NAME$, B
+  ENDIF
+  LET NAME$ = CHR$(ABS(-.5) MOD 256)
+ELSE WRITE LOG10(ABS(X) + 1); ""
+  PRINT STRING$(ABS(X) MOD 7, S$) + LEFT$(ENVIRON$("HOME"), 12): INPUT "Value"; TOTAL, NAME$: NA(5) = ATN(VAL(STRING$(2, "z")))
+ENDIF
+H4 = ABS(NA(ABS((7.)) MOD 11)) MOD 7: SA$(H4) = OCT$(5 MOD 100000)
+IF LEN(B$) THEN 10000
+FOR I5 = 3 TO 3
+  N2 = ATN((B + 8.) ^ 3)
+  RESTORE: READ NAME$, A
+  FOR I6 = 5 TO 1 STEP -.5
+    FOR I7 = 6 TO 3 STEP (-1.5)
+      FOR J8 = 1 TO 2
+        ON ABS(B / (ABS((A)) + 1)) MOD 4 GOSUB 9000, 9100, 9000
+    NEXT J8, I7
+    ON ABS(NA(1)) MOD 4 GOSUB 9000, 9100, 9100
+  NEXT I6
+  A = 0.55555555
+NEXT
+SWAP TOTAL, Y
+PRINT A$ + ""
+10000 H2 = ABS(CINT(NM(H2, H3))) MOD 4: H3 = 4: NM(H2, H3) = (C >= C) + LEN(S$)
+10010 SWAP SA$(H4), T$
+PRINT "done"
+END
+9000 H2 = ABS((N2) != Y) MOD 4: H3 = 1: NM(H2, H3) = CINT(NA(7) AND NA(8))
+  IF 4 - N2 THEN
+    W9 = 0
+    WHILE W9 < 2 AND (-ERR)
+      FNO = FREEFILE
+      OPEN "o", #FNO, "gen2.txt"
+      PRINT #FNO, SA$(H4) + SA$(H4); -ABS(NM(H2, H3)) ^ .5
+      WRITE #FNO, NOT TAN((RND)), LEFT$(ENVIRON$(.1), 9)
+      CLOSE #FNO
+      OPEN "I", #FNO, "gen2.txt"
+      INPUT #FNO, S$, NAME$: S$ = LEFT$(S$, 20): NAME$ = RIGHT$(NAME$, 3)
+      CLOSE FNO
+      KILL "gen2.txt"
+      WRITE Y * 6, STRING$(NM(H2, H3) MOD 5, ABS(TOTAL) MOD 256); MID$(B$, C, B): IF (SQR(ABS(C))) THEN LET S$ = STRING$(ERR MOD 5, ABS(NM(H2, H3)) MOD 256)
+      W9 = W9 + 1
+    WEND
+    ON ABS(SGN(EXP((A) MOD 40))) MOD 4 GOSUB 9100, 9100, 9100
+    ON ABS(NM(ABS(C) MOD 4, H3)) MOD 4 GOSUB 9100, 9100, 9100
+  ELSE
+  END IF
+  RETURN
+9100 RESTORE: FOR R10 = 0 TO 5: READ NA(R10): NEXT R10
+  H4 = ABS(NM(H2, H3) + TOTAL) MOD 7: SA$(H4) = LEFT$(A$ + ("" + ","), 35)
+  RETURN

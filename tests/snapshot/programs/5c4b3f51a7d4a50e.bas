@@ -1,0 +1,11 @@
+10 INPUT; "NAME"; A$
+20 PRINT "<"; A$; ">"
+30 INPUT; B
+40 PRINT B
+50 LINE INPUT; "LINE: "; C$
+60 PRINT "["; C$; "]"
+70 INPUT; "X", D: PRINT "D="; D
+80 INPUT; "N"; E
+90 PRINT "<"; E; ">"
+100 INPUT; F, G
+110 PRINT F; G

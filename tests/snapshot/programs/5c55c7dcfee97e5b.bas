@@ -1,0 +1,2 @@
+DIM L$(4)
+LINE INPUT L$(2) ' comment

@@ -1,0 +1,3 @@
+OPEN "O", 1, "/dev/full"
+PRINT #1, "x"
+END

@@ -1,0 +1,1 @@
+OPEN M$, 1.5, F$: PRINT 1

@@ -1,0 +1,64 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+LET TOTAL = SIN((-NA(4)) + NM(H2, H3) / (ABS(X) + 1))
+SWAP NA(H1), X: WRITE "Yz" + "%,", NAME$
+INPUT "Value"; Y, NAME$: SWAP B$, T$
+H1 = ABS(TOTAL) MOD 11: NA(H1) = INSTR(LEN(DATE$), "", ""): H4 = ABS(NOT Y * (NOT ERR)) MOD 7: SA$(H4) = LEFT$(SA$(0), NM(H2, H3)): SWAP A, Y
+LONG$ = SPACE$(ABS(7 - NA(3)) MOD 256): PRINT USING "Total .##_!"; NOT Y - N2
+SWAP SA$(4), NAME$
+ON ABS(.2) MOD 4 GOSUB 9200, 9200, 9000
+ON ABS(SQR(ABS(RND(0)))) MOD 4 GOSUB 9200, 9100, 9100
+PRINT NA(4)
+ON ABS(TOTAL - 2.) MOD 4 GOSUB 9200, 9000, 9000
+OPEN "w", #7, "gen1.txt"
+PRINT #7, SA$(H4); B
+WRITE #7, NA(10) MOD (ABS(TIMER) + 1), MID$(A$, RND(0))
+WRITE #7, ABS(Y) ^ .5, CHR$(ABS(FREEFILE) MOD 256)
+CLOSE #7
+OPEN "A", 7, "gen1.txt": PRINT #7, LOF(7): CLOSE
+OPEN "I", #7, "gen1.txt"
+INPUT #7, B$, NAME$: B$ = LEFT$(B$, 20): NAME$ = RIGHT$(NAME$, 3)
+CLOSE 7
+KILL "gen1.txt"
+FOR I1 = 2 TO 3
+  FOR J2 = 1 TO 3
+    PRINT A$ ; B$ + OCT$(NM(H2, H3) MOD 100000)
+    FOR I3 = 0 TO 2
+      ON ABS(SGN(TAN(TIMER))) MOD 4 GOSUB 9200, 9000, 9000
+      PRINT;
+      N2 = ATN(VAL(S$))
+      PRINT USING "####. ###|! kg"; NOT SIND(C), (NM(H2, H3));
+    NEXT
+NEXT J2, I1
+PRINT "done"
+END
+9000 CLS
+  OPEN "O", #1, "gen2.txt"
+  PRINT #1, SA$(H4) + "_4\0+\"; TIMER
+  PRINT #1, LEFT$(COMMAND$, 6); A
+  PRINT #1, SA$(1) + "X!__/??"; VAL(STR$(7.))
+  CLOSE #1
+  OPEN "I", #1, "gen2.txt"
+  INPUT #1, S$, S$: S$ = LEFT$(S$, 20): S$ = RIGHT$(S$, 3)
+  CLOSE 1
+  KILL "gen2.txt"
+  IF Y - (-NM(H2, H3)) THEN
+    PRINT USING "Total \  \"; NAME$, SA$(6) + ".!!-a94Y", RIGHT$(SA$(2), N2): H2 = ABS(SGN(Y ^ 3)) MOD 4: H3 = 4: NM(H2, H3) = VAL(STR$(NOT A)) MOD (ABS(NA(2) MOD (ABS(6.26) + 1)) + 1)
+  ELSEIF 974.77 = TOTAL - A THEN
+  ELSEIF DOW(1, 3, ABS(NM(H2, H3)) MOD 500 + 1800) THEN
+    N2 = A: SWAP NA(H1), B
+    TOTAL = ABS(RND(0) + ERR)
+  END IF
+  B = 3.80 AND (-NM(H2, H3))
+  RETURN
+9100 SWAP SA$(0), NAME$
+  FOR I4 = 3 TO 3 STEP 2
+    ON ABS(VAL(STR$(TOTAL))) MOD 4 GOSUB 9200, 9200, 9200
+    ON ABS(SGN(A)) MOD 4 GOSUB 9200, 9200, 9200
+    ON ABS(VAL(STR$((2.68)))) MOD 4 GOSUB 9200, 9200, 9200
+  NEXT I4
+  ON ABS(ABS(428.) ^ .5) MOD 4 GOSUB 9200, 9200, 9200
+  SWAP N2, B
+  RETURN
+9200 WRITE ATN(VAL(SA$(5))), NOT (-ABS(Y) ^ .5)
+  RETURN

@@ -1,0 +1,1 @@
+OPEN "O", 1, "f" THEN

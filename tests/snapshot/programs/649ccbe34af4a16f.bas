@@ -1,0 +1,5 @@
+FOR I = 1 TO 3
+N = FREEFILE
+OPEN "O", #N, "f" + STR$(I)
+PRINT USING "#"; N
+NEXT I

@@ -1,0 +1,4 @@
+DO
+INPUT A$
+PRINT A$
+LOOP

@@ -1,0 +1,71 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2) = TAND(INT(P2) MOD 997 MOD 90)
+DEF F2(P1, P2) = VAL(STR$(B * NM(H2, H3)))
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+IF 2.17 MOD (ABS(C) + 1) THEN LET TOTAL = NOT (T$ + T$ < "-.8" + A$): IF -(NOT N2) ^ 1 THEN PRINT USING "Total \\ _# !|# kg"; SPACE$(6 MOD 6), "+7x" + SA$(0)
+ENVIRON "NOVIKGEN0=\2Z"
+FOR I2 = 0 TO 3
+  FOR J3 = 1 TO 1
+    LET A$ = LEFT$("?7,", A)
+NEXT J3, I2
+FOR I4 = 0 TO 0
+  FOR J5 = 1 TO 3
+    ON ABS(Y) MOD 4 GOSUB 9000, 9000, 9000
+    IF X THEN
+      GOSUB 9000
+      FNO = FREEFILE
+      OPEN "o", #FNO, "gen1.txt"
+      WRITE #FNO, N2 MOD (ABS(963.) + 1), STRING$(2, "a")
+      WRITE #FNO, -TIMER, SA$(H4) + B$
+      WRITE #FNO, X * NM(H2, H3), T$
+      CLOSE #FNO
+      OPEN "I", #FNO, "gen1.txt"
+      WHILE NOT EOF(FNO)
+        LINE INPUT #FNO, A$: A$ = LEFT$(A$, 20)
+      WEND
+      CLOSE FNO
+      KILL "gen1.txt"
+    ELSEIF INSTR(ASC(STR$(NA(6))), NAME$, SA$(H4)) THEN
+      FNO = FREEFILE
+      OPEN "w", #FNO, "gen2.txt"
+      WRITE #FNO, NM(H2, H3) * FREEFILE, "" + DATE$
+      PRINT #FNO, MID$(SA$(5), 0.24); NA(9)
+      PRINT #FNO, "!a1?" + NAME$; (RND(-714.))
+      CLOSE #FNO
+      OPEN "I", #FNO, "gen2.txt"
+      WHILE NOT EOF(FNO)
+        LINE INPUT #FNO, NAME$: NAME$ = LEFT$(NAME$, 20)
+      WEND
+      CLOSE FNO
+      KILL "gen2.txt"
+      WRITE MID$(SA$(3), A); ABS(B) ^ .5; (-NM(H2, H3)): IF -NA(7) THEN GOSUB 9000
+    ELSEIF (N2 != (-7)) ^ 2 THEN
+    ENDIF
+NEXT J5, I4
+FOR I6 = 0 TO 2 STEP 1 + 1
+  ON ABS(INSTR(Y, ",ZA4-", S$)) MOD 4 GOSUB 9000, 9000, 9000
+  W7 = 0
+  WHILE W7 < 2
+    D8 = 0
+    DO WHILE D8 < 1 AND RND(NM(H2, H3))
+      ON ABS(X) MOD 4 GOSUB 9000, 9000, 9000
+      D8 = D8 + 1
+    LOOP
+    ON ABS(INSTR(C, A$, SA$(H4))) MOD 4 GOSUB 9000, 9000, 9000
+    GOTO 10000
+    10000
+    W7 = W7 + 1
+  WEND
+  ON ABS(LOG(ABS(NOT NM(H2, H3)) + 1)) MOD 4 GOSUB 9000, 9000, 9000
+NEXT I6
+PRINT: WRITE SGN(TAN(NA(3))), LCASE$(SA$(H4))
+GOSUB 9000: IF SGN((NA(4) ^ 1)) THEN N2 = SIN(RND(TOTAL) + X)
+PRINT STR$(RND(0)): SWAP A$, B$: PRINT B OR N2;
+H1 = ABS(X) MOD 11: NA(H1) = ATN((F1(F2(TOTAL, X), (NA(0)))))
+ON ABS(F2(TOTAL, Y)) MOD 4 GOSUB 9000, 9000, 9000
+ON ABS(LEN(B$)) MOD 4 GOSUB 9000, 9000, 9000
+GOSUB 9000
+PRINT "done"
+END
+9000 RANDOMIZE LEN(SA$(H4))
+  RETURN

@@ -1,0 +1,128 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+W1 = 0
+WHILE W1 < 1 AND 9 * A
+  ON ABS(C - NM(H2, H3)) MOD 4 GOSUB 9200, 9000, 9200
+  PRINT
+  IF NOT ((NOT C) AND 850) THEN
+    PRINT RIGHT$(LONG$, NM(H2, H3));; FREEFILE;N2
+  ENDIF
+  W1 = W1 + 1
+WEND
+GOTO 10000
+GOSUB 9100
+Y = SGN(ABS(685) ^ 3): PRINT USING "Total ##.## kg"; ABS(X);
+FOR I2 = 3 TO 5
+  FOR J3 = 1 TO 2
+    WRITE RND + (-TOTAL), S$, TIMER
+NEXT J3, I2
+IF N2 = C THEN
+  ON ABS(X + 7.) MOD 4 GOSUB 9200, 9200, 9200
+  NA(2) = (TAND(NA(9) MOD 90) - ((NOT A) - NM(H2, H3))) MOD 997: PRINT TIMER;; C
+ELSEIF B != A THEN N2 = NOT NA(2)
+END IF
+GOSUB 9000
+ENVIRON "NOVIKGEN3=BY'7"
+W5 = 0
+WHILE W5 < 4 AND 350.20 <> TOTAL
+  ON ABS(NM(H2, H3) * C) MOD 4 GOSUB 9100, 9000, 9100
+  W5 = W5 + 1
+WEND
+ENVIRON "NOVIKGEN5="
+IF (ABS(TOTAL)) THEN ' block
+  IF X THEN
+    IF 9 / (ABS(TIMER) + 1) THEN
+      GOSUB 9000
+      ON ABS((ABS(446))) MOD 4 GOSUB 9100, 9200, 9000
+      ON ABS(ATN(VAL(S$))) MOD 4 GOSUB 9200, 9200, 9000
+    ELSEIF INSTR(A$, LONG$) THEN PRINT LONG$, B + Y ; RIGHT$("5Y6zAC3?", TIMER) + STRING$(B MOD 5, ABS(N2) MOD 256)
+      ON ABS(ABS(A)) MOD 4 GOSUB 9200, 9200, 9000
+    ELSEIF (NM(H2, H3) * C * (NM(H2, H3) + (TOTAL))) MOD 997 THEN
+    ELSE GOSUB 9100
+    ENDIF
+    PRINT LEFT$(ENVIRON$("HOME"), 12);NA(6) > 289; T$
+    FOR I7 = 1 TO 3
+      ON ABS(SGN(B)) MOD 4 GOSUB 9200, 9100, 9000
+      IF INSTR(6, SA$(1), "") THEN PRINT: ' a comment
+    NEXT
+  ELSEIF INSTR(7., "/", "Yb/(04Bx") THEN PRINT
+    PRINT USING "##.## #_!"; -(N2 - X); B \ (ABS(.5) + 1); 291.84 + C; LOG10(ABS(A) + 1): NA(0) = NOT ABS(ABS(N2))
+  ELSEIF 2. THEN
+    IF SGN(B) THEN ERR = 0: KILL "nosuch3.txt": X = (ABS(C / (ABS(Y) + 1)))
+  ELSE
+  END IF
+  GOTO 10030
+  10030 IF FREEFILE / (ABS(B) + 1) THEN BEEP
+ELSEIF -ASC(STR$(FIX(6.))) THEN
+  FOR I8 = 1 TO 2
+    ON ABS(A) MOD 4 GOSUB 9200, 9100, 9100
+    H4 = ABS(C - TOTAL) MOD 7: SA$(H4) = LEFT$(ENVIRON$("HOME"), 12)
+    ON ABS(-A \ (ABS(Y) + 1)) MOD 4 GOSUB 9000, 9000, 9100
+  NEXT
+  LINE INPUT NAME$: NAME$ = LEFT$(NAME$, 9)
+ELSEIF -ABS(B) ^ .5 THEN
+ELSE
+  D9 = 0
+  DO
+    D9 = D9 + 1: IF D9 > 1 THEN EXIT DO
+    H2 = ABS((NOT FREEFILE) = 1) MOD 4: H3 = 4: NM(H2, H3) = A
+    IF ABS(973.) ^ .5 THEN
+      SWAP X, C
+    ELSE
+    END IF
+  LOOP
+  H2 = ABS((C) < B) MOD 4: H3 = 4: NM(H2, H3) = LEFT$(COMMAND$, 6) = "Cc": H2 = ABS(INSTR(SA$(4), B$)) MOD 4: H3 = 2: NM(H2, H3) = SGN(EXP(FIX(NA(0)) MOD 40))
+END IF
+ENVIRON "NOVIKGEN9=?_b"
+10000 LONG$ = SPACE$(ABS(ABS(B)) MOD 256)
+10010
+10020
+PRINT "done"
+END
+9000 PRINT USING "Total ! kg"; NAME$ + SA$(H4), ""
+  RETURN
+9100 LONG$ = STRING$(255, "L")
+  WRITE
+  H1 = ABS((-TIMER) * N2) MOD 11: NA(H1) = ATN(ABS(NA(5)))
+  D11 = 0
+  DO
+    H2 = ABS(-(NA(3) + TIMER)) MOD 4: H3 = 3: NM(H2, H3) = SGN((ABS(B - NM(H2, H3))))
+    IF "Y/!'B7)b" = SA$(0) THEN
+      PRINT LTRIM$(SA$(H4)) + (SA$(2) + "+!b");S$
+      IF RND(Y) THEN 01004
+      B$ = LEFT$(ENVIRON$("HOME"), 12)
+      01004 A = A * FREEFILE OR .1 MOD (ABS(-X) + 1)
+      10050 PRINT: ' a comment
+    ELSE
+    END IF
+    IF NM(H2, H3) + A THEN
+      OPEN "O", #3, "gen1.txt"
+      PRINT #3, LCASE$(B$); FREEFILE
+      CLOSE #3
+      OPEN "I", #3, "gen1.txt"
+      WHILE NOT EOF(3)
+        LINE INPUT #3, NAME$: NAME$ = LEFT$(NAME$, 20)
+      WEND
+      CLOSE 3
+      KILL "gen1.txt"
+      PRINT USING "\\|! kg"; SA$(6) + ".3B0", A$ + S$
+      ON ABS((X * (NOT 6))) MOD 4 GOSUB 9200, 9200, 9200
+    ELSEIF NOT INSTR(B$, SA$(H4)) - (NOT 8.) ^ 2 THEN
+    END IF
+    D11 = D11 + 1
+  LOOP WHILE D11 < 4 AND (S$ < DATE$)
+  RETURN
+9200 H2 = ABS(B) MOD 4: H3 = 3: NM(H2, H3) = (C + (TOTAL)) MOD 997
+  OPEN "w", #2, "gen2.txt"
+  PRINT #2, "7z99#\Z" + T$; (NOT Y) / (ABS(7) + 1)
+  WRITE #2, 2, S$ + T$
+  PRINT #2, "a6y&" + DATE$; NA(8) - 658
+  CLOSE #2
+  OPEN "A", 2, "gen2.txt": PRINT #2, LOF(2): CLOSE
+  OPEN "I", #2, "gen2.txt"
+  INPUT #2, T$, S$: T$ = LEFT$(T$, 20): S$ = RIGHT$(S$, 3)
+  CLOSE 2
+  KILL "gen2.txt"
+  NA(0) = FIX(NM(H2, H3)) ^ 1 MOD 997: S$ = LEFT$(LONG$, 31)
+  PRINT B OR (-407.14)
+  RETURN

@@ -1,0 +1,2 @@
+KILL "gone.txt"
+PRINT ERR

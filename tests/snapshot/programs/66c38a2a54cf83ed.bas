@@ -1,0 +1,7 @@
+DIM A(2), B$(1, 1)
+DEF F(X) = X + 1
+A(1) = F(1)
+B$(1, 1) = "b"
+RANDOMIZE 1
+ENVIRON "NOVIK_C=1"
+PRINT A(1); B$(1, 1); ENVIRON$("NOVIK_C")

@@ -1,0 +1,5 @@
+N = 0
+FOR I = 1 TO 2000
+IF ABS(RND(1) - .5) < 0 THEN N = N + 1
+NEXT I
+PRINT N

@@ -1,0 +1,1 @@
+INPUT A B

@@ -1,0 +1,3 @@
+DEF FNA(X) = X
+READ X
+DATA 3

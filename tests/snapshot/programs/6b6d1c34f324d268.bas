@@ -1,0 +1,3 @@
+D$ = "empty"
+RMDIR D$
+PRINT "ok"

@@ -1,0 +1,8 @@
+10 DEF FNA%(X) = X * 1.5
+20 PRINT FNA%(1); FNA%(3); FNA%(-3); FNA%(.2)
+30 DEF FNB(X%) = X% * 2
+40 PRINT FNB(1.6); FNB(-2.5)
+50 DEF FND#(X) = X / 4
+60 PRINT FND#(1); FND#(.1)
+70 IF FNA%(2) > 2 THEN PRINT "A"
+80 PRINT FNZ(1, 2)

@@ -1,0 +1,2 @@
+IF X THEN STOP ' : STOP
+STOP

@@ -1,0 +1,4 @@
+X = Y + Y * Y
+A$ = B$ + B$
+Z = LEN(C$) + LEN(C$) + W
+V = W + 1

@@ -1,0 +1,4 @@
+I = 0
+10 I = I + 1
+IF I < 3 THEN 10
+PRINT I

@@ -1,0 +1,3 @@
+FOR I = 10 TO 1 STEP -3
+PRINT I
+NEXT I

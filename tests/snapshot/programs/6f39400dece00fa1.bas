@@ -1,0 +1,1 @@
+DEF F(X) = 1 ' comment

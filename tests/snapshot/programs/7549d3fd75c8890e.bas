@@ -1,0 +1,3 @@
+IF X THEN
+Y = 1
+ENDIF

@@ -1,0 +1,2 @@
+DEF F(X) = X
+DEF F(X) = X

@@ -1,0 +1,2 @@
+IF A THEN IF B THEN Y = 1
+Z = 2

@@ -1,0 +1,6 @@
+PRINT 1
+OPEN "O", 1, "a"
+OPEN "A", 2, "b"
+PRINT #1, 1
+WRITE #2, 2
+CLOSE 1

@@ -1,0 +1,9 @@
+ENVIRON "NV_E2E=set by ENVIRON"
+PRINT "[" + ENVIRON$("NV_E2E") + "]"
+PRINT "[" + ENVIRON$("NV_SURELY_NOT_SET") + "]"
+PRINT "[" + ENVIRON$(100000) + "]"
+PRINT "[" + ENVIRON$(0) + "]"
+PRINT "[" + DATE$ + "]"
+PRINT "[" + TIME$ + "]"
+PRINT LEN(ENVIRON$(1)) > 0
+PRINT TIMER >= 0 AND TIMER < 86401

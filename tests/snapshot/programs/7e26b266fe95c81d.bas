@@ -1,0 +1,1 @@
+LET PRINT = 1

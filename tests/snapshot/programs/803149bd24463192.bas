@@ -1,0 +1,1 @@
+X = INSTR(A$ + B$, C$ + D$) + LEN(E$ + F$)

@@ -1,0 +1,1 @@
+ENVIRON "A=1" THEN

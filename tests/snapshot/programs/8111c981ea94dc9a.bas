@@ -1,0 +1,2 @@
+SHELL "echo hi > s.txt"
+PRINT ERR

@@ -1,0 +1,2 @@
+STOP: REM STOP
+END

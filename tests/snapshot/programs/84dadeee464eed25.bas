@@ -1,0 +1,2 @@
+DEF FNA(P) = P
+X = FNA(1, 2)

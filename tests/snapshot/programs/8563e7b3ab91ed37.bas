@@ -1,0 +1,1 @@
+REM hello, world: STOP

@@ -1,0 +1,1 @@
+SWAP A, B C

@@ -1,0 +1,5 @@
+INPUT "n"; N, S$
+LINE INPUT L$
+READ D$
+PRINT N; S$; L$; D$
+DATA "q\"

@@ -1,0 +1,4 @@
+X = 100
+DEF F(X) = X * 2
+PRINT F(5)
+PRINT X

@@ -1,0 +1,3 @@
+DIM A(5)
+READ A("X")
+DATA 1

@@ -1,0 +1,1 @@
+WEXITED = 1

@@ -1,0 +1,1 @@
+rem lower case

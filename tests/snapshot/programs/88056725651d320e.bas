@@ -1,0 +1,63 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2) = TOTAL
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+GOTO 10000
+10000 X = SGN(ABS(NM(H2, H3)) ^ .5 - (NOT (-TOTAL) - (-NA(5))))
+ENVIRON "NOVIKGEN0= "
+GOSUB 9200
+D2 = 0
+DO WHILE D2 < 1 AND ("4" >= SA$(3))
+  ON ABS(X - 54.99) MOD 4 GOSUB 9200, 9200, 9100
+  FOR I3 = 1 TO 1
+    IF X AND RND(0) THEN 10030
+    10030
+    01004
+    10050
+  NEXT
+  H2 = ABS(ABS(-TIMER) ^ .5) MOD 4: H3 = 2: NM(H2, H3) = N2: GOSUB 9200
+  D2 = D2 + 1
+LOOP
+IF A THEN T$ = CHR$(ABS((NM(H2, H3))) MOD 256)
+ON ABS(A MOD (ABS(C) + 1)) MOD 4 GOTO 1006.5, 10070
+IF TOTAL \ (ABS(TOTAL) + 1) THEN PRINT LOG10(ABS(-N2) + 1);3, TOTAL: H4 = ABS(A) MOD 7: SA$(H4) = LEFT$(S$ + SA$(H4) + SA$(6), 0)
+LET B = LEN(B$)
+10010 IF INSTR(793.72, A$, S$) THEN RESTORE: FOR R4 = 0 TO 4: READ NA(R4): NEXT R4
+10020
+1006.5
+10070 WRITE
+PRINT "done"
+END
+9000 RESTORE: READ TOTAL, N2
+  ON ABS(9 \ (ABS(-A) + 1)) MOD 4 GOSUB 9200, 9100, 9100
+  RETURN
+9100 B = VAL(STR$(NA(10)))
+  IF C \ (ABS(.4) + 1) THEN
+    IF N2 THEN
+      OPEN "O", #1, "gen1.txt"
+      PRINT #1, T$ + SA$(H4); 7.28 * NA(0)
+      WRITE #1, ERR / (ABS(0.27) + 1), S$ + S$
+      CLOSE #1
+      OPEN "A", 1, "gen1.txt": PRINT #1, LOF(1): CLOSE
+      OPEN "I", #1, "gen1.txt"
+      INPUT #1, S$, S$: S$ = LEFT$(S$, 20): S$ = RIGHT$(S$, 3)
+      CLOSE 1
+      ERR = 0: NAME "gen1.txt" AS "moved.txt": KILL "moved.txt"
+    ELSEIF NA(ABS(-883.15) MOD 11) THEN
+      GOSUB 9200
+    ELSEIF SIN(TAN(NM(H2, H3))) THEN IF CINT(1.) THEN RANDOMIZE ABS(NA(6))
+    ELSE
+      ON ABS(X OR N2) MOD 4 GOSUB 9200, 9200, 9200
+    ENDIF
+    FOR I5 = 1 TO 4
+      PRINT 1. \ (ABS(.6) + 1), SA$(3) + ("14Y2.)" + SA$(H4)),
+    NEXT I5
+    GOTO 10080
+    10080 PRINT;
+  END IF
+  RETURN
+9200 H2 = ABS(7 AND A) MOD 4: H3 = 0: NM(H2, H3) = SIN(Y ^ 3)
+  FOR I6 = 4 TO 3 STEP (-1.5)
+    SWAP NAME$, B$
+  NEXT I6
+  H4 = ABS(FIX(X)) MOD 7: SA$(H4) = "!#,8"
+  RETURN

@@ -1,0 +1,49 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2, P3) = (9 <> (-258)) + ("0" = SA$(H4))
+DEF F2(P1, P2, P3) = ATN(TAN(NA(2))) + FREEFILE
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+WRITE Y, NAME$, FREEFILE + RND(0)
+ON ABS(ATN(X ^ 1)) MOD 4 GOSUB 9000, 9000, 9000
+SWAP NA(H1), Y: PRINT NM(H2, H3) = FREEFILE; SA$(1); COSD(Y): IF TOTAL / (ABS(-B) + 1) THEN PRINT: H2 = ABS(NA(8) \ (ABS(X) + 1)) MOD 4: H3 = 4: NM(H2, H3) = ATN(TAN(TOTAL + A))
+IF (-Y) <> .2 THEN 10000
+SWAP B$, T$
+SWAP NA(H1), X
+IF -(7 - B) THEN
+  IF RND(B) THEN 10030
+  OPEN "w", #9, "gen1.txt"
+  PRINT #9, SPACE$((-NA(5)) MOD 6); -TOTAL
+  PRINT #9, DATE$ + B$; ATN(VAL(T$))
+  PRINT #9, SA$(0) + SA$(2); B
+  CLOSE #9
+  OPEN "A", 9, "gen1.txt": PRINT #9, LOF(9): CLOSE
+  OPEN "I", #9, "gen1.txt"
+  INPUT #9, NAME$, S$: NAME$ = LEFT$(NAME$, 20): S$ = RIGHT$(S$, 3)
+  CLOSE 9
+  KILL "gen1.txt"
+  NA(9) = B
+  10030
+  01004
+  10050
+ELSEIF -C THEN
+END IF
+GOSUB 9000
+10000 N2 = -C
+WRITE STR$(N2): A = 7.55555555
+IF Y THEN ERR = 0: KILL "nosuch2.txt": ERR = 0: KILL "nosuch3.txt": A = NM(H2, H3)
+H2 = ABS(B + FREEFILE) MOD 4: H3 = 3: NM(H2, H3) = (NOT N2 + TOTAL) * C: PRINT: NA(10) = SGN(F2(NA(8), (NA(2)), 6))
+10010 RESTORE: FOR R1 = 0 TO 4: READ NA(R1): NEXT R1
+10020 GOSUB 9000
+PRINT "done"
+END
+9000 RESTORE: READ A, S$, NAME$, TOTAL, B, A$
+  D2 = 0
+  DO
+    B = (B MOD (ABS(C) + 1) - (-SGN(Y))) MOD 997
+    REM "%\?:?a "
+    IF NM(H2, H3) THEN PRINT FREEFILE + RND(0), "" + T$ + (SA$(H4) + A$)
+    D2 = D2 + 1
+  LOOP WHILE D2 < 2 AND SQR(ABS(NOT C))
+  ON ABS((NM(H2, H3))) MOD 4 GOTO 1006.5, 10070
+  1006.5 IF X \ (ABS(NOT C) + 1) THEN PRINT STRING$(2, "b"), "",
+  10070 B$ = A$
+  RETURN

@@ -1,0 +1,3 @@
+INPUT A
+INPUT B
+PRINT A + B

@@ -1,0 +1,2 @@
+READ A; B
+DATA 1

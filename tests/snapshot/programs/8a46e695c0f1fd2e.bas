@@ -1,0 +1,1 @@
+DO UNTIL A$ + B$ = C$

@@ -1,0 +1,3 @@
+X = 1
+ZZ = 2
+PRINT X

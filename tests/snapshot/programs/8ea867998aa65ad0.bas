@@ -1,0 +1,7 @@
+FOR I = 1 TO 2
+J = 0
+WHILE J < I
+J = J + 1
+PRINT I * 10 + J
+WEND
+NEXT I

@@ -1,0 +1,2 @@
+A$ = "a\b??=c\"
+PRINT A$; LEN(A$)

@@ -1,0 +1,4 @@
+FOR I = 1 TO 3
+FOR J = 1 TO 2
+PRINT I * 10 + J
+NEXT J, I

@@ -1,0 +1,1 @@
+PRINT STRING$(3, "\"); STRING$(2, "'"); STRING$(2, ""); "|"

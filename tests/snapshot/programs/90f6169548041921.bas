@@ -1,0 +1,2 @@
+PRINT
+OPEN "O", 1, "f"; 2

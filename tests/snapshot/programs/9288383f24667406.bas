@@ -1,0 +1,24 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2, P3) = NM(H2, H3) - A + SQR(ABS(1))
+DEF F2(P1, P2, P3) = ATN(P2) * SIND(P3)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+W1 = 0
+WHILE W1 < 1 AND LEFT$(LONG$, 53) >= SA$(H4)
+  ON ABS(1) MOD 5 GOTO 10000, 10010, 10020
+  PRINT MID$(SA$(5), (5.22), NM(H2, H3)), 1. + NM(H2, H3), -9;: H4 = ABS(NM(H2, H3) / (ABS(720.77) + 1)) MOD 7: SA$(H4) = STR$(TIMER)
+  10000
+  10010 B = ((N2) - NA(3)) <> N2
+  10020 ERR = 0: SHELL "exit 3"
+  W1 = W1 + 1
+WEND
+NA(1) = VAL(STR$(NA(3)))
+RESTORE: READ B$, B
+ENVIRON "NOVIKGEN1="
+IF ABS(N2) ^ .5 THEN PRINT LEFT$(COMMAND$, 6) + "-&1CXx"
+PRINT CHR$(ABS(0) MOD 256): H1 = ABS(C) MOD 11: NA(H1) = -((RND) - (RND(0) OR (NOT X)))
+WRITE
+PRINT USING "Total #|&x=##.##_!"; NOT NA(0) = 3, "X;b,+/2Z" + NAME$; 6 + B
+IF 321. THEN RESTORE: FOR R3 = 0 TO 0: READ NA(R3): NEXT R3: IF LEN(")") THEN ERR = 0: SHELL "false": PRINT TIMER ; ABS(NM(H2, H3)) ^ .5, B + NM(H2, H3)
+IF (X MOD (ABS(C) + 1)) THEN PRINT: ' a comment: SWAP SA$(H4), B$: RESTORE: READ B$, TOTAL
+PRINT "done"
+END

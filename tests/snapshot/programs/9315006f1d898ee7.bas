@@ -1,0 +1,1 @@
+CLOSE 1 THEN

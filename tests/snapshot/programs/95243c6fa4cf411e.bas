@@ -1,0 +1,4 @@
+DEF FNB(Q) = Q + 1
+Q = 5
+PRINT FNB(Q)
+PRINT Q

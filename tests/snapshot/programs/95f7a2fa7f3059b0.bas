@@ -1,0 +1,5 @@
+I = 0
+DO
+I = I + 1
+PRINT I
+LOOP WHILE I < 3

@@ -1,0 +1,2 @@
+10 FOR I = 1 TO 2
+20 IF I = 1 THEN NEXT I

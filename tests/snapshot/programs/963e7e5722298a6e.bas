@@ -1,0 +1,4 @@
+PRINT "x";
+PRINT "y",
+PRINT ;
+PRINT "z"

@@ -1,0 +1,2 @@
+PRINT SQR(-1)
+PRINT 9

@@ -1,0 +1,2 @@
+DIM A(3)
+INPUT A

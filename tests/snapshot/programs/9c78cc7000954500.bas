@@ -1,0 +1,7 @@
+
+:
+' note
+REM more
+ 	
+: :
+X = 1

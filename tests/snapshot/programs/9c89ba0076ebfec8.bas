@@ -1,0 +1,2 @@
+10 PRINT FNA(1, 2)
+20 DEF FNA(X) = X

@@ -1,0 +1,3 @@
+DIM A(5, 5)
+READ A(1)
+DATA 1

@@ -1,0 +1,1 @@
+X = A AND B OR C

@@ -1,0 +1,5 @@
+DIM A(3)
+I = 1
+A(I) = A(I + 1)
+ON I GOTO 10
+10 RANDOMIZE I

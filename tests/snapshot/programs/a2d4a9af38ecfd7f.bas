@@ -1,0 +1,2 @@
+FOR I = 1 TO 3
+IF I = 2 THEN NEXT I

@@ -1,0 +1,2 @@
+DATA 1
+PRINT 1

@@ -1,0 +1,1 @@
+DIM PRINT(5)

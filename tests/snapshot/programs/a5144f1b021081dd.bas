@@ -1,0 +1,1 @@
+WNOHANG = 1

@@ -1,0 +1,2 @@
+REMARK anything
+STOP

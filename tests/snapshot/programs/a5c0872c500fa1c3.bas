@@ -1,0 +1,4 @@
+DO
+A$ = A$ + "c"
+PRINT LEN(A$)
+LOOP UNTIL A$ + A$ = "cccc"

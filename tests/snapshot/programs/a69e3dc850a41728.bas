@@ -1,0 +1,8 @@
+RANDOMIZE 7
+A = RND(1)
+B = RND(1)
+RANDOMIZE 7
+C = RND(1)
+D = RND(1)
+IF A = C AND B = D THEN PRINT "same"
+IF A >= 0 AND A < 1 THEN PRINT "range"

@@ -1,0 +1,10 @@
+10 REM DATA ITEMS READ AS STRINGS AND AS NUMBERS
+20 READ A$, B$, C$, D$, E$, F$
+30 PRINT "["; A$; "]["; B$; "]["; C$; "]["; D$; "]["; E$; "]["; F$; "]"
+40 READ A, B, C, D, E, F, G, H
+50 PRINT A; B; C; D; E; F; G; H
+60 READ X: PRINT X
+70 READ S$: PRINT LEN(S$); S$
+100 DATA   SMITH, JOHN   , "JONES, ANN", "  PADDED  ",, 0012.50
+110 DATA 1 2, 1D2, 3!, -, - 5, .5, 1E, 7,
+120 DATA "QUOTED 'APOSTROPHE'": PRINT "AFTER DATA"

@@ -1,0 +1,10 @@
+I = 0
+DO
+I = I + 1
+J = 0
+DO WHILE 1
+J = J + 1
+IF J = 2 THEN EXIT DO
+LOOP
+PRINT I * 10 + J
+LOOP UNTIL I = 2

@@ -1,0 +1,2 @@
+A$ = "ABCD"
+PRINT INSTR(A$, "D") / 8

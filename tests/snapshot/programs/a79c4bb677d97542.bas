@@ -1,0 +1,5 @@
+RANDOMIZE -3
+A = RND(1)
+RANDOMIZE 3
+B = RND(1)
+IF A = B THEN PRINT "same"

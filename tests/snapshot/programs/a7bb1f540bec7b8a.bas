@@ -1,0 +1,3 @@
+DIM A(5)
+READ A(I + 1)
+DATA 1

@@ -1,0 +1,1 @@
+CHDIR "a" THEN

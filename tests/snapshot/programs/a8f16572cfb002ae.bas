@@ -1,0 +1,2 @@
+SLEEP 1
+PRINT "woke"

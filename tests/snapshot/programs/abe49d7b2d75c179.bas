@@ -1,0 +1,3 @@
+IF X THEN
+10 ELSE
+END IF

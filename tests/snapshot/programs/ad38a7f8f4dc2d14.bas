@@ -1,0 +1,20 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = INSTR(SGN(TAN(P1)), LONG$, "x6")
+DEF F2(P1, P2) = (-ABS(P2) ^ .5) MOD 997
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+PRINT STRING$(2, "b") ; LEFT$(ENVIRON$("HOME"), 12)
+NA(5) = SGN(TAN(F2(TIMER, C))): LONG$ = ENVIRON$("NOVIKGEN1")
+B = N2 \ (ABS(TOTAL) + 1) OR TIMER \ (ABS(NM(H2, H3)) + 1)
+NAME$ = LEFT$(SA$(H4) + SA$(H4), 14)
+H4 = ABS(NOT .5) MOD 7: SA$(H4) = STRING$(.3 MOD 5, ABS(TOTAL) MOD 256): C = ABS(888.) ^ .5
+H4 = ABS(CINT(B)) MOD 7: SA$(H4) = LEFT$(RTRIM$(SA$(H4)) + RIGHT$("5", TOTAL), 32): WRITE TIME$ + A$, "", HEX$(B MOD 100000)
+WRITE DATE$
+IF "z+/\" <> S$ THEN
+  PRINT USING "Total ##.## kg"; B \ (ABS(A) + 1); N2, LOG10(ABS(NM(H2, H3)) + 1)
+ELSEIF -(DOW(2, 6, 1) + (TOTAL > NM(H2, H3))) THEN
+  C = SIN(ABS(-C) ^ .5)
+ELSEIF NOT (-NM(ABS(NOT B * TIMER) MOD 4, H3)) THEN PRINT;
+END IF
+CLS
+PRINT "done"
+END

@@ -1,0 +1,2 @@
+IF X THEN
+END IF

@@ -1,0 +1,2 @@
+NAME "a.txt" AS "b.txt"
+PRINT ERR

@@ -1,0 +1,1 @@
+X = A = B AND C < D

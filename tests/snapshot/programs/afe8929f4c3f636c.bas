@@ -1,0 +1,4 @@
+PRINT "before"
+A$ = "hel"
+CHAIN "./show.sh", A$ + "lo"
+PRINT "after"

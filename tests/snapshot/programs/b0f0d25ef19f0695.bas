@@ -1,0 +1,2 @@
+IF X THEN FOR I = 1 TO 3
+NEXT I

@@ -1,0 +1,5 @@
+
+:
+' only a comment
+
+STOP

@@ -1,0 +1,2 @@
+DIM A(2)
+INPUT #F, A(1)

@@ -1,0 +1,37 @@
+DEF SQ(X) = X * X
+DEF TRI(N) = N * (N + 1) / 2
+DEF MAX2(A, B) = (A > B) * A + (A <= B) * B
+DIM T(40)
+FOR I = 1 TO SQ(2)
+  J = SQ(I): T(J) = TRI(I)
+NEXT I
+PRINT T(1); T(4); T(9); T(16); I
+S = 0
+FOR I = TRI(1) TO TRI(3) STEP SQ(1) + 1
+  S = S + T(I * I)
+NEXT
+PRINT S; I; MAX2(3, 8); MAX2(SQ(3), TRI(3))
+FOR X = 1 TO 0 STEP -0.25
+  PRINT X;
+NEXT
+PRINT
+FOR X = 0.1 TO 0.5 STEP 0.1
+  C = C + 1
+NEXT X
+PRINT C
+FOR K = 1 TO 3
+  ON K GOSUB 100, 200, 300
+  GOSUB 400
+NEXT K
+I = 0
+WHILE I < 6
+  I = I + 1
+  ON I MOD 3 + 1 GOSUB 100, 200, 300
+WEND
+PRINT
+END
+100 PRINT "one";: RETURN
+200 PRINT "two";: RETURN
+300 PRINT "three";: RETURN
+400 PRINT "/";
+RETURN

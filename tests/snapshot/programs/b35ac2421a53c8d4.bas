@@ -1,0 +1,3 @@
+DO
+EXIT
+LOOP

@@ -1,0 +1,3 @@
+KILL "k"
+CHDIR "d"
+CHAIN "p"

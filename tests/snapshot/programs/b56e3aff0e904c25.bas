@@ -1,0 +1,3 @@
+PRINT "a" ' not printed: a comment
+END
+PRINT "b"

@@ -1,0 +1,1 @@
+WHILE X THEN

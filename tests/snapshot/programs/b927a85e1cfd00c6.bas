@@ -1,0 +1,3 @@
+IF X THEN
+ELSE
+ENDIF

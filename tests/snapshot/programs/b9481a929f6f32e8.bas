@@ -1,0 +1,2 @@
+WHILE X
+ENDIF

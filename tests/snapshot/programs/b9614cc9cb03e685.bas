@@ -1,0 +1,1 @@
+IF A$ THEN Y = 1

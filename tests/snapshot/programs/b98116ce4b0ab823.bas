@@ -1,0 +1,2 @@
+IF X THEN Y = 1
+Z = 2

@@ -1,0 +1,2 @@
+10 IF X THEN
+END IF

@@ -1,0 +1,80 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+RESTORE: READ B, N2, Y, Y
+FOR I1 = 0 TO 0 STEP -1
+  FOR J2 = 1 TO 1
+    FOR I3 = 3 TO 7
+      FOR J4 = 1 TO 3
+        OPEN "o", #4, "gen1.txt"
+        PRINT #4, A$ + A$; B - NM(H2, H3)
+        CLOSE #4
+        OPEN "I", #4, "gen1.txt"
+        INPUT #4, NAME$, S$: NAME$ = LEFT$(NAME$, 20): S$ = RIGHT$(S$, 3)
+        CLOSE 4
+        ERR = 0: NAME "gen1.txt" AS "moved.txt": KILL "moved.txt"
+    NEXT J4, I3
+    IF TOTAL THEN
+      ON ABS(NM(H2, H3) - NA(6)) MOD 4 GOSUB 9100, 9200, 9100
+      FNO = FREEFILE
+      OPEN "o", #FNO, "gen2.txt"
+      PRINT #FNO, LONG$; Y - A
+      PRINT #FNO, STRING$(ABS(7) MOD 7, ""); 4
+      PRINT #FNO, "" + A$; (NOT 0) + NA(7)
+      CLOSE #FNO
+      OPEN "I", #FNO, "gen2.txt"
+      WHILE NOT EOF(FNO)
+        LINE INPUT #FNO, A$: A$ = LEFT$(A$, 20)
+      WEND
+      CLOSE FNO
+      KILL "gen2.txt"
+    ELSEIF ERR THEN
+    ENDIF
+NEXT J2, I1
+PRINT NM(H2, H3) - (-B); NM(H2, H3);"1" + STRING$((-NM(H2, H3)) MOD 5, ABS(NA(3)) MOD 256)
+ON ABS(ABS(Y)) MOD 4 GOSUB 9000, 9100, 9000
+IF (A) + X THEN
+  H2 = ABS(Y - NA(7)) MOD 4: H3 = 0: NM(H2, H3) = SIN(ABS(Y) ^ .5 MOD (ABS(B + X) + 1))
+ELSEIF SGN(VAL(STR$(B))) THEN
+  ON ABS(ABS(218)) MOD 4 GOSUB 9100, 9200, 9200
+ELSEIF (Y - N2) / (ABS(B MOD (ABS(B) + 1)) + 1) THEN
+  NA(5) = NOT VAL(STR$(NM(H2, H3) - A))
+ELSE
+END IF
+ON ABS(SA$(H4) = B$) MOD 4 GOSUB 9200, 9200, 9000
+ON ABS(RND / (ABS(N2) + 1)) MOD 4 GOTO 10000, 10010
+ENVIRON "NOVIKGEN4=*;b(:"
+NA(3) = NOT TOTAL > SGN(VAL(TIME$))
+W6 = 0
+WHILE W6 < 2
+  IF NM(ABS(RND(0)) MOD 4, H3) THEN A$ = LEFT$(COMMAND$, 6): CLS
+  ON ABS(ABS(B) ^ .5) MOD 4 GOSUB 9100, 9200, 9200
+  W6 = W6 + 1
+WEND
+PRINT STRING$(5 MOD 5, ABS(B) MOD 256) + MID$("", TIMER); LEFT$(A$, NM(H2, H3))
+RANDOMIZE VAL(STR$(A))
+10000 NA(1) = NOT SQR(ABS(SIN(TAN(NM(H2, H3)))))
+10010 WRITE
+PRINT "done"
+END
+9000 LINE INPUT NAME$: NAME$ = LEFT$(NAME$, 9)
+  H4 = ABS(LEN(B$)) MOD 7: SA$(H4) = LEFT$(ENVIRON$(4.63), 9)
+  H2 = ABS(B) MOD 4: H3 = 0: NM(H2, H3) = SIN((ABS(NA(6)) ^ .5))
+  PRINT "C"
+  RETURN
+9100 PRINT A;MID$(A$, TOTAL)
+  IF C - TIMER THEN
+    N2 = CINT(RND(NOT NA(1)))
+    SWAP NA(H1), X
+  ELSEIF SGN(VAL(STRING$(2, "z"))) THEN C = (NOT 7) * (-Y) OR NM(H2, H3)
+    ON ABS(-ABS(1.) ^ .5) MOD 4 GOSUB 9200, 9200, 9200
+  ELSEIF (SQR(ABS((NOT RND(0)) / (ABS(NOT B) + 1)))) THEN PRINT USING "Total .##x=####. .## kg"; NA(ABS(A) MOD 11); DOW(8, 9, 1); (5. + TOTAL), DOW(1, 1, 9999)
+    PRINT C
+  END IF
+  WRITE STRING$(ABS((NA(8))) MOD 7, DATE$)
+  RETURN
+9200 A = 2.66666666
+  GOTO 10020
+  H2 = ABS(RND(C)) MOD 4: H3 = 0: NM(H2, H3) = C
+  10020 H2 = ABS(794.) MOD 4: H3 = 3: NM(H2, H3) = (NM(H2, H3))
+  10030
+  RETURN

@@ -1,0 +1,1 @@
+FOR I = 1 TO 3: FOR J = 1 TO 2: PRINT I * 10 + J: NEXT J: NEXT I

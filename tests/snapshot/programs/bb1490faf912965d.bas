@@ -1,0 +1,3 @@
+
+
+ABCDEFGHIJKL

@@ -1,0 +1,2 @@
+RESTORE
+STOP

@@ -1,0 +1,2 @@
+READ A ' comment
+DATA 1

@@ -1,0 +1,4 @@
+READ A$
+RESTORE
+READ B$, C$
+DATA x

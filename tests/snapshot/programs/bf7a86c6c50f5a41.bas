@@ -1,0 +1,3 @@
+WHILE X
+Y = 1
+WEND

@@ -1,0 +1,10 @@
+10 REM ARRAYS USED WITHOUT DIM GET BOUNDS 0 TO 10
+20 FOR I = 0 TO 10: SQ(I) = I * I: NEXT I
+30 FOR I = 10 TO 0 STEP -2: PRINT SQ(I);: NEXT I: PRINT
+40 FOR R = 0 TO 10: FOR C = 0 TO 10: T(R, C) = R * C: NEXT C: NEXT R
+50 PRINT T(10, 10); T(3, 7); T(0, 10)
+60 N$(10) = "LAST": N$(0) = "FIRST"
+70 PRINT N$(0); " "; N$(10); "["; N$(5); "]"; U(3)
+80 S = 0: FOR I = 0 TO 9: F(I + 1) = F(I) + I: NEXT I
+90 PRINT F(10); F(5)
+100 END

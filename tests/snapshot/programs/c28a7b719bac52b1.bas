@@ -1,0 +1,1 @@
+REM only a comment

@@ -1,0 +1,1 @@
+X = A OR B AND C

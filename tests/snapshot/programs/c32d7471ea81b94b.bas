@@ -1,0 +1,2 @@
+READ A,
+DATA 1

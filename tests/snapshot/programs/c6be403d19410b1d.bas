@@ -1,0 +1,2 @@
+READ A$: PRINT A$
+DATA x: PRINT "after"

@@ -1,0 +1,1 @@
+PRINT ABS(-1); COS(0); SQR(4)

@@ -1,0 +1,3 @@
+ENVIRON "NOVIK_T4=1"
+X$ = "a" + "b"
+PRINT X$

@@ -1,0 +1,2 @@
+DEF FNB(P, Q) = P
+X = FNB(1)

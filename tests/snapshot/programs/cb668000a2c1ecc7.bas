@@ -1,0 +1,115 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = INT(NA(ABS(P1) MOD 11))
+DEF F2(P1) = B
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+SWAP SA$(0), NAME$: SWAP SA$(H4), NAME$
+ON ABS(Y * (-0.)) MOD 4 GOSUB 9000, 9000, 9000
+IF SGN(VAL(SA$(H4))) THEN 10000
+X = (NOT B) MOD (ABS(INSTR((N2), B$, B$)) + 1): SWAP NA(H1), B
+PRINT -B ; STRING$(ABS(B) MOD 7, SA$(4));; N2
+ON ABS(ABS(TOTAL) ^ .5) MOD 4 GOSUB 9100, 9100, 9200
+IF 109.94 THEN
+  GOTO 10020
+  10020
+  10030 B = LOG10(ABS(LEN(TIME$)) + 1)
+  01004
+ELSEIF SIN(TAN((C) OR NM(H2, H3))) THEN
+  ON ABS(B != B) MOD 4 GOSUB 9100, 9200, 9000
+ELSEIF Y THEN
+  FOR I1 = 1 TO 2
+    FOR J2 = 1 TO 3
+      LET T$ = B$
+  NEXT J2, I1
+  TOTAL = -TOTAL: WRITE S$ < SA$(2); SA$(0) + SA$(H4)
+END IF
+D3 = 0
+DO
+  D3 = D3 + 1: IF D3 > 3 THEN EXIT DO
+  GOTO 10050
+  10050 IF NM(ABS(Y) MOD 4, H3) THEN RESTORE: READ C, N2, C, C
+LOOP
+10000 PRINT
+FOR I4 = 3 TO 3
+  SWAP A$, B$
+NEXT I4
+W5 = 0
+WHILE W5 < 2
+  A = 9.55555555: PRINT USING "\  \_!"; LEFT$(ENVIRON$((TOTAL)), 9): H2 = ABS(Y) MOD 4: H3 = 3: NM(H2, H3) = F2(NM(H2, H3)) MOD 997
+  W5 = W5 + 1
+WEND
+WRITE NA(1) + B, Y
+IF X - 368. THEN ' block
+  IF Y - NA(0) THEN 1006.5
+  H1 = ABS(ABS(N2) ^ .5) MOD 11: NA(H1) = SIN((-F1(TOTAL)) * ((-A) - NA(6)))
+  1006.5 H1 = ABS(LEFT$(LONG$, 88) = SA$(0)) MOD 11: NA(H1) = TAND((4 + B) MOD 90)
+  10070 RESTORE: READ A, A$, S$, NAME$, Y
+  10080
+ELSEIF ABS(F2(X)) ^ .5 MOD 997 THEN
+  W6 = 0
+  WHILE W6 < 2
+    IF ERR THEN ' block
+      OPEN "w", #9, "gen1.txt"
+      PRINT #9, A$; NM(H2, H3) \ (ABS(A) + 1)
+      CLOSE #9
+      OPEN "I", #9, "gen1.txt"
+      INPUT #9, NAME$, NAME$: NAME$ = LEFT$(NAME$, 20): NAME$ = RIGHT$(NAME$, 3)
+      CLOSE 9
+      ERR = 0: NAME "gen1.txt" AS "moved.txt": KILL "moved.txt"
+      H1 = ABS(NA(ABS((.5)) MOD 11)) MOD 11: NA(H1) = SIN((Y) + C + (7.55 + NA(3)))
+      FNO = FREEFILE
+      OPEN "w", #FNO, "gen2.txt"
+      PRINT #FNO, MID$(SA$(H4), NA(6)); TOTAL < (NOT TOTAL)
+      PRINT #FNO, HEX$(N2 MOD 100000); INSTR(B$, ":cz:5b0Y")
+      CLOSE #FNO
+      OPEN "A", FNO, "gen2.txt": PRINT #FNO, LOF(FNO): CLOSE
+      OPEN "I", #FNO, "gen2.txt"
+      WHILE NOT EOF(FNO)
+        LINE INPUT #FNO, B$: B$ = LEFT$(B$, 20)
+      WEND
+      CLOSE FNO
+      KILL "gen2.txt"
+    ELSEIF (ABS(SGN(TAN(NOT 0.))) ^ .5) THEN
+    ELSEIF NM(ABS(SQR(ABS((C)))) MOD 4, H3) THEN
+      IF N2 THEN PRINT SGN(VAL("(+b"));; VAL(STR$(C)), LEFT$(ENVIRON$("HOME"), 12): PRINT STRING$(TOTAL MOD 5, ABS(X) MOD 256); MID$(T$, -NA(1)); (NA(2)) + RND(0): SWAP NA(H1), B
+      RESTORE: FOR R7 = 0 TO 4: READ NA(R7): NEXT R7
+    END IF
+    LONG$ = ""
+    INPUT "Value"; B, NAME$
+    W6 = W6 + 1
+  WEND
+  PRINT USING "\  \ ####."; SA$(3), C - TOTAL; "C;%79" + NAME$
+ELSE
+  FOR I8 = 7 TO 3 STEP -2
+    H2 = ABS(LOG(ABS(Y) + 1)) MOD 4: H3 = 4: NM(H2, H3) = INSTR(SA$(3) = SA$(H4), A$, LONG$)
+    NA(I8) = I8
+  NEXT I8
+  IF Y + (3) THEN
+    ON ABS(COS(Y)) MOD 4 GOSUB 9000, 9000, 9000
+    IF NM(H2, H3) ^ 2 MOD 997 THEN
+      PRINT SA$(H4) + (SA$(H4) + NAME$);MID$(SA$(H4), -X);C + N2
+      IF TOTAL THEN PRINT RIGHT$(TIME$, (NOT NA(5))) + CHR$(ABS(-X) MOD 256), "y*#XC_" + S$;
+    ELSEIF X THEN
+      ON ABS(TIMER / (ABS(B) + 1)) MOD 4 GOSUB 9000, 9000, 9200
+    ELSEIF TOTAL THEN PRINT USING "! kg"; A$; "x"; LEFT$(LONG$, 6.); LEFT$(LONG$, N2)
+    END IF
+  END IF
+ENDIF
+10010 RESTORE: FOR R9 = 0 TO 4: READ NA(R9): NEXT R9
+PRINT "done"
+END
+9000 N2 = X \ (ABS((DOW(8, 4, ABS(B) MOD 500 + 1800))) + 1)
+  A$ = LEFT$(COMMAND$, 6)
+  W10 = 0
+  WHILE W10 < 1 AND SIN(EXP((NOT N2) MOD 40))
+    INPUT "Value"; TOTAL, S$
+    W10 = W10 + 1
+  WEND
+  PRINT ABS(6.13)
+  RETURN
+9100 SWAP T$, A$
+  RETURN
+9200 LONG$ = STRING$(255, "L")
+  A = 1.55555555
+  PRINT ATN(-X ^ 3);LEFT$(ENVIRON$("HOME"), 12); (N2)
+  SWAP S$, B$
+  RETURN

@@ -1,0 +1,19 @@
+10 DATA 0,1,-1,.5,-.5,3.14159,-3.14159,12.345,999.996,-999.996,1234.5,-12345.6,1E+10,.001,123456789
+20 FOR I = 1 TO 15
+30 READ V
+40 PRINT USING "###.##|"; V;
+50 PRINT USING "#.##|"; V;
+60 PRINT USING ".##|"; V;
+70 PRINT USING "#####.|"; V;
+80 PRINT USING "+##.#|"; V;
+90 PRINT USING "##.#-|"; V;
+100 PRINT USING "##.#+|"; V;
+110 PRINT USING "**#.##|"; V;
+120 PRINT USING "$$##.##|"; V;
+130 PRINT USING "**$##.##|"; V;
+140 PRINT USING "#,###.##|"; V;
+150 PRINT USING "##.##^^^^|"; V;
+160 PRINT USING "+.##^^^^|"; V;
+180 PRINT USING "#|"; V;
+190 PRINT USING "##"; V
+200 NEXT I

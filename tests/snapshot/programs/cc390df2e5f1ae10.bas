@@ -1,0 +1,2 @@
+ON A$ GOTO 10
+10 RETURN

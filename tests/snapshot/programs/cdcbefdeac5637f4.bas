@@ -1,0 +1,2 @@
+RESTORE
+DATA 1

@@ -1,0 +1,1 @@
+MAXSTRLEN = 1

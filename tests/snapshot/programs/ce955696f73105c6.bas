@@ -1,0 +1,2 @@
+PRINT
+WRITE #256, 1

@@ -1,0 +1,3 @@
+A$ = STRING$(200, "a")
+B$ = A$ + A$
+PRINT "not reached"

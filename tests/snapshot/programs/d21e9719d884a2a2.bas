@@ -1,0 +1,2 @@
+REM PRINT "x"
+PRINT "y"

@@ -1,0 +1,5 @@
+N = 3
+FOR I = 1 TO N
+N = 1
+PRINT I
+NEXT I

@@ -1,0 +1,1 @@
+NAME AS "b"

@@ -1,0 +1,4 @@
+K = 6: GOSUB 500: PRINT F
+END
+500 IF K <= 1 THEN F = 1: RETURN
+K = K - 1: GOSUB 500: K = K + 1: F = F * K: RETURN

@@ -1,0 +1,2 @@
+CHDIR "missing"
+PRINT "not here"

@@ -1,0 +1,1 @@
+PRINT NOT 0; 1 AND 0; 1 OR 0

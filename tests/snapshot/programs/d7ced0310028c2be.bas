@@ -1,0 +1,70 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = RND
+DEF F2(P1, P2, P3) = NOT 7.97 + (NOT (-(Y > 9.12)))
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+Y = A
+INPUT "Value"; N2, S$
+ON ABS(-(A) \ (ABS(NM(H2, H3)) + 1)) MOD 4 GOTO 10000, 10010
+FOR I1 = 2 TO 5
+  FOR J2 = 1 TO 3
+    IF ABS(TOTAL) ^ .5 THEN
+      LONG$ = TIME$
+      GOTO 10020
+      PRINT
+      10020
+      10030
+    END IF
+    ON ABS(NOT 247 != NA(6)) MOD 4 GOSUB 9000, 9000, 9000
+NEXT J2, I1
+PRINT USING "Total &|! kg"; T$ + T$
+LINE INPUT A$: A$ = LEFT$(A$, 9)
+FOR I3 = 0 TO 0
+  FOR J4 = 1 TO 3
+    ON ABS(-LEN(A$)) MOD 4 GOSUB 9000, 9000, 9000
+NEXT J4, I3
+IF -(N2 - 456) THEN
+  FOR I5 = 0 TO 3
+    PRINT USING "& _# ### kg"; RIGHT$(NAME$, X)
+  NEXT
+  ON ABS(A + N2) MOD 4 GOSUB 9000, 9000, 9000
+  FOR I6 = 0 TO 3
+    NA(0) = TOTAL: PRINT USING "##.##x=####."; ASC(SA$(1) + "x"); EXP(Y MOD 40) MOD 997; -LOG(ABS(NM(H2, H3)) + 1), FIX(NOT TOTAL)
+  NEXT I6
+ELSEIF (INSTR(TIME$, SA$(H4))) <> A + (RND) THEN
+  X = SIN(F2(TOTAL \ (ABS(N2) + 1), NM(H2, H3), C))
+  IF A THEN
+    IF 788 * NA(10) THEN
+      PRINT X + A; STR$(B): LET Y = VAL(STR$((.4) <= TOTAL))
+    ELSEIF A THEN
+      PRINT SPACE$(3 MOD 6): SWAP Y, X: GOSUB 9000
+    END IF
+    FOR I7 = 1 TO 1
+      IF (TIMER) THEN PRINT USING "Total .##_!"; NOT NA(5) / (ABS(NM(H2, H3)) + 1), -X
+    NEXT
+  END IF
+ELSE
+  ON ABS(INSTR(7.83, "ZX1&", S$)) MOD 4 GOSUB 9000, 9000, 9000
+END IF
+PRINT USING "### _# ###x=### kg"; LEN(LONG$): PRINT USING "Total ##.##"; ERR / (ABS(NOT B) + 1); B, NM(H2, H3) > Y; C MOD (ABS(9.65) + 1)
+PRINT A$ ; S$;; (X)
+FOR I8 = 1 TO 3
+  GOTO 01004
+  ON ABS(N2 OR RND) MOD 4 GOTO 1006.5, 10070
+  PRINT USING "###|! ####. kg"; CINT(B)
+  01004 H2 = ABS((B AND A)) MOD 4: H3 = 2: NM(H2, H3) = ATN(-DOW(21, 12, 1999) * NA(7))
+  10050 ERR = 0: SHELL "false"
+  1006.5
+  10070 GOSUB 9000
+NEXT I8
+W9 = 0
+WHILE W9 < 2 AND NM(H2, H3) - (TOTAL)
+  WRITE -F2(A, NM(H2, H3), B), F2(672.65, NM(H2, H3), NM(H2, H3))
+  IF 687 ^ 2 THEN A$ = LEFT$(LONG$, 9)
+  W9 = W9 + 1
+WEND
+10000 H1 = ABS(C) MOD 11: NA(H1) = SGN(F1(RND + TOTAL))
+10010
+PRINT "done"
+END
+9000 IF (-Y) / (ABS(N2) + 1) THEN RANDOMIZE INT(N2)
+  RETURN

@@ -1,0 +1,4 @@
+INPUT A
+INPUT "x"; B, C$
+INPUT #1, D, E$
+INPUT F$

@@ -1,0 +1,4 @@
+READ X
+DEF FNA(X) = X
+READ X
+DATA 3, 4

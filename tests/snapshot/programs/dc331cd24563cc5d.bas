@@ -1,0 +1,2 @@
+STOP
+REM last line without newline

@@ -1,0 +1,8 @@
+10 B = 1: C = 0: A$ = "Y"
+20 IF B = 1 AND NOT C = 2 THEN PRINT "ONE"
+30 PRINT B AND NOT C; B OR NOT C; NOT NOT C; 3 + NOT C; B = NOT C; 2 * NOT 0 + 1
+40 PRINT 6 AND NOT 2; NOT -1; NOT 5 = 5; -NOT 3
+50 IF A$ = "Y" OR A$ = "YES" THEN PRINT "YES"
+60 IF A$ < "B" AND A$ > "C" THEN PRINT "NO" ELSE PRINT "ELSE"
+70 IF NOT A$ = "N" THEN PRINT "NOT N"
+80 PRINT A$ = "Y" AND B = 1; NOT A$ > "X"; "A" < "B" OR "B" < "A"

@@ -1,0 +1,5 @@
+WHILE X
+FOR I = 1 TO 2
+FOR J = 1 TO 2
+NEXT J, I
+WEND

@@ -1,0 +1,2 @@
+A$ = "ABC"
+PRINT LEN(A$) / 2

@@ -1,0 +1,14 @@
+OPEN "O", #1, "f.txt"
+PRINT #1, "abc"
+PRINT #1, "de"
+PRINT FREEFILE
+CLOSE #1
+OPEN "I", #2, "f.txt"
+PRINT FREEFILE
+PRINT LOF(2)
+WHILE EOF(2) = 0
+LINE INPUT #2, L$
+PRINT "[" + L$ + "]"
+WEND
+PRINT EOF(2)
+CLOSE #2

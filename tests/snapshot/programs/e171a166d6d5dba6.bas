@@ -1,0 +1,12 @@
+10 A = 1 / 0: PRINT A
+20 PRINT -5 / 0; 0 / 0
+30 B = 1E+38 * 10: PRINT B
+40 PRINT -1E+38 * 10; 1E+38 + 1E+38; -1E+38 - 1E+38
+50 PRINT 10 ^ 40; (-10) ^ 39
+60 PRINT 0 ^ -1; 0 ^ -2; 0 ^ 0
+70 PRINT 1E-38 / 1000; 1E-38 / 10
+80 C = 1 / 0: D = C * 1: PRINT D; C - 1E+30
+90 PRINT 1E+38 * 1.7; 1E+38 * 1.8
+100 X = 1: FOR I = 1 TO 40: X = X * 10: NEXT: PRINT X
+110 PRINT 2 ^ 127; -2 ^ 127; (-2) ^ 3
+120 PRINT "END"; (-8) ^ (1/3)

@@ -1,0 +1,1 @@
+TotalOfSales = 1

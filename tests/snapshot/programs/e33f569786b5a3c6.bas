@@ -1,0 +1,2 @@
+X = INSTR(1, A$)
+GOTO

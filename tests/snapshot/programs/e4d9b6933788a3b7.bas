@@ -1,0 +1,112 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+FOR I1 = 0 TO 0
+  FOR I2 = 3 TO 1 STEP (-1.5)
+    IF NOT SQR(ABS(A)) THEN
+      ON ABS(ABS(-X)) MOD 4 GOSUB 9000, 9000, 9100
+      IF NA(8) MOD (ABS(4) + 1) THEN WRITE: PRINT LEFT$("Y/c/0. 2", C): B$ = LEFT$(ENVIRON$(N2), 9)
+    ENDIF
+  NEXT I2
+NEXT I1
+W3 = 0
+WHILE W3 < 3 AND B MOD (ABS(FREEFILE) + 1)
+  FOR I4 = 6 TO 2 STEP (-1.5)
+    ON ABS(TAN(N2) MOD 997) MOD 4 GOSUB 9000, 9000, 9000
+    ON ABS(ABS(2.)) MOD 5 GOTO 10000, 10010, 10020
+    LONG$ = ENVIRON$("NOVIKGEN0")
+    NA(0) = NM(ABS(-RND(0)) MOD 4, H3) = (NAME$ = T$)
+    10000
+    10010 H1 = ABS(ABS(N2) ^ .5) MOD 11: NA(H1) = 722
+    10020 IF RND(.4) THEN INPUT "Value"; N2, A$
+  NEXT I4
+  W3 = W3 + 1
+WEND
+IF CINT(B) THEN
+  GOSUB 9000
+  IF Y = NA(6) THEN LINE INPUT T$: T$ = LEFT$(T$, 9)
+  FOR I5 = 2 TO 6 STEP 1 + 1
+    ON ABS(827.) MOD 3 GOTO 10030
+    GOSUB 9000
+    10030
+  NEXT
+END IF
+W6 = 0
+WHILE W6 < 3 AND (-A) MOD (ABS(.9) + 1)
+  PRINT NM(H2, H3)
+  ON ABS(NOT ABS(6)) MOD 4 GOSUB 9100, 9000, 9000
+  ON ABS(ATN(VAL(SA$(H4)))) MOD 4 GOSUB 9000, 9100, 9100
+  W6 = W6 + 1
+WEND
+PRINT: ' a comment: SWAP X, N2
+D7 = 0
+DO
+  D7 = D7 + 1: IF D7 > 3 THEN EXIT DO
+  GOTO 01004
+  SWAP A, Y
+  PRINT USING "Total #|\\ kg"; -B, "%", ASC(A$ + "x"), A$;
+  01004
+  10050
+  1006.5
+LOOP
+W8 = 0
+WHILE W8 < 2 AND (NA(6) AND RND)
+  ON ABS(TOTAL + FREEFILE) MOD 4 GOSUB 9000, 9000, 9100
+  ON ABS(NA(9) \ (ABS(TOTAL) + 1)) MOD 4 GOSUB 9100, 9000, 9000
+  W8 = W8 + 1
+WEND
+ON ABS(RND) MOD 4 GOSUB 9100, 9000, 9100
+ON ABS(NOT NM(H2, H3) - TOTAL) MOD 4 GOSUB 9000, 9100, 9000
+W9 = 0
+WHILE W9 < 2 AND ("*7x-" = SA$(H4))
+  PRINT USING "Total ! kg"; SA$(H4) + A$, LEFT$(SA$(6), B)
+  LET T$ = HEX$(Y MOD 100000)
+  W9 = W9 + 1
+WEND
+FOR I10 = 3 TO 2 STEP -2
+  FOR J11 = 1 TO 3
+    ON ABS(LEN("_+a#")) MOD 5 GOTO 10070, 10080, 10090
+    FOR I12 = 2 TO 4
+      PRINT LONG$;
+      ON ABS(-NM(ABS(X) MOD 4, H3)) MOD 4 GOSUB 9000, 9000, 9100
+    NEXT
+    10070
+    10080 LONG$ = SPACE$(ABS(N2 = C) MOD 256)
+    10090 PRINT STRING$((NOT RND(0)) MOD 5, ABS(X) MOD 256);CHR$(ABS((953)) MOD 256) + LEFT$(ENVIRON$("HOME"), 12)
+NEXT J11, I10
+PRINT "done"
+END
+9000 A = (ABS(((-NA(4)) OR RND)) ^ .5)
+  ON ABS(NOT B / (ABS((NM(H2, H3))) + 1)) MOD 5 GOTO 10100, 01011, 10120
+  FOR I13 = 0 TO 2
+    GOTO 1013.5
+    ERR = 0: KILL "nosuch5.txt"
+    LET X = SGN(INSTR(SA$(H4), "&__/C).") ^ 3): WRITE "(" + B$
+    D14 = 0
+    DO UNTIL D14 >= 3 OR INSTR(6., A$, B$)
+      IF ABS(NM(H2, H3)) THEN 10160
+      OPEN "O", #4, "gen1.txt"
+      WRITE #4, SIN(NM(H2, H3)), "" + "471"
+      PRINT #4, "y"; 198. MOD (ABS((5.98)) + 1)
+      CLOSE #4
+      OPEN "I", #4, "gen1.txt"
+      INPUT #4, NAME$, T$: NAME$ = LEFT$(NAME$, 20): T$ = RIGHT$(T$, 3)
+      CLOSE 4
+      KILL "gen1.txt"
+      B$ = LEFT$(LONG$, 28): H4 = ABS(Y) MOD 7: SA$(H4) = LEFT$(B$ + SA$(H4) + SA$(H4), 10): IF DOW(10, 12, 2000) THEN NA(6) = -(0.68 != (-Y))
+      10160
+      10170
+      01018 PRINT USING "Total .## ####.|!_!"; X - B, 793 \ (ABS(ERR) + 1), LONG$
+      D14 = D14 + 1
+    LOOP
+    1013.5
+    10140 A = NA(ABS(.5) MOD 11) \ (ABS(ABS(NM(H2, H3))) + 1)
+    10150
+  NEXT
+  10100 RESTORE: FOR R15 = 0 TO 3: READ NA(R15): NEXT R15
+  01011 PRINT USING "##.##x=\\x=####."; SGN(EXP((NOT B) MOD 40)); LONG$, Y ^ 2 MOD 997; (NA(0)) OR RND
+  10120
+  RETURN
+9100 PRINT USING "\  \_!"; SA$(6) + NAME$, A$ + SA$(2);
+  NA(8) = DOW(17, 6, 1)
+  LONG$ = STRING$(255, "L")
+  RETURN

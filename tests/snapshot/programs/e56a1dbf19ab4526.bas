@@ -1,0 +1,2 @@
+CLOSE #3
+PRINT "ok"

@@ -1,0 +1,2 @@
+DO
+IF X THEN LOOP

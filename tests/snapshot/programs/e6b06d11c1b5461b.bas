@@ -1,0 +1,2 @@
+RESTORE 10
+DATA 1

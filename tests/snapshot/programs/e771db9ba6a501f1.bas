@@ -1,0 +1,8 @@
+IF X THEN
+Y = 1
+ELSEIF Z THEN
+Y = 2
+ELSE
+Y = 3
+END IF
+Y = 4

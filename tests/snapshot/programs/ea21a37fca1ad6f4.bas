@@ -1,0 +1,75 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = FREEFILE
+DEF F2(P1, P2) = A / (ABS(-TOTAL) + 1)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+ON ABS(SIN(TAN(X))) MOD 4 GOSUB 9000, 9100, 9100
+ON ABS(X MOD (ABS(TOTAL) + 1)) MOD 4 GOSUB 9100, 9100, 9200
+ON ABS(X) MOD 4 GOSUB 9000, 9100, 9200
+LONG$ = STRING$(255, "L")
+IF (-N2) + X THEN
+  W1 = 0
+  WHILE W1 < 3
+    PRINT RTRIM$(SA$(4))
+    ON ABS(N2 + B) MOD 4 GOSUB 9100, 9200, 9200
+    W1 = W1 + 1
+  WEND
+  W2 = 0
+  WHILE W2 < 3 AND RND(N2)
+    ON ABS(-(TOTAL + NA(4))) MOD 4 GOSUB 9000, 9000, 9000
+    W2 = W2 + 1
+  WEND
+  OPEN "w", #3, "gen1.txt"
+  PRINT #3, "zX,'Z1" + TIME$; (-381) \ (ABS(C) + 1)
+  CLOSE #3
+  OPEN "I", #3, "gen1.txt"
+  WHILE NOT EOF(3)
+    LINE INPUT #3, T$: T$ = LEFT$(T$, 20)
+  WEND
+  CLOSE 3
+  KILL "gen1.txt"
+ELSEIF LOG(ABS(RND(-NM(H2, H3))) + 1) THEN
+ELSE
+  ERR = 0: SHELL "exit 3"
+END IF
+B$ = B$
+IF NM(H2, H3) \ (ABS(.6) + 1) THEN 10000
+W3 = 0
+WHILE W3 < 1
+  ON ABS(NM(H2, H3)) MOD 4 GOSUB 9200, 9100, 9100
+  W3 = W3 + 1
+WEND
+LONG$ = ENVIRON$("NOVIKGEN1")
+10000 PRINT STR$(NOT NA(10))
+ON ABS(-(4) ^ 3) MOD 3 GOTO 10010
+PRINT USING "Total ###_!"; NOT ASC(SA$(H4) + "x"), NA(3) MOD (ABS(B) + 1)
+10010
+PRINT "done"
+END
+9000 LET NAME$ = RIGHT$(SA$(H4), TOTAL)
+  ON ABS(NOT NA(2) <> (NOT N2)) MOD 4 GOSUB 9200, 9200, 9200
+  PRINT USING "Total ####. _# ### kg"; FREEFILE + C, Y - (-NM(H2, H3)): PRINT ABS(Y) ^ .5;; SA$(6) >= SA$(H4),: T$ = STR$(NOT .4): Y = SIN(F2(-2, Y - FREEFILE))
+  RETURN
+9100 PRINT
+  RETURN
+9200 X = "" + NAME$ >= "Bxa/X;"
+  OPEN "o", #8, "gen2.txt"
+  PRINT #8, LEFT$(B$, -FREEFILE); B
+  WRITE #8, TOTAL \ (ABS(RND) + 1), LEFT$(COMMAND$, 6)
+  WRITE #8, F2(NA(4), NOT TOTAL), LEFT$(ENVIRON$("HOME"), 12)
+  CLOSE #8
+  OPEN "I", #8, "gen2.txt"
+  WHILE NOT EOF(8)
+    LINE INPUT #8, NAME$: NAME$ = LEFT$(NAME$, 20)
+  WEND
+  CLOSE 8
+  KILL "gen2.txt"
+  IF B + C THEN
+    H2 = ABS(RND(NOT RND)) MOD 4: H3 = 3: NM(H2, H3) = ATN(VAL(A$ + T$))
+  ELSE
+    LONG$ = STRING$(255, "L")
+    IF -ASC(SA$(H4) + "x") THEN 10020
+    10020
+    10030
+  END IF
+  RESTORE: FOR R4 = 0 TO 1: READ NA(R4): NEXT R4: IF NA(7) <> N2 THEN LONG$ = STRING$(255, "L")
+  RETURN

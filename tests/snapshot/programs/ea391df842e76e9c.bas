@@ -1,0 +1,1 @@
+PRINT ABS(-2.5); SGN(-3); SGN(0); SGN(7); ABS(0)

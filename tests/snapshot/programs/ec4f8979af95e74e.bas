@@ -1,0 +1,1 @@
+INPUT "say %d", A

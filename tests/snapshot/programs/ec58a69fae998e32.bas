@@ -1,0 +1,2 @@
+PRINT COS(0); ABS(-1)
+PRINT ABS(RND(1) - 2) > 1

@@ -1,0 +1,3 @@
+REM
+
+ENVIRON "A=1"

@@ -1,0 +1,3 @@
+DIM A(5)
+READ A(2.6)
+DATA 1

@@ -1,0 +1,3 @@
+PRINT "start"
+READ A
+DATA abc

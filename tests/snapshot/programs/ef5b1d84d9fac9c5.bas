@@ -1,0 +1,2 @@
+INPUT "100% \"; A
+PRINT A

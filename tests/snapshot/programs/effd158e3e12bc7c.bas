@@ -1,0 +1,1 @@
+WRITE 1 THEN

@@ -1,0 +1,6 @@
+N = 0
+FOR I = 1 TO 2000
+S = SGN(RND(1) - .5)
+IF S = 0 THEN N = N + 1
+NEXT I
+PRINT N

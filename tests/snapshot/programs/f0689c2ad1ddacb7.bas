@@ -1,0 +1,6 @@
+I = 0
+DO
+I = I + 1
+PRINT I
+IF I = 3 THEN EXIT DO
+LOOP

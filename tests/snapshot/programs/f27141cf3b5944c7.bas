@@ -1,0 +1,6 @@
+DIM A(3)
+FOR I = 1 TO 3
+READ A(I)
+NEXT I
+PRINT A(1) + A(2) + A(3)
+DATA 1, 2.5, -4

@@ -1,0 +1,4 @@
+X = 1
+IF X = -1 THEN
+PRINT 1
+END IF

@@ -1,0 +1,1 @@
+ABCDEFGHIJK = 1

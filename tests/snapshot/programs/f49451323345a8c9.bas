@@ -1,0 +1,2 @@
+DIM L$(2)
+LINE INPUT L$(1, 1)

@@ -1,0 +1,3 @@
+IF X THEN ' a comment after THEN still opens a block
+Y = 1
+ENDIF

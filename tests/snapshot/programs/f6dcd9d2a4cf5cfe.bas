@@ -1,0 +1,4 @@
+IF X THEN
+IF Z THEN Y = 1
+Y = 2
+ENDIF

@@ -1,0 +1,71 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = NA(1)
+DEF F2(P1) = ABS(NA(4) - TOTAL)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+INPUT "Value"; TOTAL, T$
+NA(8) = NOT SIN(Y ^ 3) - N2: H2 = ABS((FIX(C))) MOD 4: H3 = 0: NM(H2, H3) = SGN(VAL(S$))
+FOR I1 = 1 TO 2
+  FOR J2 = 1 TO 3
+    IF SGN(A ^ 2) THEN
+      RESTORE: READ NAME$, X: IF 4. MOD (ABS(TOTAL) + 1) THEN S$ = STRING$(2, "b")
+    ELSE
+      H1 = ABS(SGN(-N2)) MOD 11: NA(H1) = DOW(23, 3, 1999)
+      X = NA(5): WRITE
+    ENDIF
+NEXT J2, I1
+FOR I3 = 0 TO 4
+  PRINT
+  GOTO 10000
+  10000 IF TOTAL THEN S$ = MID$(SA$(3), (NA(4)))
+  GOTO 10030
+  10010
+  10020 SWAP Y, X
+  10030 X = X
+NEXT
+D4 = 0
+DO UNTIL D4 >= 4 OR NA(ABS(23) MOD 11)
+  IF (-X) + 3 THEN C = (S$ <> LEFT$(LONG$, 28)) * NA(ABS(B) MOD 11): IF SIN(TAN(N2)) THEN H1 = ABS(TOTAL ^ 3 MOD 997) MOD 11: NA(H1) = (SA$(5) <> SA$(3)) < INSTR(S$, DATE$)
+  D4 = D4 + 1
+LOOP
+FOR I5 = 1 TO 1
+  RESTORE: READ TOTAL, A$, TOTAL, NAME$, A: H1 = ABS(SGN(TIMER)) MOD 11: NA(H1) = SA$(H4) + NAME$ >= T$ + T$
+  INPUT "Value"; TOTAL, S$
+  W6 = 0
+  WHILE W6 < 3
+    IF C THEN H1 = ABS(C * FREEFILE) MOD 11: NA(H1) = NA(9) MOD (ABS(429) + 1) <= INSTR(TOTAL, SA$(H4), SA$(5)): H1 = ABS((-TOTAL) AND A) MOD 11: NA(H1) = ATN(F1(INSTR(NA(9), NAME$, TIME$))): H1 = ABS(F1(420.96)) MOD 11: NA(H1) = (NOT INSTR(Y, ".78_20", "9")) + SQR(ABS(TOTAL))
+    W6 = W6 + 1
+  WEND
+  IF 9.6 ^ 3 THEN ' block
+    PRINT LEFT$(ENVIRON$("HOME"), 12) + RIGHT$(T$, TIMER);; NAME$ + SA$(5) + STRING$(2, "b")
+  ELSEIF -NM(ABS(NM(H2, H3) != B) MOD 4, H3) THEN
+    PRINT USING "###x=&_!"; A \ (ABS(NM(H2, H3)) + 1); B$ + DATE$, 9; LEFT$(SA$(6), NM(H2, H3))
+  ELSEIF LEN(NAME$) THEN
+    RESTORE: READ S$, A
+  ELSE
+    PRINT MID$(SA$(H4), NOT (-TOTAL));; OCT$(4. MOD 100000)
+    A$ = LEFT$(MID$(S$ + "XCYY#!", C), 33)
+  END IF
+NEXT I5
+D7 = 0
+DO
+  D7 = D7 + 1: IF D7 > 4 THEN EXIT DO
+  H4 = ABS(F1(TOTAL)) MOD 7: SA$(H4) = B$
+LOOP
+OPEN "O", #3, "gen1.txt"
+WRITE #3, ABS(NM(H2, H3)), S$ + ""
+WRITE #3, NOT C * A, RIGHT$(NAME$, NM(H2, H3))
+CLOSE #3
+OPEN "I", #3, "gen1.txt"
+INPUT #3, A$, NAME$: A$ = LEFT$(A$, 20): NAME$ = RIGHT$(NAME$, 3)
+CLOSE 3
+KILL "gen1.txt"
+IF Y THEN PRINT "!a2x.;0";; N2 AND NM(H2, H3): WRITE SA$(H4) <> SA$(3); (-NA(10)) ^ 2 MOD 997, STRING$(FREEFILE MOD 5, ABS(NA(7)) MOD 256)
+H2 = ABS(Y \ (ABS(Y) + 1)) MOD 4: H3 = 3: NM(H2, H3) = INSTR(B, S$, SA$(H4))
+IF LOG(ABS(X) + 1) THEN LONG$ = SPACE$(ABS(-LOG10(ABS(3) + 1)) MOD 256)
+SWAP S$, B$
+FOR I8 = 2 TO 5
+  LONG$ = SA$(H4)
+NEXT I8
+WRITE CHR$(ABS(X) MOD 256), STRING$(2, "z")
+PRINT "done"
+END

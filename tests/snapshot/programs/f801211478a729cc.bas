@@ -1,0 +1,3 @@
+IF X THEN Y = 1
+IF X THEN Y = 2
+Z = 3

@@ -1,0 +1,3 @@
+DIM A(3)
+READ A(I)
+DATA 1

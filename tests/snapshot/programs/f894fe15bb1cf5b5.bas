@@ -1,0 +1,4 @@
+FOR I = 5 TO 1
+PRINT I
+NEXT I
+PRINT I

@@ -1,0 +1,2 @@
+DO UNTIL X
+LOOP

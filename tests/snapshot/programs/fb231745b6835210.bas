@@ -1,0 +1,8 @@
+DIM M(2, 3)
+FOR I = 0 TO 2
+FOR J = 0 TO 3
+M(I, J) = I * 10 + J
+NEXT J
+NEXT I
+PRINT M(2, 3)
+PRINT M(1, 2) + M(0, 1)

@@ -1,0 +1,63 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1) = C
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+D1 = 0
+DO
+  PRINT USING "### _# #"; NM(H2, H3) - Y;
+  FOR I2 = 0 TO 0
+    W3 = 0
+    WHILE W3 < 4
+      FNO = FREEFILE
+      OPEN "o", #FNO, "gen1.txt"
+      PRINT #FNO, A$; NA(4) <> N2
+      WRITE #FNO, SA$(H4) <> "035Y1 ", SA$(5)
+      CLOSE #FNO
+      OPEN "A", FNO, "gen1.txt": PRINT #FNO, LOF(FNO): CLOSE
+      OPEN "I", #FNO, "gen1.txt"
+      INPUT #FNO, B$, T$: B$ = LEFT$(B$, 20): T$ = RIGHT$(T$, 3)
+      CLOSE FNO
+      KILL "gen1.txt"
+      LET A = ATN(NA(2) ^ 3) = (-F1(NM(H2, H3)))
+      ON ABS(NM(H2, H3) MOD (ABS(N2) + 1)) MOD 4 GOSUB 9100, 9100, 9100
+      W3 = W3 + 1
+    WEND
+    GOSUB 9000: N2 = ABS(.1) ^ .5: LET C = SIN(ABS(NM(ABS((X)) MOD 4, H3)) ^ .5)
+    NA(I2) = I2
+  NEXT
+  D1 = D1 + 1
+LOOP UNTIL D1 >= 2 OR INSTR(N2, SA$(H4), "9yBC")
+ON ABS(SQR(ABS(TOTAL))) MOD 4 GOSUB 9200, 9100, 9100
+ON ABS(X * 1.) MOD 4 GOSUB 9000, 9100, 9100
+ENVIRON "NOVIKGEN3="
+NA(8) = (X MOD (ABS(X) + 1) MOD (ABS(-FREEFILE) + 1)): SWAP SA$(H4), B$
+GOSUB 9100: GOSUB 9100
+H1 = ABS(N2) MOD 11: NA(H1) = ASC(DATE$ + "x")
+PRINT SA$(H4) + LEFT$(ENVIRON$(B), 9);
+RESTORE: READ C, X, A$, TOTAL, B
+ON ABS(Y) MOD 4 GOSUB 9200, 9200, 9000
+ON ABS(X > NM(H2, H3)) MOD 4 GOSUB 9100, 9100, 9200
+PRINT
+ON ABS(A MOD (ABS(7) + 1)) MOD 4 GOSUB 9200, 9100, 9100
+TOTAL = C
+PRINT "done"
+END
+9000 C = SIN(ABS(C) ^ .5 - ((ERR) + 711))
+  IF Y THEN H4 = ABS(NM(ABS(Y) MOD 4, H3)) MOD 7: SA$(H4) = NAME$
+  FOR I5 = 1 TO 5
+    IF NA(ABS(2.18) MOD 11) THEN 10000
+    H1 = ABS(SIN(TAN(Y))) MOD 11: NA(H1) = SGN(F1(A))
+    10000
+  NEXT I5
+  RETURN
+9100 PRINT A - N2, RIGHT$("y3", A) + B$; B - RND
+  H4 = ABS(NOT NA(ABS(Y) MOD 11)) MOD 7: SA$(H4) = LEFT$(COMMAND$, 6)
+  LONG$ = STRING$(255, "L")
+  RETURN
+9200 WRITE
+  N2 = ASC(MID$(B$, NA(10)) + "x")
+  IF NM(ABS(B) MOD 4, H3) THEN LET X = (-TAND(SGN(B ^ 3) MOD 90))
+  ON ABS(ATN(VAL(LONG$))) MOD 5 GOTO 10010, 10020, 10030
+  10010 SWAP NA(H1), N2
+  10020 PRINT USING "Total & _# ! kg"; A$ + A$
+  10030
+  RETURN

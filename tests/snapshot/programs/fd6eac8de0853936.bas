@@ -1,0 +1,2 @@
+LINE INPUT "Text: "; L$
+PRINT L$

@@ -1,0 +1,3 @@
+INPUT A, B$
+INPUT "again"; A, B$
+INPUT C

@@ -1,0 +1,3 @@
+10 PRINT FNA(1)
+20 DEF FNA(X) = X
+30 DEF FNA(Y) = Y

@@ -1,0 +1,5 @@
+I = 0
+WHILE I < 3
+I = I + 1
+PRINT I
+WEND

@@ -1,0 +1,47 @@
+DIM NA(10), NM(3, 4), SA$(6)
+DEF F1(P1, P2) = (NM(H2, H3)) / (ABS(P1) + 1)
+DATA 3, -1.5, 2E3, 7, .25, 0, "Smith, John", plain text, , 42
+PRINT T$ ; A$ ; ",/;7+%" + ")yAx9c%" + (SA$(H4) + NAME$)
+W1 = 0
+WHILE W1 < 1
+  IF LEN("5&") THEN ERR = 0: KILL "nosuch6.txt"
+  PRINT SQR(ABS(NA(10)));-SQR(ABS(ERR))
+  W1 = W1 + 1
+WEND
+PRINT (-X) \ (ABS((B)) + 1);-B ; "" + ", z0A(" + SA$(H4): LINE INPUT T$: T$ = LEFT$(T$, 9)
+H1 = ABS(SQR(ABS(RND(0)))) MOD 11: NA(H1) = TIMER = (NOT (-TOTAL))
+FOR I2 = 0 TO 4
+  WRITE (9) + N2; SA$(5)
+  PRINT LEFT$(LONG$, 73) = SA$(H4); NAME$;; STR$(N2): PRINT (205 = 6.)
+NEXT I2
+PRINT USING "Total \\|# ####._!"; MID$(SA$(H4), B);
+A = 0.33333333: LONG$ = ENVIRON$("NOVIKGEN0")
+WRITE A$ + S$
+IF RND = X THEN
+  WRITE LEFT$(COMMAND$, 6), LONG$
+ELSEIF NA(3) THEN
+  H1 = ABS(-(5 - FREEFILE)) MOD 11: NA(H1) = NOT RND(0) + C: H2 = ABS(LEFT$(LONG$, 3) = A$) MOD 4: H3 = 0: NM(H2, H3) = RND(0)
+  ON ABS(ATN(EXP(9 MOD 40))) MOD 3 GOTO 10000
+  10000
+ELSEIF ATN(VAL(A$)) THEN H2 = ABS(INSTR(TOTAL, SA$(H4), SA$(0))) MOD 4: H3 = 4: NM(H2, H3) = F1(TIMER * TOTAL, A) MOD 997
+  PRINT C
+  H1 = ABS(COSD(TOTAL)) MOD 11: NA(H1) = (-(5. + 9.)) * Y MOD 997
+ENDIF
+D3 = 0
+DO
+  D3 = D3 + 1: IF D3 > 1 THEN EXIT DO
+  WRITE LEN("(ZCy6B"): SWAP TOTAL, N2: BEEP: H2 = ABS(B MOD (ABS(TOTAL) + 1)) MOD 4: H3 = 2: NM(H2, H3) = NOT (NM(H2, H3) >= NM(H2, H3)) \ (ABS(SGN(TIMER)) + 1)
+  NA(10) = X
+  D4 = 0
+  DO
+    ON ABS(NA(ABS(NM(H2, H3)) MOD 11)) MOD 5 GOTO 10010, 10020, 10030
+    10010 IF NOT INSTR(535, SA$(H4), "") THEN LET TOTAL = NOT F1((VAL(STR$(-TOTAL))), A + 2.93)
+    LET S$ = LEFT$(S$ + S$, 28)
+    10020
+    10030 SWAP NAME$, T$
+    D4 = D4 + 1
+  LOOP WHILE D4 < 3 AND F1(A, NA(6))
+LOOP
+LET T$ = RIGHT$(SA$(6), .5)
+PRINT "done"
+END

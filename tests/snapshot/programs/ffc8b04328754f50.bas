@@ -1,0 +1,2 @@
+X = Y + Y
+PRINT X; Y

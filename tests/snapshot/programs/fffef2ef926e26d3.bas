@@ -1,0 +1,4 @@
+READ A
+READ B
+PRINT "not reached"
+DATA 1
