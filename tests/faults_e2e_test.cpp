@@ -61,6 +61,15 @@ TEST(FaultsE2E, ClassicExponentAfterNoDigits) {
   });
 }
 
+// Default dialect: a number has no exponent, so .E2 is the number . (0)
+// followed by the variable E2, two values side by side.
+TEST(FaultsE2E, DefaultExponentIsNoPartOfANumber) {
+  ExpectFirstErrors({
+      {"PRINT .E2\n", 250, 1, ""},
+      {"X = 1.E2\n", 250, 1, ""},
+  });
+}
+
 // Default dialect: a label becomes "_" and its text, a "." as "_", which C
 // takes for any label the lexer reads (at most 10 characters).
 TEST(FaultsE2E, DefaultLabelsAreCNames) {
@@ -119,5 +128,26 @@ TEST(FaultsE2E, LineDirectiveNamesTheSourceFile) {
     RunResult c = RunIn(dir.path(), cmd);
     ASSERT_EQ(c.status, 0) << c.out << c.err;
     EXPECT_EQ(RunIn(dir.path(), "./prog").out, " 2.000000 \n");
+  }
+}
+
+// The prologue names the BASIC file in a C comment: a folder whose name ends
+// in "*", a backslash and a line end, before the "/" of the path, must not
+// become the comment's end when C joins the two lines.
+TEST(FaultsE2E, SourceNameInTheCommentKeepsItClosed) {
+  const std::string folder = "a*\\\n";
+  for (const std::string& cc : Compilers()) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-g"}}) {
+      SCOPED_TRACE(cc + (options.empty() ? "" : " -g"));
+      TempDir dir;
+      ASSERT_EQ(RunIn(dir.path(), "mkdir " + ShellQuote(folder)).status, 0);
+      Translation t = TranslateIn(dir, "X = 3\nPRINT X\n", options, folder + "/p.bas");
+      ASSERT_EQ(t.run.status, 0) << t.run.err;
+      std::string cmd = cc + " -std=c89 -D_XOPEN_SOURCE=600 -O2 -I" + ShellQuote(NOVIK_COMPAT) + " -o prog " +
+                        ShellQuote(dir.file(folder + "/p.c")) + " -lm";
+      RunResult c = RunIn(dir.path(), cmd);
+      ASSERT_EQ(c.status, 0) << c.out << c.err;
+      EXPECT_EQ(RunIn(dir.path(), "./prog").out, " 3.000000 \n");
+    }
   }
 }

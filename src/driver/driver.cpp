@@ -76,11 +76,15 @@ void Usage() {
   std::printf("        On output - the translated file.c will be produced\n");
 }
 
-// The source name inside a C comment: "*/" would end the comment early.
+// The source name inside a C comment: "*/" would end the comment early, and
+// so would "*" and "/" that a backslash and a line end between them join
+// into one (C splices such lines first): a control byte (a line end among
+// them) is written as a blank.
 std::string CommentSafe(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    out += s[i];
+    auto c = static_cast<unsigned char>(s[i]);
+    out += c < 32 || c == 127 ? ' ' : s[i];
     if (s[i] == '*' && i + 1 < s.size() && s[i + 1] == '/') out += ' ';
   }
   return out;
