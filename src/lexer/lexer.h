@@ -80,8 +80,9 @@ bool ClassicNumberGoesOn(int* c, bool point);
 // table and in `word`) when "(" follows; its class, or 0 when it is no array.
 int ClassicArrayName();
 // Classic mode: the line number in `word` in GW-BASIC's form (leading
-// zeros dropped). A line's own number past 65529 is an error (-1); a
-// reference keeps its number (no such line can be defined).
+// zeros dropped), for a line's own number (past 65529 it is an error, -1)
+// and for a reference to one (a reference past 65529 names no line and is
+// reported as a label not defined).
 int ClassicLineNumber();
 void ClassicLineReference();
 bool ClassicElse();                  // classic mode: ELSE of a single-line IF ends a statement
