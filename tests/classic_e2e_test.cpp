@@ -1336,6 +1336,73 @@ RETURN without GOSUB in 120
      R"BAS()BAS",
      R"BAS( 4  20 
 )BAS"},
+    // Line numbers with leading zeros are the same lines, in the jumps and
+    // in the line a stop names.
+    {"line_zeros",
+     R"BAS(09 PRINT 9
+010 PRINT "A";: GOTO 30
+020 PRINT "NO"
+030 GOSUB 70: RESTORE 60: READ D: PRINT D
+040 IF D = 7 THEN 050 ELSE 020
+050 ON 2 GOTO 020, 0080
+060 DATA 7
+070 PRINT "S";: RETURN
+80 PRINT 5 / 0 * 0; 0 * (5 / 0)
+090 X = SQR(-1)
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 9 
+AS 7 
+Division by zero
+ 0 Division by zero
+ 0 
+Illegal function call in 90
+)BAS"},
+    // A product with a literal 0 still computes its other operand, with
+    // the messages and stops that gives.
+    {"zero_products",
+     R"BAS(10 D = 7: PRINT (D - 8) * 0; 0 * (D - 8); 5 / 0 * 0; 0 * (5 / (D - 7)); 3 * 0; 0 * 0
+20 X = 0 * (2 ^ 200): PRINT X
+30 PRINT 0 * FNA(1)
+40 DEF FNA(X) = X
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 0  0 Division by zero
+ 0 Division by zero
+ 0  0  0 
+Overflow
+ 0 
+Undefined user function in 30
+)BAS"},
+    // FN functions that call each other without end run out of memory.
+    {"fn_recursion",
+     R"BAS(10 DEF FNA(X) = FNB(X) + 1
+20 DEF FNB(X) = FNA(X) * 2
+30 PRINT "A"
+40 PRINT FNA(1)
+)BAS",
+     R"BAS()BAS",
+     R"BAS(A
+Out of memory in 40
+)BAS"},
+    // ... also under ON ERROR (ERR 7); stops inside the functions, trapped
+    // many times over, leave no depth behind.
+    {"fn_recursion_trapped",
+     R"BAS(10 ON ERROR GOTO 100
+20 DEF FNA(X) = FNB(X)
+30 DEF FNB(X) = FNA(SQR(-X))
+40 FOR I = 1 TO 300: Y = FNA(I): NEXT
+50 PRINT N; ERL
+60 DEF FNC(X) = FNC(X + 1)
+70 PRINT FNC(1)
+80 END
+100 N = N + 1: IF ERR = 7 THEN PRINT "OM"; ERL: RESUME 80
+110 RESUME NEXT
+)BAS",
+     R"BAS()BAS",
+     R"BAS( 300  40 
+OM 70 
+)BAS"},
 };
 
 RunResult RunClassic(const ClassicCase& c, const std::string& cc) {
@@ -1393,6 +1460,16 @@ const DiagCase kDiagCases[] = {
     // A line number has no exponent (its text names the C label).
     {"10501.5E-3\n", "\nLine-1:Error:Expected assignment operator '=' near - in 10501_5"},
     {"1E3 PRINT 1\n", "\nLine-1:Error:Expected assignment operator '=' near PRINT in 1"},
+    // GW-BASIC's largest line number is 65529.
+    {"65530 PRINT 1\n", "\nLine-1:Error:Line number past 65529 -> 65530"},
+    {"12345678901234567890 PRINT 1\n", "\nLine-1:Error:Line number past 65529 -> 12345678901234567890"},
+    {"10 GOTO 0065530\n", "\nLine-1:Error:Label not defined -> 65530 in 10"},
+    // Names as they were written: an array's (not its "(" mark), ELSE.
+    {"10 DIM A(3)\n20 DIM A(4)\n", "\nLine-2:Error:A-Duplicate Definition in 20"},
+    {"10 B$(1) = \"X\"\n20 DIM B$(4)\n", "\nLine-2:Error:B$-Duplicate Definition in 20"},
+    {"10 FOR A(1) = 1 TO 2\n", "\nLine-1:Error:Expected VARIABLE near A in 10"},
+    {"10 DEF FNA(A(1)) = 1\n", "\nLine-1:Error:Expected VARIABLE near A in 10"},
+    {"10 IF X THEN LET ELSE 20\n20 END\n", "\nLine-1:Error:Expected VARIABLE near ELSE in 10"},
 };
 
 // FOR ... NEXT that nest as blocks stay C for loops; the other shapes put

@@ -249,6 +249,10 @@ TEST(DefFunctions, Errors) {
       {"DEF F(X) = X THEN\n", 251, 1, "THEN"},
       // Statements a concatenation needs would run in main(), not in F.
       {"DEF F(X) = LEN(A$ + B$) + X\n", 230, 1, "<END-OF-LINE>"},
+      // A call of the function itself would never return.
+      {"DEF FNA(X) = FNA(X + 1)\n", 12, 1, "FNA calls itself: a DEF function cannot be recursive"},
+      {"DEF G(X) = X\nDEF F(N) = G(N) + SQR(F(N - 1))\n", 12, 2, "F calls itself: a DEF function cannot be recursive"},
+      {"DEF F(N) = N > 0 AND F(N - 1)\n", 12, 1, "F calls itself: a DEF function cannot be recursive"},
   });
 }
 

@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+#include "lexer/lexer.h"
+#include "runtime/classic.h"
+
 namespace {
 
 std::map<unsigned, std::string> labels;  // physical line -> its label
@@ -23,6 +26,16 @@ void ClassicLabelSuffix(unsigned line, const char* shown) {
 const char* ClassicLabelOf(unsigned line) {
   auto it = labels.find(line);
   return it == labels.end() ? nullptr : it->second.c_str();
+}
+
+std::string ClassicShownToken(const char* word) {
+  std::string shown = word;
+  if (!classic.on) return shown;
+  if (shown == ":" && classic.else_pending) return "ELSE";
+  if (shown.size() < 2 || shown.back() != '(') return shown;
+  int slot = lookup(word);
+  if (slot >= 0 && (symtab[slot].type == TOK_NUMARRAY || symtab[slot].type == TOK_STRARRAY)) shown.pop_back();
+  return shown;
 }
 
 void ResetClassicDiag() { labels.clear(); }

@@ -113,7 +113,7 @@ void PutMessage(const char* text) {
     return;
   }
   std::fwrite(text, 1, hole - text, stderr);
-  std::fputs(lexer.word, stderr);
+  std::fputs(ClassicShownToken(lexer.word).c_str(), stderr);
   std::fputs(hole + 2, stderr);
 }
 

@@ -88,11 +88,22 @@ void Usage() {
   std::fprintf(info, "        On output - the translated file.c will be produced\n");
 }
 
-// The source name inside a C comment: "*/" would end the comment early.
+// Whether C joins the next line to `text`: it ends in a backslash (or the
+// trigraph ??/ that stands for one), blanks after it aside.
+bool EndsInSplice(const std::string& text) {
+  size_t n = text.find_last_not_of(" \t\f\v");
+  if (n == std::string::npos) return false;
+  return text[n] == '\\' || (n >= 2 && text.compare(n - 2, 3, "?\?/") == 0);
+}
+
+// The source name inside a C comment: "*/" would end the comment early, and
+// so would "*" and "/" that a backslash and a line end between them join
+// into one (C splices such lines first): that line end is written as a blank.
 std::string CommentSafe(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    out += s[i];
+    bool line_end = s[i] == '\n' || s[i] == '\r';
+    out += line_end && EndsInSplice(out) ? ' ' : s[i];
     if (s[i] == '*' && i + 1 < s.size() && s[i + 1] == '/') out += ' ';
   }
   return out;

@@ -320,11 +320,16 @@ std::string CLiteral(const char* s) {
 }
 
 size_t CNumberInto(const char* s, char* to) {
-  while (s[0] == '0' && s[1] != '\0' && s[1] != '.') ++s;
+  while (s[0] == '0' && s[1] >= '0' && s[1] <= '9') ++s;
   size_t n = std::strlen(s);
   if (n == 0 || (n == 1 && s[0] == '.')) {
     std::memcpy(to, "0", 2);
     return 1;
+  }
+  if (s[0] == '.' && !(s[1] >= '0' && s[1] <= '9')) {  // a point without digits, then an exponent (.E2)
+    to[0] = '0';
+    std::memcpy(to + 1, s, n + 1);
+    return n + 1;
   }
   std::memcpy(to, s, n + 1);
   if (!std::memchr(s, '.', n) && (n > 10 || (n == 10 && std::strcmp(s, "2147483647") > 0))) {

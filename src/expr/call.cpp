@@ -19,6 +19,21 @@ std::string ShownName(const std::string& name) {
   return name.size() > 1 && name.back() == '(' ? name.substr(0, name.size() - 1) : name;
 }
 
+// A call in the body of the DEF being translated. A function that calls
+// itself never returns: an error, except in classic mode, where functions
+// may call ones defined later and a call may stop before it comes back
+// ("Undefined user function"); there the call is recorded, and a function
+// that can reach itself again counts its depth when it runs (def.cpp).
+int CalledFromDef(const Function* fn) {
+  if (classic.on) {
+    classic.fn_calls[names.defining->name].insert(fn->name);
+    return 0;
+  }
+  if (fn != names.defining) return 0;
+  std::string text = std::string(fn->name) + " calls itself: a DEF function cannot be recursive";
+  return ErrorNear(E_TEXT, text.c_str());
+}
+
 }  // namespace
 
 // Each name carries the number of its own arguments, so the ',' entries of
@@ -40,6 +55,7 @@ int TakeArgs(int nargs, ArgList& args) {
 int udf(const std::string& s, int nargs) {
   Function* fn = FunSearch(s.c_str());
   if (!fn) return -1;  // its DEF failed and has been reported
+  if (names.defining && CalledFromDef(fn) < 0) return -1;
   ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();

@@ -370,12 +370,20 @@ int sub() {
   return Arith(l, "-", r, l.attr.bound + r.attr.bound);
 }
 
+// A literal 0 makes a product 0 whatever the other operand is. Classic mode
+// folds only a product of two literals: GW-BASIC computes the other operand,
+// with the messages it gives (5 / 0 * 0 prints "Division by zero").
+bool ZeroProduct(const Operand& l, const Operand& r) {
+  if (!IsLiteralZero(l) && !IsLiteralZero(r)) return false;
+  return !classic.on || BothLiterals(l, r);
+}
+
 int mul() {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
-  if (IsLiteralZero(l) || IsLiteralZero(r)) return PushZero();
+  if (ZeroProduct(l, r)) return PushZero();
   return Arith(l, "*", r, l.attr.bound * r.attr.bound);
 }
 

@@ -8,6 +8,7 @@
 // the suffix, which no BASIC name can be and which is a C name as it stands.
 // The lexer reads such a text again as the same name when a translator hands
 // it back.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -135,6 +136,41 @@ int ClassicNumberEnd(int c, int* n) {
   if (dbl) lexer.word[(*n)++] = '#';
   return c;
 }
+
+// ---------------------------------------------------------------------------
+// Line numbers, as GW-BASIC keeps them: a whole number from 0 to 65529,
+// leading zeros left out (09 and 9 are one line). The C label, the running
+// line (a C long) and the reports all take that form.
+namespace {
+
+constexpr unsigned long kLargestLine = 65529;
+
+// Drops the leading zeros of a line number written in digits (the "#" that
+// marks a long constant dropped too). Returns false, leaving `word` alone,
+// for any other text.
+bool PlainLineNumber(char* word) {
+  size_t n = std::strlen(word);
+  if (n > 1 && word[n - 1] == '#') --n;
+  if (n == 0) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (!IsDigitChar(word[i])) return false;
+  size_t zeros = 0;
+  while (zeros + 1 < n && word[zeros] == '0') ++zeros;
+  std::memmove(word, word + zeros, n - zeros);
+  word[n - zeros] = '\0';
+  return true;
+}
+
+}  // namespace
+
+int ClassicLineNumber() {
+  if (!PlainLineNumber(lexer.word)) return 0;
+  if (std::strlen(lexer.word) <= 5 && std::strtoul(lexer.word, nullptr, 10) <= kLargestLine) return 0;
+  std::string text = std::string("Line number past 65529 -> ") + lexer.word;
+  return ErrorNear(E_TEXT, text.c_str());
+}
+
+void ClassicLineReference() { PlainLineNumber(lexer.word); }
 
 // ---------------------------------------------------------------------------
 // Arrays have a name space of their own: a name followed by "(" (blanks

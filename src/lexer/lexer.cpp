@@ -150,7 +150,9 @@ int LabelDefinition() {
 
 int Number() {
   if (getnumber() < 0) return -1;
-  return lexer.linestart ? LabelDefinition() : TOK_NUMBER;
+  if (!lexer.linestart) return TOK_NUMBER;
+  if (classic.on && ClassicLineNumber() < 0) return -1;
+  return LabelDefinition();
 }
 
 // After "<": first ">" (<> is !=), then "=" (<= wins whatever came first).

@@ -85,6 +85,12 @@ bool ClassicNumberGoesOn(int* c, bool point);
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
 // table and in `word`) when "(" follows; its class, or 0 when it is no array.
 int ClassicArrayName();
+// Classic mode: the line number in `word` in GW-BASIC's form (leading
+// zeros dropped), for a line's own number (past 65529 it is an error, -1)
+// and for a reference to one (a reference past 65529 names no line and is
+// reported as a label not defined).
+int ClassicLineNumber();
+void ClassicLineReference();
 bool ClassicElse();                  // classic mode: ELSE of a single-line IF ends a statement
 int ClassicName(int c, int n);       // classic mode: a name's type suffix, from c or DEFtype
 int ClassicMark(int n);              // classic mode: the suffix as a mark of the C name

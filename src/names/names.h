@@ -35,6 +35,7 @@ struct NameState {
   Function* FunList;  // DEF functions defined so far
   Array* ArrList;     // arrays DIMmed so far
   double ArrayBytes;  // storage of those arrays together
+  const Function* defining;  // the DEF whose body is being translated, else nullptr
 };
 extern NameState names;
 void ResetNames();

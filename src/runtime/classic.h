@@ -5,6 +5,8 @@
 #ifndef NOVIK_RUNTIME_CLASSIC_H
 #define NOVIK_RUNTIME_CLASSIC_H
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ struct ClassicState {
   int for_loops = 0;
   std::vector<std::string> for_tails;
   std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
+  // The FN functions that the body of each DEF translated so far calls, and
+  // whether a function that can call itself again (and so counts its depth
+  // in GwFnDepth_) has been written.
+  std::map<std::string, std::set<std::string>> fn_calls;
+  bool fn_depth = false;
   // ON ERROR (only for a program that has it): the statements so far, the C
   // labels of the handlers (handler h is handlers[h - 1]), and whether a
   // RESUME or RESUME NEXT needs the way back to the failed statement.

@@ -109,6 +109,7 @@ int ClassicResume() {
   int tok = lex();
   if (tok < 0) return -1;
   emit(out.ftmp, "\n%sGwResume_();", out.indent);
+  if (tok == TOK_NUMBER) ClassicLineReference();
   bool zero = tok == TOK_NUMBER && std::strcmp(lexer.word, "0") == 0;
   if (StatEnd(tok) || zero) {
     classic.resume_same = true;
@@ -127,10 +128,12 @@ int ClassicResume() {
 
 namespace {
 
-// A switch of gotos on `selector`: case n goes to `label(n)`.
+// A switch of gotos on `selector`: case n goes to `label(n)`. `first` is a
+// statement before the switch, "" for none.
 template <typename Label>
-void Dispatch(const char* entry, const char* selector, int count, Label label) {
+void Dispatch(const char* entry, const char* selector, int count, Label label, const char* first = "") {
   emit(out.ftmp, "\n%s%s:", out.indent, entry);
+  if (*first) emit(out.ftmp, "\n%s%s", out.indent, first);
   emit(out.ftmp, "\n%sswitch(%s) {", out.indent, selector);
   for (int n = 1; n <= count; ++n) emit(out.ftmp, "\n%scase %d: goto %s;", out.indent, n, label(n).c_str());
   emit(out.ftmp, "\n%s}", out.indent);
@@ -141,8 +144,10 @@ void Dispatch(const char* entry, const char* selector, int count, Label label) {
 // to the statement that failed.
 void TrapDispatch() {
   emit(out.ftmp, "\n%sgoto GwMainEnd_;", out.indent);
+  // A stop inside FN functions leaves their frames behind: none is running
+  // when the handler starts.
   Dispatch("GwErrGo_", "GwOnErr_", static_cast<int>(classic.handlers.size()),
-           [](int h) { return classic.handlers[h - 1]; });
+           [](int h) { return classic.handlers[h - 1]; }, classic.fn_depth ? "GwFnDepth_ = 0;" : "");
   if (classic.resume_same)
     Dispatch("GwResumeS_", "GwErrStmt_", classic.stmts, [](int n) { return "_GwS" + std::to_string(n) + "_"; });
   if (classic.resume_next)

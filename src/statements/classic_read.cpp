@@ -165,6 +165,7 @@ void ClassicReadNumber(const char* target, bool integer) {
 void ClassicReadString(const char* target) { emit(out.ftmp, "\n%s strcpy(%s, GwRead_());", out.indent, target); }
 
 int ClassicRestoreTarget() {
+  ClassicLineReference();
   if (!ClassicDigits(lexer.word)) return error(E_LABEL_EXPECTED);
   restores.emplace_back(lexer.word, lexer.lincount);
   return 0;

@@ -208,8 +208,9 @@ int restoreprc() {
   if (tok < 0) return -1;
   std::string target;
   if (classic.on && tok == TOK_NUMBER) {
+    if (ClassicRestoreTarget() < 0) return -1;
     target = lexer.word;
-    if (ClassicRestoreTarget() < 0 || (tok = lex()) < 0) return -1;
+    if ((tok = lex()) < 0) return -1;
   }
   if (EndStatement(tok) < 0) return -1;
   CountDataStatement();

@@ -4,6 +4,7 @@
 // Other files call defstat and FunSearch.
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,14 +96,39 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
 // = expression, up to the end of the statement. A body whose value needs
 // statements of its own (a concatenation) is refused as too complex: those
 // statements would run once, in main(), not at each call.
-int FunctionBody() {
+int FunctionBody(const Function* fn) {
   OperandRule rule;
   rule.shown = "=";
   rule.inline_only = true;
   rule.report_failed = false;
-  if (NumericOperand(rule) < 0) return -1;
+  names.defining = fn;
+  int r = NumericOperand(rule);
+  names.defining = nullptr;
+  if (r < 0) return -1;
   return EndAfterExpr();
 }
+
+// Classic mode: whether the calls recorded so far lead from `name` back to
+// itself (directly or through other functions).
+bool CallsItself(const std::string& name) {
+  std::set<std::string> seen;
+  std::vector<std::string> next(1, name);
+  while (!next.empty()) {
+    auto it = classic.fn_calls.find(next.back());
+    next.pop_back();
+    if (it == classic.fn_calls.end()) continue;
+    for (const std::string& callee : it->second) {
+      if (callee == name) return true;
+      if (seen.insert(callee).second) next.push_back(callee);
+    }
+  }
+  return false;
+}
+
+// The deepest nesting of calls of the functions that count their depth;
+// past it the program stops with "Out of memory", as GW-BASIC does when a
+// function calls itself without end.
+constexpr int kFnDepth = 255;
 
 // Classic mode: a call before the DEF has run stops the program; an integer
 // parameter takes its argument rounded (Overflow outside -32768..32767).
@@ -122,6 +148,19 @@ std::string ClassicResult(const char* name, const char* body) {
   return body;
 }
 
+// Classic mode: the body of a function that can call itself again. Every
+// cycle of calls is closed by the DEF translated last of its functions,
+// which counts its depth here; a call that runs for ever passes it again
+// and again.
+void ClassicCountedBody(const Function* fn) {
+  if (!classic.fn_depth) emit(out.fout, "\nint GwFnDepth_ = 0;");
+  classic.fn_depth = true;
+  emit(out.ffun, "\n  if(++GwFnDepth_ > %d) { GwFnDepth_ = 0; GwStop_(\"Out of memory\"); }", kFnDepth);
+  emit(out.ffun, "\n  GwFnV_ = %s;", ClassicResult(fn->name, exprstr).c_str());
+  emit(out.ffun, "\n  GwFnDepth_--;");
+  emit(out.ffun, "\n  return(GwFnV_);");
+}
+
 void EmitFunction(const Function* fn) {
   emit(out.fout, "\ndouble %s();", fn->name);
   EmitLineMark(out.ffun, lexer.lincount);
@@ -132,8 +171,13 @@ void EmitFunction(const Function* fn) {
   }
   emit(out.ffun, ")");
   emit(out.ffun, "\n{");
+  bool counted = classic.on && CallsItself(fn->name);
+  if (counted) emit(out.ffun, "\n  double GwFnV_;");
   if (classic.on) ClassicFunctionEntry(fn);
-  emit(out.ffun, "\n  return(%s);", classic.on ? ClassicResult(fn->name, exprstr).c_str() : exprstr);
+  if (counted)
+    ClassicCountedBody(fn);
+  else
+    emit(out.ffun, "\n  return(%s);", classic.on ? ClassicResult(fn->name, exprstr).c_str() : exprstr);
   emit(out.ffun, "\n}");
   EmitCodeMark(out.ffun);
 }
@@ -201,7 +245,7 @@ int defstat() {
     fn->next = names.FunList;
     names.FunList = fn;
   }
-  if (Expect('=', E_EQUALS_EXPECTED) < 0 || FunctionBody() < 0) return -1;
+  if (Expect('=', E_EQUALS_EXPECTED) < 0 || FunctionBody(fn) < 0) return -1;
   RemoveParameters(installed, before);
   EmitFunction(fn);
   if (classic.on) ClassicDefRuns(fn);

@@ -72,8 +72,10 @@ int GosubReference() {
 }
 
 // Reads the label operand of GOTO or GOSUB into `word`; 245 if there is none.
+// A classic line number loses its leading zeros, as its line's own did.
 int LabelOperand() {
   if (Expect(TOK_NUMBER, E_LABEL_EXPECTED) < 0) return -1;
+  if (classic.on) ClassicLineReference();
   return 0;
 }
 
