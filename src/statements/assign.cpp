@@ -93,7 +93,8 @@ void PointTo(SwapSide& side, const char* name) {
   side.text = str ? name : std::string("*") + name;
 }
 
-// Classic mode's SWAP: both operands are read before the block is written.
+// Classic mode's SWAP: both operands are read before the block is written;
+// numbers of different types (A% and A, A and A#) do not swap.
 int ClassicSwap() {
   SwapSide a, b;
   int tok = lex();
@@ -106,7 +107,7 @@ int ClassicSwap() {
   if ((tok = lex()) < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
-  bool other_type = ClassicNumType(lexer.word) != type;  // A% and A, A and A# do not swap
+  bool other_type = ClassicNumType(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
   if (IsStringClass(tok) != IsStringClass(a.cls) || other_type) return error(E_TYPE_MISMATCH);
@@ -159,11 +160,10 @@ int letprc() {
   return error(E_VARIABLE_EXPECTED);
 }
 
-// SWAP operand , operand   (both numeric or both string)
+// SWAP operand , operand   (both numeric or both string; classic mode: ClassicSwap)
 int swaprc() {
   if (classic.on) return ClassicSwap();
   int tok = lex();
-  char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;
   std::string first = lexer.word;
@@ -176,11 +176,9 @@ int swaprc() {
   if (tok < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
-  // Classic numbers of different types (A% and A, A and A#) do not swap.
-  bool other_type = classic.on && ClassicNumType(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
-  if (IsStringClass(tok) != IsStringClass(cls) || other_type) return error(E_TYPE_MISMATCH);
+  if (IsStringClass(tok) != IsStringClass(cls)) return error(E_TYPE_MISMATCH);
   SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);
