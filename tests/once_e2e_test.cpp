@@ -6,7 +6,8 @@
 // draws random numbers where such a value stands and must print what its
 // reference prints, where every draw is first kept in a variable: the same
 // numbers of the same sequence. Both dialects, gcc and clang. Texts that only
-// read variables and constants keep their form.
+// read variables and constants keep their form. PRINT USING items, file
+// numbers and checked subscripts were always computed once and stay so.
 #include <string>
 #include <vector>
 
@@ -69,6 +70,14 @@ const std::vector<OnceCase> kCases = {
      "10 PRINT \"a\";: RETURN\n20 PRINT \"b\";: RETURN\n30 PRINT \"c\";: RETURN\n"},
     // SLEEP: its test and its wait
     {"SLEEP", kPlain, "SLEEP RND / 100\nPRINT RND\n", "S = RND / 100\nSLEEP S\nPRINT RND\n"},
+    // places that already take their value once, kept so
+    {"PRINT USING items", kPlain, "PRINT USING \"#.### #.###\"; RND; RND * 2\nPRINT RND\n",
+     "R = RND\nS = RND * 2\nPRINT USING \"#.### #.###\"; R; S\nPRINT RND\n"},
+    {"file number", kChecked,
+     "OPEN \"O\", #1, \"f.txt\"\nPRINT #RND + 0.6, \"x\"\nCLOSE #RND + 0.6\nPRINT RND\n",
+     "OPEN \"O\", #1, \"f.txt\"\nN = RND + 0.6\nPRINT #N, \"x\"\nN = RND + 0.6\nCLOSE #N\nPRINT RND\n"},
+    {"subscripts with -c", kChecked, "DIM A(9)\nA(3) = 7\nPRINT A(RND * 9); A(RND * 9)\nPRINT RND\n",
+     "DIM A(9)\nA(3) = 7\nI = RND * 9\nJ = RND * 9\nPRINT A(I); A(J)\nPRINT RND\n"},
     // classic mode
     {"classic join", kClassic, "10 A$ = STR$(RND) + \"x\"\n20 PRINT A$\n30 PRINT RND\n",
      "10 R = RND: S = RND\n20 A$ = STR$(R) + \"x\": PRINT A$\n30 PRINT S\n"},
