@@ -252,8 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Cat({Join("LEN(B_)+LEN(C_)", "B_", "C_"), Join("LEN(D_)+LEN(E_)", "D_", "E_", "_tmp2_"),
                        Join("LEN(_tmp1_)+LEN(_tmp2_)", "_tmp1_", "_tmp2_"), {"  strcpy(_tmp_,_tmp1_);"}})},
         BlockCase{"A$ = LEFT$(B$ + C$, 2) + D$\n",
-                  Cat({Join("LEN(B_)+LEN(C_)", "B_", "C_"),
-                       Join("LEN(LEFT_(_tmp1_,(double)2))+LEN(D_)", "LEFT_(_tmp1_,(double)2)", "D_")})},
+                  // the routine's result is taken once, into a buffer the test and the join read
+                  Cat({Join("LEN(B_)+LEN(C_)", "B_", "C_"), {"  strcpy(_tmp2_,LEFT_(_tmp1_,(double)2));"},
+                       Join("LEN(_tmp2_)+LEN(D_)", "_tmp2_", "D_")})},
         BlockCase{"DIM S$(3)\nA$ = S$(1) + \"X\"\n",
                   Join("LEN(S_[(int)(0.5+1)])+LEN(\"X\")", "S_[(int)(0.5+1)]", "\"X\"")},
         BlockCase{"X = A$ + B$ = C$ + D$\n",

@@ -10,11 +10,24 @@
 
 namespace {
 
+// The builtins whose value may change from one call to the next: the random
+// numbers and the clock.
+bool Draws(const BuiltinDef& b) {
+  for (const char* name : {"RND", "TIMER", "DATE$", "TIME$"})
+    if (std::strcmp(b.name, name) == 0) return true;
+  return false;
+}
+
 TextAttr ResultAttr(const BuiltinDef& b, const ArgList& args) {
   TextAttr a;
-  for (size_t i = 0; i < args.size(); ++i) a.bufs |= args[i].attr.bufs;
+  for (size_t i = 0; i < args.size(); ++i) {
+    a.bufs |= args[i].attr.bufs;
+    a.AddCalls(args[i].attr);
+  }
   a.bound = b.intbound;
   a.isint = a.bound > 0.0;
+  a.draws = a.draws || Draws(b);
+  a.strcall = a.strcall || b.name[std::strlen(b.name) - 1] == '$';
   return a;
 }
 

@@ -69,7 +69,10 @@ int udf(const std::string& s, int nargs) {
   for (size_t i = 0; i < n; ++i) {
     text += (i > 0 ? "," : "") + (IsString(args[i].kind) ? QForm(args[i]) : DForm(args[i]));
     attr.bufs |= args[i].attr.bufs;
+    attr.AddCalls(args[i].attr);
   }
+  attr.draws = true;  // its body may call RND or TIMER
+  attr.strcall = attr.strcall || KindOfName(s) == TOK_STRVAR;
   return PushResult(text + ")", KindOfName(s), attr);
 }
 
@@ -103,6 +106,7 @@ int ArrHandler(const std::string& s, int nargs) {
     else
       text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text.str()) + ")]";
     attr.bufs |= x.attr.bufs;
+    attr.AddCalls(x.attr);
   }
   return PushResult(std::move(text), KindOfName(s), attr);
 }

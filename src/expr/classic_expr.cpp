@@ -58,6 +58,8 @@ int ClassicBinary(const char* fn, bool floating = false) {
   if (PopNumber(r) < 0 || PopNumber(l) < 0) return -1;
   TextAttr a;
   a.bufs = l.attr.bufs | r.attr.bufs;
+  a.AddCalls(l.attr);
+  a.AddCalls(r.attr);
   a.dbl = floating && (l.attr.dbl || r.attr.dbl);
   return PushResult(std::string(fn) + "(" + Widened(l, a.dbl) + "," + Widened(r, a.dbl) + ")", TOK_NUMVAR, a);
 }
@@ -134,6 +136,7 @@ int ClassicOperator(const std::string& s) {
   if (PopNumber(x) < 0) return -1;
   TextAttr a;
   a.bufs = x.attr.bufs;
+  a.AddCalls(x.attr);
   return PushResult("GwNot_(" + DForm(x) + ")", TOK_NUMVAR, a);
 }
 
@@ -160,7 +163,7 @@ int ClassicBuiltin(const std::string& name) {
   Operand x;
   if (pop(x) < 0) return -1;
   TextAttr a = x.attr;
-  if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs;
+  if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs, a.AddCalls(x.attr);
   return PushResult(checked + x.text.substr(paren), x.kind, a);
 }
 

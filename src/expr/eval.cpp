@@ -32,6 +32,8 @@ TextAttr IntAttr(double bound) {
 TextAttr Joined(const Operand& l, const Operand& r) {
   TextAttr a;
   a.bufs = l.attr.bufs | r.attr.bufs;
+  a.AddCalls(l.attr);
+  a.AddCalls(r.attr);
   return a;
 }
 
@@ -74,8 +76,9 @@ int Arith(const Operand& l, const char* op, const Operand& r, double bound) {
 
 // The concatenation buffer for a new result: _tmp1_ unless a text still on
 // the stack reads it, else the first free extra buffer, declared once.
-int FreeBuffer() {
-  BufSet live;
+// `busy`: buffers that must not be chosen either.
+int FreeBuffer(const BufSet& busy = BufSet()) {
+  BufSet live = busy;
   for (int i = 0; i < ex.ptr; ++i) live |= ex.stack[i].attr.bufs;
   int n = 1;
   while (live.test(static_cast<size_t>(n))) ++n;
@@ -93,9 +96,27 @@ void EmitStrcat(const Operand& x) {
     emit(out.ftmp, "\n%sstrcat(_tmp_,%s);", out.indent, x.text.c_str());
 }
 
+int Concat(const Operand& l, const Operand& r);
+
+// A join whose operands hold calls: each such operand is first copied into
+// a buffer of its own, which the length test and the join then read, so
+// that the call runs once.
+int ConcatOnce(const Operand& l, const Operand& r) {
+  Operand a = l, b = r;
+  BufSet busy = l.attr.bufs | r.attr.bufs;
+  for (Operand* x : {&a, &b}) {
+    if (!ComputeOnce(*x)) continue;
+    int n = FreeBuffer(busy);
+    CopyOnce(*x, n);
+    busy.set(static_cast<size_t>(n));
+  }
+  return Concat(a, b);
+}
+
 // l + r for strings: a length test, then both joined in _tmp_ and the
 // result kept in a buffer of its own.
 int Concat(const Operand& l, const Operand& r) {
+  if (ComputeOnce(l) || ComputeOnce(r)) return ConcatOnce(l, r);
   int n = FreeBuffer();
   std::string buf = "_tmp" + std::to_string(n) + "_";
   if (l.kind == TOK_STRING)
@@ -256,6 +277,7 @@ int FinalResult() {
   if (!emptystack() || !IsValue(x.kind)) {  // operands no operator consumed
     return error(E_SYNTAX);
   }
+  ex.result = x.attr;
   unsigned kind = x.kind;
   if (kind == TOK_STRING) {
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"%s\");", out.indent, CLiteral(x.text.c_str()).c_str());

@@ -18,6 +18,11 @@ void ResetExpr();
 // concatenation). A value that must be computed where its text stands (a
 // loop head, a for head, a function body) cannot have them.
 bool ExprJoined();
+// Whether a statement that would write the last expression's text twice, or
+// into a loop head that runs on every pass, computes it once into a
+// temporary instead: when it calls RND, TIMER, DATE$, TIME$ or a DEF
+// function, and in classic mode whenever it is more than a name or a number.
+bool ExprComputeOnce();
 // Whether the last expr() consumed a line end, also when it failed and a
 // message has put another text into `word`.
 bool ExprEndedLine();

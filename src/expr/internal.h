@@ -34,6 +34,16 @@ struct TextAttr {
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
   bool dbl = false;    // classic mode: a double-precision value
+  // The calls a second evaluation of the text would repeat: `draws` for RND,
+  // TIMER, DATE$, TIME$ and DEF functions, whose value may differ from one
+  // call to the next; `strcall` for a routine giving a string.
+  bool draws = false;
+  bool strcall = false;
+  // The calls of a text this one is built from.
+  void AddCalls(const TextAttr& o) {
+    draws = draws || o.draws;
+    strcall = strcall || o.strcall;
+  }
 };
 
 // The text of one token, kept in place: the lexer's `word` holds at most
@@ -150,6 +160,7 @@ struct ExprState {
   bool subscript = false;       // classic: a ")" closing an open list ends the scan
   bool dbl_result = false;      // classic: the last expression's value is double precision
   bool unranged = false;        // classic: a + - * result is still to be kept in range
+  TextAttr result;              // the attributes of the last expression's result
 };
 extern ExprState ex;
 
@@ -234,5 +245,13 @@ int bltin(const std::string& s, int nargs, int slot = -1);
 int ebltin(const std::string& s, int nargs, int slot = -1);
 int udf(const std::string& s, int nargs);
 int ArrHandler(const std::string& s, int nargs);
+
+// Operands that a concatenation computes once (expr/once.cpp).
+// Whether the operand's text holds a call that its length test and its copy
+// would each make: a string routine or a call that may draw or read.
+bool ComputeOnce(const Operand& x);
+// Copies such an operand into the buffer `n` before the length test, so that
+// the test and the copy read the buffer; x then names it.
+void CopyOnce(Operand& x, int n);
 
 #endif  // NOVIK_EXPR_INTERNAL_H

@@ -46,12 +46,14 @@ int SwapOperand(int tok) {
   return 0;
 }
 
-void SwapCopyLines(int cls, const char* first) {
+// `pointers`: what follows tmp in its declaration (classic mode's element
+// pointers), empty for the plain form.
+void SwapCopyLines(int cls, const char* first, const std::string& pointers = "") {
   if (IsStringClass(cls)) {
-    emit(out.ftmp, "\n%schar tmp[MAXSTRLEN+1];", out.indent);
+    emit(out.ftmp, "\n%schar tmp[MAXSTRLEN+1]%s;", out.indent, pointers.c_str());
     emit(out.ftmp, "\n%sstrcpy(tmp, %s);", out.indent, first);
   } else {
-    emit(out.ftmp, "\n%sdouble tmp;", out.indent);
+    emit(out.ftmp, "\n%sdouble tmp%s;", out.indent, pointers.c_str());
     emit(out.ftmp, "\n%stmp=%s;", out.indent, first);
   }
 }
@@ -73,6 +75,54 @@ const char* StoreForm(char type) {
   if (type == '%') return "\n%s%s = GwCint_((double)(%s));";
   if (type != 0 && (type == '#') != ExprDouble()) return "\n%s%s = GwSng_((double)(%s));";
   return "\n%s%s = %s;";
+}
+
+// One operand of a classic SWAP: its class and C text. An element is reached
+// through the pointer p1_ or p2_, taken once, so that its subscripts are
+// computed once (SWAP A(RND * 9), A(1) exchanges the elements it names).
+struct SwapSide {
+  int cls = 0;
+  std::string text;
+  std::string pointer;  // ", *p1_ = &A[...]" for an element, else empty
+};
+
+void PointTo(SwapSide& side, const char* name) {
+  if (!IsArray(side.cls)) return;
+  bool str = IsStringClass(side.cls);
+  side.pointer = std::string(", *") + name + " = " + (str ? "" : "&") + side.text;
+  side.text = str ? name : std::string("*") + name;
+}
+
+// Classic mode's SWAP: both operands are read before the block is written;
+// numbers of different types (A% and A, A and A#) do not swap.
+int ClassicSwap() {
+  SwapSide a, b;
+  int tok = lex();
+  char type = ClassicNumType(lexer.word);
+  if (tok < 0 || SwapOperand(tok) < 0) return -1;
+  a.cls = tok;
+  a.text = lexer.word;
+  EmitSource();
+  if (!IsVariable(a.cls) && !IsArray(a.cls)) return error(E_VARIABLE_EXPECTED);
+  if ((tok = lex()) < 0) return -1;
+  if (tok != ',') return error(E_COMMA_MISSING);
+  tok = lex();
+  bool other_type = ClassicNumType(lexer.word) != type;
+  if (tok < 0 || SwapOperand(tok) < 0) return -1;
+  if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
+  if (IsStringClass(tok) != IsStringClass(a.cls) || other_type) return error(E_TYPE_MISMATCH);
+  b.cls = tok;
+  b.text = lexer.word;
+  PointTo(a, "p1_");
+  PointTo(b, "p2_");
+  emit(out.ftmp, "\n%s{", out.indent);
+  SetIndent();
+  SwapCopyLines(a.cls, a.text.c_str(), a.pointer + b.pointer);
+  SwapExchangeLines(a.cls, a.text.c_str(), b.text.c_str());
+  DeIndent();
+  emit(out.ftmp, "\n%s}", out.indent);
+  if ((tok = lex()) < 0) return -1;
+  return EndStatement(tok);
 }
 
 }  // namespace
@@ -110,10 +160,10 @@ int letprc() {
   return error(E_VARIABLE_EXPECTED);
 }
 
-// SWAP operand , operand   (both numeric or both string)
+// SWAP operand , operand   (both numeric or both string; classic mode: ClassicSwap)
 int swaprc() {
+  if (classic.on) return ClassicSwap();
   int tok = lex();
-  char type = classic.on ? ClassicNumType(lexer.word) : 0;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;
   std::string first = lexer.word;
@@ -126,11 +176,9 @@ int swaprc() {
   if (tok < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
-  // Classic numbers of different types (A% and A, A and A#) do not swap.
-  bool other_type = classic.on && ClassicNumType(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
-  if (IsStringClass(tok) != IsStringClass(cls) || other_type) return error(E_TYPE_MISMATCH);
+  if (IsStringClass(tok) != IsStringClass(cls)) return error(E_TYPE_MISMATCH);
   SwapExchangeLines(cls, first.c_str(), lexer.word);
   DeIndent();
   emit(out.ftmp, "\n%s}", out.indent);

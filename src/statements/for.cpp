@@ -140,6 +140,18 @@ void StepLoop(const char* i, const char* start, const char* end, const char* ste
   emit(out.ftmp, "\n%sif((%s) < 0.0 && (%s) < (%s)) break;", out.indent, step, i, end);
 }
 
+// An end or step that calls RND, TIMER or a DEF function is computed once,
+// when the loop starts, as BASIC computes it: the head's first part assigns
+// it to the loop's temporary after the start (the comma operator keeps
+// start, end and step in their order), and the tests read the temporary.
+// Other bounds keep their place in the tests.
+void BoundOnce(std::string& start, std::string& bound, const char* role, int& n) {
+  if (n == 0) n = NextForTemporaries();
+  std::string name = ForTemporary(role, n);
+  start += "," + name + " = " + bound;
+  bound = name;
+}
+
 // Classic mode's C for loop; its NEXT's tail is kept with the index record.
 void ClassicLoop(const std::string& i, const std::string& start, const std::string& end, const std::string& step) {
   std::string tail = ClassicForLoop(i, start, end, step);
@@ -165,11 +177,15 @@ int forprc() {
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
   end = ClassicBound(index, end);
+  // Classic loops keep their end and step in variables of their own anyway.
+  int temps = 0;
+  if (!classic.on && ExprComputeOnce()) BoundOnce(start, end, "to", temps);
   bool counting = StatEnd(static_cast<unsigned char>(lexer.word[0]));
   if (!counting) {
     if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
     if (ForValue(step) < 0) return -1;
     step = ClassicBound(index, step);
+    if (!classic.on && ExprComputeOnce()) BoundOnce(start, step, "by", temps);
   }
   if (stack)
     ClassicForHead(index, start, end, counting ? "1" : step);

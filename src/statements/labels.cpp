@@ -159,6 +159,7 @@ int OnStatement() {
   if (NumericOperand() < 0) return -1;
   bool gosub = std::strcmp(lexer.word, "GOSUB") == 0;
   if (!gosub && std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
+  ValueOnce();  // the test and the switch read one value
   OnRangeTest(gosub);
   // The whole selector is converted: (int) X*2 would convert X alone.
   if (checks.on)

@@ -29,6 +29,7 @@ void EmitTimedWait() {
   emit(out.ftmp, "\n%s{", out.indent);
   SetIndent();
   emit(out.ftmp, "\n%sdouble zero = 0.0;", out.indent);
+  ValueOnce();  // the test and the wait read one value
   emit(out.ftmp, "\n%sif((%s) <= zero){", out.indent, exprstr);
   emit(out.ftmp, "\n%s   while(!getch()) ;", out.indent);
   emit(out.ftmp, "\n%s}", out.indent);

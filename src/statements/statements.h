@@ -51,6 +51,13 @@ std::string Grouped(const char* text);
 // A numeric C text as the operand of a cast: parenthesised unless it is one
 // name, number, call or element (a cast binds tighter than any operator).
 std::string Primary(const char* text);
+// When the last expression is to be computed once (ExprComputeOnce), writes
+// "_val_ = text;" and leaves the name _val_ in exprstr; otherwise nothing.
+void ValueOnce();
+// The number of a FOR that keeps its end or step in temporaries, and the
+// temporary `role` ("to" or "by") of FOR n, declared at its first use.
+int NextForTemporaries();
+std::string ForTemporary(const char* role, int n);
 
 // ---------------------------------------------------------------------------
 // Open constructs.

@@ -12,6 +12,7 @@ void ResetFor();
 void ResetIf();
 void ResetLabels();
 void ResetData();
+void ResetOnce();
 
 namespace {
 
@@ -104,4 +105,5 @@ void ResetStatements() {
   ResetIf();
   ResetLabels();
   ResetData();
+  ResetOnce();
 }
