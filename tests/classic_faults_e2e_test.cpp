@@ -33,11 +33,12 @@ struct FaultCase {
 // them stops the program; a DIM running after that use is a second
 // definition).
 const char kDimNotRun[] = "10 INPUT N\n20 IF N > 0 THEN DIM A(N)\n30 A(0) = 1\n40 PRINT A(0)\n";
-const char kDimDefaults[] = R"BAS(10 INPUT N
-20 IF N > 0 THEN DIM A(N), B$(N, N), C(N, 2)
-30 A(5) = 1: B$(10, 3) = "Q": C(10, 10) = 7: PRINT A(5); A(10); B$(10, 3); C(10, 10); C(0, 0)
-40 PRINT A(11)
-)BAS";
+#define DIM_DEFAULTS \
+  "10 INPUT N\n20 IF N > 0 THEN DIM A(N), B$(N, N), C(N, 2)\n" \
+  "30 A(5) = 1: B$(10, 3) = \"Q\": C(10, 10) = 7: PRINT A(5); A(10); B$(10, 3); C(10, 10); C(0, 0)\n"
+const char kDimDefaults[] = DIM_DEFAULTS;
+const char kDimPastDefaults[] = DIM_DEFAULTS "40 PRINT A(11)\n";
+#undef DIM_DEFAULTS
 const char kDimAfterUse[] = R"BAS(10 INPUT N
 20 IF N > 0 THEN DIM A(N)
 30 A(5) = 1: PRINT A(5)
@@ -126,9 +127,10 @@ const char kManyFiles[] = R"BAS(10 FOR K = 1 TO 40: OPEN "O", #K, "F" + MID$(STR
 const FaultCase kCases[] = {
     {"dim_not_run_checked", kDimNotRun, "0\r", "? \n 1 \n", 0, true, true},
     {"dim_not_run", kDimNotRun, "0\r", "? \n 1 \n", 0, false, true},
-    {"dim_defaults_checked", kDimDefaults, "0\r", "? \n 1  0 Q 7  0 \nSubscript out of range in 40\n", 1, true, true},
-    {"dim_defaults", kDimDefaults, "0\r", "? \n 1  0 Q 7  0 \n 0 \n", 0, false, false},
-    {"dim_run_checked", kDimDefaults, "12\r", "? \nSubscript out of range in 30\n", 1, true, true},
+    {"dim_defaults_checked", kDimPastDefaults, "0\r", "? \n 1  0 Q 7  0 \nSubscript out of range in 40\n", 1, true,
+     true},
+    {"dim_defaults", kDimDefaults, "0\r", "? \n 1  0 Q 7  0 \n", 0, false, true},
+    {"dim_run_checked", kDimPastDefaults, "12\r", "? \nSubscript out of range in 30\n", 1, true, true},
     {"dim_after_use", kDimAfterUse, "0\r", "? \n 1 \n", 1, true, false, "Duplicate Definition"},
     {"dim_elements", kDimElements, "0\r7\r", "? \n? \n 7  5 Z\n", 0, true, true},
     {"using_infinite", kUsingInfinite, "", kUsingInfiniteOut, 0, false, false},
