@@ -3,6 +3,7 @@
 // name of a BASIC name) and vardec (a scalar's declaration at first use).
 // asgn1 is called by the translation loop and the single-line IF.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -93,6 +94,10 @@ int StoreTarget(const char* name) {
 
 std::string StoredValue(const std::string& target, const std::string& value) {
   if (!checks.on || classic.on || target != "ERR") return value;
+  // A literal in range (ERR = 0) needs no check.
+  char* end = nullptr;
+  double v = std::strtod(value.c_str(), &end);
+  if (!value.empty() && end == value.c_str() + value.size() && v > -2147483649.0 && v < 2147483648.0) return value;
   return CheckedTrunc(value, lexer.lincount);
 }
 

@@ -114,7 +114,7 @@ std::string ClassicBound(const std::string& index, const std::string& text) {
 // With -c an index that is the C int ERR takes its start and each step
 // through the range check of a store (the sum in double, where it cannot
 // overflow): whether index i is one, and the C text of its step.
-bool CheckedIntIndex(const char* i) { return StoredValue(i, "0") != "0"; }
+bool CheckedIntIndex(const char* i) { return StoredValue(i, "x") != "x"; }
 std::string CheckedStep(const char* i, const std::string& step) {
   return std::string(i) + " = " + StoredValue(i, "(double)" + std::string(i) + " + (" + step + ")");
 }
