@@ -300,6 +300,10 @@ TEST(ClassicFaultsE2E, DefaultErrStoresUncheckedWithoutC) {
   EXPECT_TRUE(HasLinesInOrder(t.c, {"  ERR = X;", "  for(ERR = 1;ERR <= 3;ERR++){",
                                     "  for(ERR = 1;/*Loop condition tested inside loop*/;ERR += (2)){"}));
   EXPECT_EQ(t.c.find("ti_("), std::string::npos);
+  // With -c a literal in range needs no check either.
+  Translation checked = Translate("ERR = 0\nERR = 2.5\nERR = X\n", {"-x", "-c"});
+  ASSERT_TRUE(checked.c_exists) << checked.run.err;
+  EXPECT_TRUE(HasLinesInOrder(checked.c, {"  ERR = 0;", "  ERR = 2.5;", "  ERR = ti_(X,3);"}));
 }
 
 // A literal DIM bound past every size is reported before it is converted
