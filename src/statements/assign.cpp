@@ -44,7 +44,7 @@ int FailAtLineEnd(int n, bool line_end) {
 // One SWAP operand: a scalar is declared if new, an array element becomes
 // its C text; either way `word` then holds the operand's C text.
 int SwapOperand(int tok) {
-  if (StoreTarget(lexer.word) < 0) return -1;
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if (IsVariable(tok)) vardec(lexer.word);
   if (IsArray(tok)) return arr2var();
   return 0;
@@ -81,8 +81,8 @@ const char* StoreForm(char type) {
 
 }  // namespace
 
-int StoreTarget(const char* name) {
-  if (!classic.on || (std::strcmp(name, "ERR") != 0 && std::strcmp(name, "ERL") != 0)) return 0;
+int StoreTarget(int tok, const char* name) {
+  if (!classic.on || tok != TOK_NUMVAR || (std::strcmp(name, "ERR") != 0 && std::strcmp(name, "ERL") != 0)) return 0;
   // The report shows its text through `word`; the token comes back after
   // it, so that the statement's own end is still read as such.
   std::string token = lexer.word;
@@ -118,7 +118,7 @@ int asgn1() {
   int kind = expr();
   if (kind < 0) return FailAtLineEnd(252, ExprEndedLine());  // word may show a name now
   if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13, AtLineEnd());
-  if (StoreTarget(name.c_str()) < 0) {  // reported once the statement has been read to its end
+  if (StoreTarget(cls, name.c_str()) < 0) {  // reported once the statement has been read to its end
     EndAfterExpr();
     return -1;
   }

@@ -106,7 +106,8 @@ int StaticArray(Array* arr, const std::string& cname, bool str, const std::vecto
   if (names.ArrayBytes + bytes > kMaxArrayBytes) return error(E_BAD_DIM_SUBSCRIPT);
   names.ArrayBytes += bytes;
   std::string dims;
-  for (size_t i = 0; i < bounds.size(); ++i) dims += "[" + std::to_string(static_cast<long long>(arr->Bound[i]) + 1) + "]";
+  for (size_t i = 0; i < bounds.size(); ++i)
+    dims += "[" + std::to_string(static_cast<long long>(arr->Bound[i]) + 1) + "]";
   if (str)
     emit(out.fout, "\nchar %s%s[MAXSTRLEN+1];", cname.c_str(), dims.c_str());
   else

@@ -85,7 +85,7 @@ void ReadString(const char* target) {
 int ReadTarget() {
   int tok = lex();
   bool integer = classic.on && ClassicIntName(lexer.word);
-  if (StoreTarget(lexer.word) < 0) return -1;
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);

@@ -80,7 +80,7 @@ int ForIndex(std::string& index, bool stack) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
-  if (StoreTarget(lexer.word) < 0) return -1;
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if (DoubleIndex(lexer.word)) return error(E_TYPE_MISMATCH);
   vardec(lexer.word);
   index = lexer.word;

@@ -123,10 +123,10 @@ int chainprc();
 int asgn1();
 int letprc();
 int swaprc();
-// ERR (and ERL) as the target of a store: in classic mode they are
-// GW-BASIC's read-only functions, and a store into one is reported
-// (-1 after the report, else 0).
-int StoreTarget(const char* name);
+// A store into the variable `name` (token class `tok`): in classic mode
+// ERR and ERL are GW-BASIC's read-only functions, and a store into one is
+// reported (-1 after the report, else 0).
+int StoreTarget(int tok, const char* name);
 // The value a store puts into `target` (its C name): with -c a number on
 // its way into the C int ERR is range-checked (ti_), else `value` itself.
 std::string StoredValue(const std::string& target, const std::string& value);
