@@ -93,7 +93,7 @@ int ArrHandler(const std::string& s, int nargs) {
   for (size_t i = 0; i < n; ++i)
     if (args[i].kind == TOK_NUMBER && CheckLiteralSubscript(arr, static_cast<int>(i), str2num(args[i].text.c_str())) < 0)
       return -1;
-  std::string text = CName(s);
+  std::string text = classic.on ? ClassicArrayBase(arr) : CName(s);
   TextAttr attr;
   for (size_t i = 0; i < n; ++i) {
     const Operand& x = args[i];

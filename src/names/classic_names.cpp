@@ -47,6 +47,12 @@ std::string ClassicBoundText(const Array* arr, int dim) {
   return CName(arr->name) + "_n[" + std::to_string(dim) + "]";
 }
 
+std::string ClassicArrayBase(const Array* arr) {
+  std::string c = CName(arr->name);
+  if (!arr->Dynamic) return c;
+  return "(" + c + "?" + c + ":" + c + "_d())";
+}
+
 std::string ClassicSubscript(const Array* arr, int dim, const std::string& x, bool literal) {
   if (checks.on && arr->Dynamic) return CheckedSubscriptAt(x, ClassicBoundText(arr, dim), lexer.lincount);
   if (checks.on && !literal) return CheckedSubscript(x, arr->Bound[dim], lexer.lincount);

@@ -19,6 +19,10 @@ Array* ClassicNewArray(const char* name, int dims);
 Array* ClassicImplicitArray(const std::string& name, int dims);
 // The C int expression of bound `dim` of a run-time sized array: A_a_n[0].
 std::string ClassicBoundText(const Array* arr, int dim);
+// The C text an element's subscripts follow: the array's name, or for a
+// run-time sized array the pointer that its first use allocates (with the
+// bounds 0 to 10) when no DIM has run yet: (A_a?A_a:A_a_d()).
+std::string ClassicArrayBase(const Array* arr);
 // What stands between the brackets of subscript `dim`, x being its C text
 // (already parenthesized where it needs it); `literal` for a literal that is
 // not negative. Checked under -c.

@@ -34,6 +34,7 @@ const char kDeclarations[] =
     "\nint GwSpc_();"
     "\nint GwNewline_();"
     "\nvoid GwLineStart_();"
+    "\nvoid GwOpened_();"
     "\nvoid GwSeven_();"
     "\nchar *GwNumStr_();"
     "\nint GwNumD_();"
@@ -55,26 +56,42 @@ const char kDeclarations[] =
 const char kRoutines[] = R"(
 /* Classic output: the column (from 1) of each stream written to, and
    whether its last character filled the line, so that the cursor went on
-   to the next row by itself. */
-#define GWSTREAMS_ 32
-FILE *GwFile_[GWSTREAMS_];
-int GwCol_[GWSTREAMS_];
+   to the next row by itself. Slot 0 is the console's, slot k that of file
+   number k (OPEN starts it at column 1 again); the last file looked up is
+   kept. */
+#ifdef MAXFILENUM
+#define GWSTREAMS_ (MAXFILENUM + 1)
+#else
+#define GWSTREAMS_ 1
+#endif
+int GwCol_[GWSTREAMS_] = {1};
 int GwWrapped_[GWSTREAMS_];
+FILE *GwLastFile_ = 0;
+int GwLastSlot_ = 0;
 int GwSlot_(FILE *f)
 {
+#ifdef MAXFILENUM
   int i;
-  for(i = 0; i < GWSTREAMS_; i++)
-    if(GwFile_[i] == f) return i;
-  for(i = 0; i < GWSTREAMS_ - 1 && GwFile_[i] != 0; i++)
-    ;
-  GwFile_[i] = f;
-  GwCol_[i] = 1;
-  GwWrapped_[i] = 0;
-  return i;
+  if(f == stdout) return 0;
+  if(f == GwLastFile_) return GwLastSlot_;
+  for(i = 0; i < MAXFILENUM; i++)
+    if(fdList[i] == f) {
+      GwLastFile_ = f;
+      GwLastSlot_ = i + 1;
+      return i + 1; }
+#endif
+  return 0;
 }
 int *GwColOf_(FILE *f)
 {
   return &GwCol_[GwSlot_(f)];
+}
+/* File number k has been opened: its line starts at column 1. */
+void GwOpened_(int k)
+{
+  GwLastFile_ = 0;
+  GwCol_[k] = 1;
+  GwWrapped_[k] = 0;
 }
 /* The line width: 80 on the console, none (0) on files. */
 int GwWidth_(FILE *f)
@@ -89,7 +106,9 @@ void GwLineStart_(FILE *f)
 }
 /* One character. The console's cursor stays on the last column after
    filling it (the stream is "wrapped"); the next character goes on at the
-   start of the next row, and a line end then leaves that row empty. */
+   start of the next row, and a line end then leaves that row empty. A
+   file's column counts on from 256 to 1 again, as GW-BASIC keeps it in a
+   byte. */
 int GwPutc_(FILE *f, int c)
 {
   int i = GwSlot_(f);
@@ -105,6 +124,8 @@ int GwPutc_(FILE *f, int c)
   if(putc(c, f) == EOF) return EOF;
   if(w > 0 && GwCol_[i] == w)
     GwWrapped_[i] = 1;
+  else if(w == 0 && GwCol_[i] == 256)
+    GwCol_[i] = 1;
   else
     GwCol_[i]++;
   return 0;

@@ -122,9 +122,10 @@ int GwWriteStr_(FILE *f, char *s)
 
 /* PRINT USING. The format is in GwFmt_, GwAt_ is the place of the next
    field. A numeric field: [+] [** | $$ | **$] #... [, among the #] [. #...]
-   [^^^^] [+ | - after it, without a + before]. */
+   [^^^^] [+ | - after it, without a + before]. places counts the digit
+   places as GW-BASIC does (** two, $$ one, a comma one), at most 24. */
 struct GwField_ {
-  int len, plus, trail, stars, dollar, comma, ints, point, decs, expo;
+  int len, plus, trail, stars, dollar, comma, ints, point, decs, expo, places;
 };
 int GwNumField_(const char *s, struct GwField_ *f)
 {
@@ -137,12 +138,15 @@ int GwNumField_(const char *s, struct GwField_ *f)
   } else if(s[i] == '$' && s[i + 1] == '$') {
     f->dollar = 1; f->ints = 2; i += 2; }
   digits = f->ints;
-  for(; s[i] == '#' || (s[i] == ',' && digits > 0); i++)
-    if(s[i] == '#') { f->ints++; digits++; } else f->comma = 1;
+  f->places = f->dollar && !f->stars ? 1 : f->ints;
+  for(; s[i] == '#' || (s[i] == ',' && digits > 0); i++) {
+    f->places++;
+    if(s[i] == '#') { f->ints++; digits++; } else f->comma = 1; }
   if(s[i] == '.' && (digits > 0 || s[i + 1] == '#')) {
     f->point = 1;
     for(i++; s[i] == '#'; i++) { f->decs++; digits++; } }
   if(digits == 0) return 0;
+  f->places += f->decs;
   if(strncmp(s + i, "^^^^", 4) == 0) { f->expo = 1; i += 4; }
   if(!f->plus && (s[i] == '+' || s[i] == '-')) { f->trail = s[i]; i++; }
   f->len = i;
@@ -266,16 +270,20 @@ int GwUsingNum_(FILE *f, double v)
 {
   struct GwField_ fd;
   char body[520], w[460], frac[40], *p = body;
-  int neg = v < 0, optional = 0, len;
+  int neg = v < 0, optional = 0, over = 0, len;
   double a = GwSng_(neg ? -v : v);
   if(GwToField_(f) == EOF) return EOF;
   if(GwNumField_(GwFmt_ + GwAt_, &fd) == 0) GwStop_("Type mismatch");
+  if(fd.places > 24) GwStop_("Illegal function call");
   GwAt_ += fd.len;
-  if(fd.decs > 24) fd.decs = 24;
   if(fd.plus) *p++ = neg ? '-' : '+';
   else if(neg && !fd.trail) *p++ = '-';
   if(fd.dollar) *p++ = '$';
-  if(fd.expo) {
+  if(a != a || a - a != 0) {  /* no digits: the value's name, shown as too wide */
+    strcpy(p, a != a ? "nan" : "inf");
+    p += 3;
+    over = 1;
+  } else if(fd.expo) {
     GwExpo_(a, &fd, p);
     p += strlen(p);
   } else {
@@ -295,7 +303,7 @@ int GwUsingNum_(FILE *f, double v)
     char *z = strchr(body, '0');
     memmove(z, z + 1, strlen(z));
     len--; }
-  if(len > fd.len) {
+  if(len > fd.len || over) {
     memmove(body + 1, body, len + 1);
     body[0] = '%';
   } else {

@@ -2,6 +2,8 @@
 // and the two variable services every statement uses: strvarconv (the C
 // name of a BASIC name) and vardec (a scalar's declaration at first use).
 // asgn1 is called by the translation loop and the single-line IF.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "runtime/checks.h"
 #include "runtime/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
@@ -41,6 +44,7 @@ int FailAtLineEnd(int n, bool line_end) {
 // One SWAP operand: a scalar is declared if new, an array element becomes
 // its C text; either way `word` then holds the operand's C text.
 int SwapOperand(int tok) {
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if (IsVariable(tok)) vardec(lexer.word);
   if (IsArray(tok)) return arr2var();
   return 0;
@@ -63,8 +67,8 @@ void SwapExchangeLines(int cls, const char* first, const char* second) {
     emit(out.ftmp, "\n%sstrcpy(%s,%s);", out.indent, first, second);
     emit(out.ftmp, "\n%sstrcpy(%s,tmp);", out.indent, second);
   } else {
-    emit(out.ftmp, "\n%s%s = %s;", out.indent, first, second);
-    emit(out.ftmp, "\n%s%s = tmp;", out.indent, second);
+    emit(out.ftmp, "\n%s%s = %s;", out.indent, first, StoredValue(first, second).c_str());
+    emit(out.ftmp, "\n%s%s = %s;", out.indent, second, StoredValue(second, "tmp").c_str());
   }
 }
 
@@ -127,8 +131,29 @@ int ClassicSwap() {
 
 }  // namespace
 
+int StoreTarget(int tok, const char* name) {
+  if (!classic.on || tok != TOK_NUMVAR || (std::strcmp(name, "ERR") != 0 && std::strcmp(name, "ERL") != 0)) return 0;
+  // The report shows its text through `word`; the token comes back after
+  // it, so that the statement's own end is still read as such.
+  std::string token = lexer.word;
+  std::string text = std::string(name) + " can only be read";
+  ErrorNear(E_TEXT, text.c_str());
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
+  return -1;
+}
+
+std::string StoredValue(const std::string& target, const std::string& value) {
+  if (!checks.on || classic.on || target != "ERR") return value;
+  // A literal in range (ERR = 0) needs no check.
+  char* end = nullptr;
+  double v = std::strtod(value.c_str(), &end);
+  if (!value.empty() && end == value.c_str() + value.size() && v > -2147483649.0 && v < 2147483648.0) return value;
+  return CheckedTrunc(value, lexer.lincount);
+}
+
 // var = expr  |  array(sub [, sub]) = expr
 int asgn1() {
+  const std::string name = lexer.word;
   int slot = LookupHint(lexer.word, lexer.slot);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
   char type = classic.on ? ClassicNumType(lexer.word) : 0;
@@ -143,11 +168,15 @@ int asgn1() {
   int kind = expr();
   if (kind < 0) return FailAtLineEnd(252, ExprEndedLine());  // word may show a name now
   if ((kind == TOK_STRVAR) != IsStringClass(cls)) return FailAtLineEnd(13, AtLineEnd());
+  if (StoreTarget(cls, name.c_str()) < 0) {  // reported once the statement has been read to its end
+    EndAfterExpr();
+    return -1;
+  }
   if (kind == TOK_STRVAR) {
     emit(out.ftmp, "\n%sstrcpy(%s,_tmp_);", out.indent, target.c_str());
     emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
   } else {
-    emit(out.ftmp, StoreForm(type), out.indent, target.c_str(), exprstr);
+    emit(out.ftmp, StoreForm(type), out.indent, target.c_str(), StoredValue(target, exprstr).c_str());
   }
   return EndAfterExpr();
 }

@@ -92,7 +92,6 @@ int SubscriptList(std::vector<std::string>& subs) {
 
 // Literal bounds: a C array, as DIM declares it.
 int StaticArray(Array* arr, const std::string& cname, bool str, const std::vector<std::string>& bounds) {
-  std::string dims;
   double bytes = str ? 256.0 : 8.0;
   for (size_t i = 0; i < bounds.size(); ++i) {
     double v = 0.0;
@@ -101,10 +100,14 @@ int StaticArray(Array* arr, const std::string& cname, bool str, const std::vecto
     if (v < 0.0) return error(E_BAD_DIM_SUBSCRIPT);
     arr->Bound[i] = v;
     bytes *= v + 1.0;
-    dims += "[" + std::to_string(static_cast<long long>(v) + 1) + "]";
   }
+  // The size is checked before a bound becomes a C integer: past the limit
+  // it need not fit one.
   if (names.ArrayBytes + bytes > kMaxArrayBytes) return error(E_BAD_DIM_SUBSCRIPT);
   names.ArrayBytes += bytes;
+  std::string dims;
+  for (size_t i = 0; i < bounds.size(); ++i)
+    dims += "[" + std::to_string(static_cast<long long>(arr->Bound[i]) + 1) + "]";
   if (str)
     emit(out.fout, "\nchar %s%s[MAXSTRLEN+1];", cname.c_str(), dims.c_str());
   else
@@ -113,29 +116,39 @@ int StaticArray(Array* arr, const std::string& cname, bool str, const std::vecto
 }
 
 // Run-time bounds: a pointer (to row pointers for two dimensions) and the
-// bounds in NAME_n[], set and allocated when the DIM runs.
+// bounds in NAME_n[], 10 until the DIM runs. NAME_d() allocates the
+// elements for the bounds NAME_n[] holds: the DIM calls it, and so does the
+// first use of an element before any DIM has run, which creates the array
+// with GW-BASIC's bounds 0 to 10 (a DIM running after that stops with
+// "Duplicate Definition", as in GW-BASIC).
 void DynamicArray(Array* arr, const std::string& cname, bool str, const std::vector<std::string>& bounds) {
   NeedDimRoutines();
   arr->Dynamic = true;
   arr->Bound[0] = arr->Bound[1] = HUGE_VAL;  // no literal subscript is past it
   bool two = bounds.size() == 2;
-  const char* stars = two ? "**" : "*";
-  if (str)
-    emit(out.fout, "\nchar (%s%s)[MAXSTRLEN+1] = 0;", stars, cname.c_str());
-  else
-    emit(out.fout, "\ndouble %s%s = 0;", stars, cname.c_str());
-  emit(out.fout, "\nint %s_n[2];", cname.c_str());
   const char* c = cname.c_str();
+  const std::string stars = two ? "**" : "*";
+  // The C declaration of `what` as the array's pointer type.
+  auto declare = [&](const std::string& what) {
+    return str ? "char (" + stars + what + ")[MAXSTRLEN+1]" : "double " + stars + what;
+  };
+  emit(out.fout, "\n%s = 0;", declare(cname).c_str());
+  emit(out.fout, "\nint %s_n[2] = {10, 10};", c);
+  emit(out.fout, "\n%s;", declare(cname + "_d()").c_str());
+  emit(out.ffun, "\n%s\n{", declare(cname + "_d(void)").c_str());
+  emit(out.ffun, "\n  %s = GwDimAlloc_((long)%s_n[0] + 1, (long)sizeof *%s);", c, c, c);
+  if (two) {
+    emit(out.ffun, "\n  %s[0] = GwDimAlloc_(((long)%s_n[0] + 1) * (%s_n[1] + 1), (long)sizeof **%s);", c, c, c, c);
+    emit(out.ffun, "\n  { int i_; for(i_ = 1; i_ <= %s_n[0]; i_++) %s[i_] = %s[0] + (long)i_ * (%s_n[1] + 1); }", c, c,
+         c, c);
+  }
+  emit(out.ffun, "\n  return %s;\n}", c);
   const char* in = out.indent;
   EmitSource();
   emit(out.ftmp, "\n%sif(%s) GwDimTwice_();", in, c);
   for (size_t i = 0; i < bounds.size(); ++i)
     emit(out.ftmp, "\n%s%s_n[%d] = GwDimBound_((double)(%s));", in, c, static_cast<int>(i), bounds[i].c_str());
-  emit(out.ftmp, "\n%s%s = GwDimAlloc_((long)%s_n[0] + 1, (long)sizeof *%s);", in, c, c, c);
-  if (!two) return;
-  emit(out.ftmp, "\n%s%s[0] = GwDimAlloc_(((long)%s_n[0] + 1) * (%s_n[1] + 1), (long)sizeof **%s);", in, c, c, c, c);
-  emit(out.ftmp, "\n%s{ int i_; for(i_ = 1; i_ <= %s_n[0]; i_++) %s[i_] = %s[0] + (long)i_ * (%s_n[1] + 1); }", in, c,
-       c, c, c);
+  emit(out.ftmp, "\n%s%s_d();", in, c);
 }
 
 // array ( bound [ , bound ] )
@@ -175,7 +188,7 @@ int ClassicArr2Var() {
   if (!arr && !(arr = ClassicImplicitArray(name, static_cast<int>(subs.size())))) return -1;
   if (subs.size() != static_cast<size_t>(arr->DimCount))
     return ErrorNear(E_WRONG_DIMENSIONS, name.substr(0, name.size() - 1).c_str());
-  std::string elem = CName(name);
+  std::string elem = ClassicArrayBase(arr);
   for (size_t i = 0; i < subs.size(); ++i) {
     double v = 0.0;
     bool literal = IsLiteral(subs[i], &v) && v >= 0.0;

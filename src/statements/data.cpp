@@ -67,7 +67,7 @@ void OutOfData() {
 void ReadNumber(const char* target) {
   emit(out.ftmp, "\n%s _err = 0;", out.indent);
   OutOfData();
-  emit(out.ftmp, "\n%s %s = str2num(dbptr->datastr);", out.indent, target);
+  emit(out.ftmp, "\n%s %s = %s;", out.indent, target, StoredValue(target, "str2num(dbptr->datastr)").c_str());
   emit(out.ftmp, "\n%s if(_err != 0) {", out.indent);
   emit(out.ftmp, "\n%s    fprintf(stderr, \"\\nType mismatch near line-%%d\",%u);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s    exit(1);", out.indent);
@@ -85,6 +85,7 @@ void ReadString(const char* target) {
 int ReadTarget() {
   int tok = lex();
   bool integer = classic.on && ClassicIntName(lexer.word);
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);

@@ -80,6 +80,7 @@ int ForIndex(std::string& index, bool stack) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if (DoubleIndex(lexer.word)) return error(E_TYPE_MISMATCH);
   vardec(lexer.word);
   index = lexer.word;
@@ -110,8 +111,22 @@ std::string ClassicBound(const std::string& index, const std::string& text) {
   return (type == '%' ? "GwCint_((double)(" : "GwSng_((double)(") + text + "))";
 }
 
+// With -c an index that is the C int ERR takes its start and each step
+// through the range check of a store (the sum in double, where it cannot
+// overflow): whether index i is one, and the C text of its step.
+bool CheckedIntIndex(const char* i) { return StoredValue(i, "x") != "x"; }
+std::string CheckedStep(const char* i, const std::string& step) {
+  return std::string(i) + " = " + StoredValue(i, "(double)" + std::string(i) + " + (" + step + ")");
+}
+
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
+  if (CheckedIntIndex(i)) {
+    emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s){", out.indent, i, StoredValue(i, start).c_str(), i,
+         Grouped(end).c_str(), CheckedStep(i, "1").c_str());
+    SetIndent();
+    return;
+  }
   emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s++){", out.indent, i, start, i, Grouped(end).c_str(), i);
   SetIndent();
 }
@@ -129,7 +144,11 @@ void CheckedStepTests(const char* i, const char* end, const char* step) {
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
-  emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i, step);
+  if (CheckedIntIndex(i))
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s){", out.indent, i,
+         StoredValue(i, start).c_str(), CheckedStep(i, step).c_str());
+  else
+    emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s += (%s)){", out.indent, i, start, i, step);
   SetIndent();
   emit(out.ftmp, "\n%s/* Loop condition */", out.indent);
   if (checks.on) {

@@ -74,6 +74,7 @@ int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
   bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
+  if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
@@ -81,11 +82,13 @@ int InputItem(const Stream& stream) {
   if (libcode(numeric ? "getnum" : "getstr") < 0) return -1;
   if (!numeric) vardec(lexer.word);
   if (!stream.file) emit(out.ftmp, "\n%s     if(ok == 1) {", out.indent);
-  if (numeric)
-    emit(out.ftmp, integer ? "\n%s       %s = GwCint_(getnum(%s));" : "\n%s       %s = getnum(%s);", out.indent,
-         lexer.word, stream.name);
-  else
+  if (numeric) {
+    std::string value = std::string("getnum(") + stream.name + ")";
+    value = integer ? "GwCint_(" + value + ")" : StoredValue(lexer.word, value);
+    emit(out.ftmp, "\n%s       %s = %s;", out.indent, lexer.word, value.c_str());
+  } else {
     emit(out.ftmp, "\n%s       getstr(%s,%s);", out.indent, stream.name, lexer.word);
+  }
   if (!stream.file) emit(out.ftmp, "\n%s       ok = (_err==1)?0:1;}", out.indent);
   return 0;
 }

@@ -130,6 +130,13 @@ int chainprc();
 int asgn1();
 int letprc();
 int swaprc();
+// A store into the variable `name` (token class `tok`): in classic mode
+// ERR and ERL are GW-BASIC's read-only functions, and a store into one is
+// reported (-1 after the report, else 0).
+int StoreTarget(int tok, const char* name);
+// The value a store puts into `target` (its C name): with -c a number on
+// its way into the C int ERR is range-checked (ti_), else `value` itself.
+std::string StoredValue(const std::string& target, const std::string& value);
 
 // Files: the file-number block and the prologue of the "#" forms.
 int getFileNum();
