@@ -79,6 +79,8 @@ int GwSlot_(FILE *f)
       GwLastFile_ = f;
       GwLastSlot_ = i + 1;
       return i + 1; }
+#else
+  (void)f;
 #endif
   return 0;
 }
