@@ -24,7 +24,8 @@ struct Attack {
   std::string input;    // the standard input
   const char* out;      // the whole standard output, nullptr: not compared
   const char* stop;     // part of the stop message (exit status 1); nullptr: status 0;
-                        // kEither: a stop or the end, whichever (a pending row's outcome to be seen)
+                        // kEither: a stop or the end, whichever (an outcome that a pending
+                        // mend may change)
   const char* pending;  // the open fault the row reaches, nullptr when none
 };
 
@@ -205,6 +206,14 @@ const std::vector<Attack>& Attacks() {
        NUMS "PRINT USING \"#### ##.## .## \"; H; I; N\n"
             "PRINT USING \"#.############################## \"; 0 - I; H\n",
        "", nullptr, nullptr, nullptr},
+      {"UsingManyDigits", false,
+       "PRINT USING "
+       "\"#.#################################################################################################"
+       "#####################################################\"; 1.5\n"
+       "PRINT USING "
+       "\"###################################################################################################"
+       "###################################################\"; VAL(\"1E300\")\n",
+       "", nullptr, nullptr, nullptr},
       {"UsingLongFields", false,
        NUMS
        "INPUT A$\nPRINT USING \"&|!|\\                                                  \\|\"; A$; A$; A$\n"
@@ -315,6 +324,14 @@ const std::vector<Attack>& Attacks() {
       {"ClassicUsingFieldOf25Digits", true, "10 PRINT USING STRING$(25, \"#\"); 1\n", "",
        "Illegal function call in 10\n", "Illegal function call in 10",
        "a numeric field of more than 24 digits is printed (GW-BASIC: Illegal function call)"},
+      {"ClassicUsingManyDigits", true,
+       "10 PRINT USING \"#.\" + STRING$(200, \"#\"); 1.5\n20 PRINT USING \"#.####################^^^^\"; "
+       "1.5\n"
+       "30 PRINT USING \"**\" + STRING$(20, \",\") + \"#.#\"; 123456\n"
+       "40 PRINT USING \"$$\" + STRING$(22, \"#\") + \".##\"; -1E+30\n"
+       "50 PRINT USING STRING$(24, \"#\") + \".##\"; 1D+300\n60 PRINT USING \"+.##^^^^^^\"; 1D-300\n"
+       "70 PRINT USING \"\\\" + SPACE$(253) + \"\\\"; STRING$(255, \"y\")\n",
+       "", nullptr, kEither, nullptr},  // GW-BASIC refuses fields of more than 24 digits
       {"ClassicUsingEmptyFormat", true, "10 INPUT F$\n20 PRINT USING F$; 1\n", "\n",
        "? \nIllegal function call in 20\n", "Illegal function call in 20", nullptr},
       {"ClassicUsingLongFormat", true, "10 LINE INPUT F$\n20 PRINT USING F$; 1.5; 2\n",
