@@ -372,7 +372,7 @@ const std::vector<Attack>& Attacks() {
       {"ClassicRunTimeDimTwice", true, "10 INPUT N\n20 DIM A(N)\n30 GOTO 20\n", "3\n", nullptr,
        "Duplicate Definition", nullptr},
       {"ClassicLargeRunTimeArray", true, "10 INPUT N\n20 DIM G(N, N)\n30 G(N, N) = 1\n40 PRINT G(N, N)\n",
-       "32767\n", "? \n 1 \n", nullptr, nullptr},
+       "32767\n", nullptr, kEither, nullptr},  // 8 GiB: it runs, or stops with "Out of memory"
       {"ClassicDimOfZeroUnused", true, "10 INPUT N\n20 IF N > 0 THEN DIM A(N)\n30 A(0) = 1\n", "0\n", "? \n",
        nullptr, "an element of a run-time DIM that has not run dereferences a null pointer"},
       {"ClassicDimOfHugeLiteral", true, "10 DIM F(1E30)\n20 PRINT \"ok\"\n", "", "Overflow in 10\n",
