@@ -420,6 +420,22 @@ const std::vector<Attack>& Attacks() {
        "20 FOR K = 1 TO 34: PRINT #K, TAB(6); \"x\": NEXT K\n30 CLOSE\n"
        "40 OPEN \"I\", #1, \"f34\": LINE INPUT #1, L$: PRINT L$\n",
        "", "abc  x\n", nullptr, "the columns of more than 32 open files share one slot"},
+      {"ClassicFileItemsPastTheLimit", true,
+       "10 OPEN \"O\", #1, \"f\"\n20 PRINT #1, CHR$(34) + STRING$(254, \"q\")\n30 PRINT #1, STRING$(255, "
+       "44)\n"
+       "40 WRITE #1, STRING$(255, 34)\n50 CLOSE\n60 OPEN \"I\", #1, \"f\"\n"
+       "70 IF EOF(1) THEN 80 ELSE INPUT #1, A$: PRINT LEN(A$);: GOTO 70\n80 CLOSE: OPEN \"I\", #1, \"f\"\n"
+       "90 IF EOF(1) THEN 100 ELSE LINE INPUT #1, L$: PRINT LEN(L$);: GOTO 90\n100 PRINT \"end\"\n",
+       "", nullptr, nullptr, nullptr},
+      {"ClassicEofIsMinusOne", true,
+       "10 OPEN \"O\", #1, \"f\": PRINT #1, \"x\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n30 PRINT EOF(1); NOT "
+       "EOF(1)\n"
+       "40 LINE INPUT #1, A$\n50 PRINT EOF(1); NOT EOF(1)\n",
+       "", " 0 -1 \n-1  0 \n", nullptr, "EOF is 1 at the end of a file, not -1: NOT EOF(1) is -2, true"},
+      {"ClassicWhileNotEof", true,
+       "10 OPEN \"O\", #1, \"f\": PRINT #1, \"a,b\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n"
+       "30 WHILE NOT EOF(1): INPUT #1, A$: PRINT A$;: WEND\n40 PRINT \"end\"\n",
+       "", "abend\n", nullptr, "WHILE NOT EOF(1) never ends (EOF is 1, not -1)"},
       {"ClassicHugeInputLines", true,
        "10 INPUT A$\n20 LINE INPUT L$\n30 INPUT X%\n40 PRINT LEN(A$); LEN(L$); X%\n",
        kHugeLine + "\n" + kHugeLine + "\n-32768\n", "? \n\n? \n 255  255 -32768 \n", nullptr, nullptr},
