@@ -421,15 +421,15 @@ const std::vector<Attack>& Attacks() {
        "40 OPEN \"I\", #1, \"f34\": LINE INPUT #1, L$: PRINT L$\n",
        "", "abc  x\n", nullptr, "the columns of more than 32 open files share one slot"},
       {"ClassicFileItemsPastTheLimit", true,
-       "10 OPEN \"O\", #1, \"f\"\n20 PRINT #1, CHR$(34) + STRING$(254, \"q\")\n30 PRINT #1, STRING$(255, "
-       "44)\n"
+       "10 OPEN \"O\", #1, \"f\"\n20 PRINT #1, CHR$(34) + STRING$(254, \"q\")\n"
+       "30 PRINT #1, STRING$(255, 44)\n"
        "40 WRITE #1, STRING$(255, 34)\n50 CLOSE\n60 OPEN \"I\", #1, \"f\"\n"
        "70 IF EOF(1) THEN 80 ELSE INPUT #1, A$: PRINT LEN(A$);: GOTO 70\n80 CLOSE: OPEN \"I\", #1, \"f\"\n"
        "90 IF EOF(1) THEN 100 ELSE LINE INPUT #1, L$: PRINT LEN(L$);: GOTO 90\n100 PRINT \"end\"\n",
        "", nullptr, nullptr, nullptr},
       {"ClassicEofIsMinusOne", true,
-       "10 OPEN \"O\", #1, \"f\": PRINT #1, \"x\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n30 PRINT EOF(1); NOT "
-       "EOF(1)\n"
+       "10 OPEN \"O\", #1, \"f\": PRINT #1, \"x\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n"
+       "30 PRINT EOF(1); NOT EOF(1)\n"
        "40 LINE INPUT #1, A$\n50 PRINT EOF(1); NOT EOF(1)\n",
        "", " 0 -1 \n-1  0 \n", nullptr, "EOF is 1 at the end of a file, not -1: NOT EOF(1) is -2, true"},
       {"ClassicWhileNotEof", true,
