@@ -9,6 +9,8 @@
 // known the output and the stop message are compared too. Rows marked
 // `pending` reach a fault that is still open; they are skipped until it is
 // mended, then the mark goes (NOVIK_HOSTILE_PENDING=1 runs them anyway).
+// Rows marked `refused` are programs the translator must refuse: status 1,
+// the report, no C file.
 #include <cstdlib>
 #include <ostream>
 #include <set>
@@ -27,6 +29,7 @@ struct Attack {
                         // kEither: a stop or the end, whichever (an outcome that a pending
                         // mend may change)
   const char* pending;  // the open fault the row reaches, nullptr when none
+  const char* refused = nullptr;  // the translator refuses the program with this report
 };
 
 const char kEither[] = "";
@@ -228,12 +231,11 @@ const std::vector<Attack>& Attacks() {
        k255 + "\n", "\n?  1.000000 \n 3.000000 \n 255.000000 \n", "Can't open", nullptr},
       {"DefOfHugeValues", false, "DEF FNQ(X) = X * X + LEN(STR$(X))\nINPUT X\nPRINT STR$(FNQ(X))\n",
        "1E200\n", "\n?   Inf\n", nullptr, nullptr},
-      {"ErrOfHugeValue", false, "INPUT X\nERR = X\nPRINT ERR\n", "1E30\n", nullptr, kEither,
-       "an assignment of a huge value to ERR converts it to int unchecked"},
+      {"ErrOfHugeValue", false, "INPUT X\nERR = X\nPRINT ERR\n", "1E30\n", "\n? ", "Overflow in Line-2", nullptr},
       {"ForOfErr", false, "FOR ERR = 0 TO 1 STEP 0.5\nPRINT ERR\nNEXT ERR\n", "", nullptr, kEither,
        "a FOR over ERR truncates each step to an int and never ends"},
-      {"RecursiveDef", false, "DEF FNA(X) = FNA(X + 1)\nPRINT FNA(1)\n", "", nullptr, kEither,
-       "a DEF function that calls itself recurses until the stack overflows"},
+      {"RecursiveDef", false, "DEF FNA(X) = FNA(X + 1)\nPRINT FNA(1)\n", "", nullptr, kEither, nullptr,
+       "FNA calls itself: a DEF function cannot be recursive"},
 
       // ---------------------------------------------------------------- classic dialect
       {"ClassicNumbersFromInput", true,
@@ -322,8 +324,7 @@ const std::vector<Attack>& Attacks() {
       {"ClassicUsingDollarsBeforeComma", true, "10 PRINT USING \"$$,.\"; 1\n", "", "$1,.\n", nullptr,
        "a comma right after $$ is taken as a thousands separator (GW-BASIC: literal text)"},
       {"ClassicUsingFieldOf25Digits", true, "10 PRINT USING STRING$(25, \"#\"); 1\n", "",
-       "Illegal function call in 10\n", "Illegal function call in 10",
-       "a numeric field of more than 24 digits is printed (GW-BASIC: Illegal function call)"},
+       "Illegal function call in 10\n", "Illegal function call in 10", nullptr},
       {"ClassicUsingManyDigits", true,
        "10 PRINT USING \"#.\" + STRING$(200, \"#\"); 1.5\n20 PRINT USING \"#.####################^^^^\"; "
        "1.5\n"
@@ -350,9 +351,9 @@ const std::vector<Attack>& Attacks() {
       {"ClassicUsingOfInfinity", true,
        "10 X = VAL(\"1E300\"): Y = VAL(\"1E999\"): PRINT USING \"#\"; X; X; X: PRINT USING \"##.##^^^^\"; "
        "Y\n",
-       "", nullptr, nullptr, "PRINT USING of an infinite or huge number overruns the digits' buffer"},
+       "", nullptr, nullptr, nullptr},
       {"ClassicUsingManyDigitsInEForm", true, "10 PRINT USING STRING$(100, \"#\") + \"^^^^\"; 1.5\n", "",
-       nullptr, nullptr, "an E-form field of more than 60 digits overruns the digits' buffer"},
+       "Illegal function call in 10\n", "Illegal function call in 10", nullptr},
       {"ClassicSubscriptEdges", true,
        "10 DIM A(3)\n20 INPUT X\n30 A(X) = 1\n40 PRINT A(0); A(3)\n50 GOTO 20\n", "-0.4\n3.4999\n3.5\n",
        "? \n 1  0 \n? \n 1  1 \n? \nSubscript out of range in 30\n", "Subscript out of range in 30", nullptr},
@@ -374,9 +375,9 @@ const std::vector<Attack>& Attacks() {
       {"ClassicLargeRunTimeArray", true, "10 INPUT N\n20 DIM G(N, N)\n30 G(N, N) = 1\n40 PRINT G(N, N)\n",
        "32767\n", nullptr, kEither, nullptr},  // 8 GiB: it runs, or stops with "Out of memory"
       {"ClassicDimOfZeroUnused", true, "10 INPUT N\n20 IF N > 0 THEN DIM A(N)\n30 A(0) = 1\n", "0\n", "? \n",
-       nullptr, "an element of a run-time DIM that has not run dereferences a null pointer"},
-      {"ClassicDimOfHugeLiteral", true, "10 DIM F(1E30)\n20 PRINT \"ok\"\n", "", "Overflow in 10\n",
-       "Overflow in 10", "DIM of a huge literal bound"},
+       nullptr, nullptr},
+      {"ClassicDimOfHugeLiteral", true, "10 DIM F(1E30)\n20 PRINT \"ok\"\n", "", nullptr, nullptr, nullptr,
+       "Invalid subscript in DIM statement in 10"},
       {"ClassicOnOfHugeValue", true, "10 INPUT X\n20 ON X GOTO 30\n30 PRINT \"x\"\n", "1E30\n",
        "? \nOverflow in 20\n", "Overflow in 20", nullptr},
       {"ClassicOnOfNaN", true, CNUMS "10 ON N# GOSUB 20\n20 END\n", "", "Illegal function call in 10\n",
@@ -419,7 +420,7 @@ const std::vector<Attack>& Attacks() {
        "10 FOR K = 1 TO 34: OPEN \"O\", #K, \"f\" + MID$(STR$(K), 2): PRINT #K, \"abc\";: NEXT K\n"
        "20 FOR K = 1 TO 34: PRINT #K, TAB(6); \"x\": NEXT K\n30 CLOSE\n"
        "40 OPEN \"I\", #1, \"f34\": LINE INPUT #1, L$: PRINT L$\n",
-       "", "abc  x\n", nullptr, "the columns of more than 32 open files share one slot"},
+       "", "abc  x\n", nullptr, nullptr},
       {"ClassicFileItemsPastTheLimit", true,
        "10 OPEN \"O\", #1, \"f\"\n20 PRINT #1, CHR$(34) + STRING$(254, \"q\")\n"
        "30 PRINT #1, STRING$(255, 44)\n"
@@ -449,19 +450,19 @@ const std::vector<Attack>& Attacks() {
        "", "Overflow\n 1.701412E+38  2000 \nOverflow in 40\n", "Overflow in 40", nullptr},
       {"ClassicDefCalledBeforeItRuns", true, "10 PRINT FNB(1)\n20 DEF FNB(X) = X\n", "",
        "Undefined user function in 10\n", "Undefined user function in 10", nullptr},
-      {"ClassicRecursiveDef", true, "10 DEF FNA(X) = FNA(X + 1)\n20 PRINT FNA(1)\n", "", nullptr, kEither,
-       "a DEF function that calls itself recurses until the stack overflows"},
+      {"ClassicRecursiveDef", true, "10 DEF FNA(X) = FNA(X + 1)\n20 PRINT FNA(1)\n", "", nullptr,
+       "Out of memory in 20", nullptr},
       {"ClassicErrorHandlerLoop", true,
        "10 ON ERROR GOTO 100\n20 FOR K = 1 TO 3: X = SQR(-K): NEXT K\n30 PRINT \"end\"; C\n40 END\n"
        "100 C = C + 1: PRINT ERR; ERL: RESUME NEXT\n",
        "", " 5  20 \n 5  20 \n 5  20 \nend 3 \n", nullptr, nullptr},
       {"ClassicErlOfHugeValue", true,
        "10 ON ERROR GOTO 100\n20 X = SQR(-1)\n30 PRINT \"x\"\n40 END\n100 ERL = 1E30: RESUME NEXT\n", "",
-       nullptr, kEither, "RESUME NEXT converts a huge ERL to long unchecked"},
+       nullptr, kEither, nullptr, "ERL can only be read in 100"},
       {"ClassicErrOfHugeValue", true, "10 INPUT X\n20 ERR = X\n30 PRINT ERR\n", "1E30\n", nullptr, kEither,
-       "an assignment of a huge value to ERR converts it to int unchecked"},
+       nullptr, "ERR can only be read in 20"},
       {"ClassicForOfErr", true, "10 FOR ERR = 0 TO 1 STEP 0.5\n20 PRINT ERR\n30 NEXT ERR\n", "", nullptr,
-       kEither, "a FOR over ERR truncates each step to an int and never ends"},
+       kEither, nullptr, "ERR can only be read in 10"},
       {"ClassicRandomizeOfExtremes", true, "10 INPUT X\n20 RANDOMIZE X\n", "1E30\n", "? \nOverflow in 20\n",
        "Overflow in 20", nullptr},
       {"ClassicRndOfExtremes", true, CNUMS "10 X = RND(N#) + RND(-I#) + RND(-H#)\n20 PRINT \"done\"\n", "",
@@ -512,6 +513,12 @@ TEST_P(HostileProgram, RunsWithoutSanitizerReport) {
   std::vector<std::string> args = {"-x", "-c"};
   if (a.classic) args.push_back("--classic");
   Translation t = TranslateIn(dir, a.basic, args);
+  if (a.refused) {
+    EXPECT_EQ(t.run.status, 1);
+    EXPECT_NE(t.run.err.find(a.refused), std::string::npos) << t.run.err;
+    EXPECT_FALSE(t.c_exists);
+    return;
+  }
   ASSERT_EQ(t.run.status, 0) << t.run.err;
   ASSERT_TRUE(t.c_exists);
   RunResult c = RunIn(dir.path(), SanitizedCompile());
