@@ -58,9 +58,11 @@ TEST(DebugLines, DirectivesAreAllThatIsAdded) {
   }
 }
 
+// Quotes and backslashes of the name become "_": gcc would copy them
+// undecoded into its assembler text (see FaultsE2E.LineDirectiveNamesAnyFileName).
 TEST(DebugLines, LineFileIsAValidCString) {
   Translation t = Translate("X = 1\n", {"-g", "--line-file=my \"odd\\dir/p.bas"});
-  EXPECT_NE(t.c.find("\n#line 1 \"my \\\"odd\\\\dir/p.bas\"\n"), std::string::npos) << t.c;
+  EXPECT_NE(t.c.find("\n#line 1 \"my _odd_dir/p.bas\"\n"), std::string::npos) << t.c;
   EXPECT_EQ(t.run.err, "");
 }
 

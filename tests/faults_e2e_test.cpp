@@ -90,10 +90,11 @@ TEST(FaultsE2E, DefaultZeroProductIsFolded) {
   });
 }
 
-// With -g the BASIC file's name stands in C string literals: a quote, a
-// backslash, a line end and any other control byte in it are escaped, and
-// gcc and clang compile and assemble the result at -O2, with and without
-// debugging information.
+// With -g the BASIC file's name stands in the #line directives: a quote, a
+// backslash, a line end and any other control byte in it are written as "_"
+// (gcc copies the name unescaped into its assembler text around the inline
+// asm of RETURN), and gcc and clang compile and assemble the result at -O2,
+// with and without debugging information, also with GOSUB and RETURN.
 TEST(FaultsE2E, LineDirectiveNamesAnyFileName) {
   const std::vector<std::string> names = {
       "a\"b\nc.bas", "q\\\"\r\n\t\001x.bas", "?\?/\n\".bas", "e\\\n\\\"\\\\\"\x7f.bas",
@@ -103,8 +104,10 @@ TEST(FaultsE2E, LineDirectiveNamesAnyFileName) {
       for (const char* flags : {"-O2", "-O2 -g"}) {
         SCOPED_TRACE(cc + " " + flags + " " + name);
         TempDir dir;
-        Translation t = TranslateIn(dir, "X = 1\nPRINT X\n", {"-x", "-g", "--line-file=" + name});
+        Translation t =
+            TranslateIn(dir, "X = 1\nGOSUB 10\nEND\n10 PRINT X\nRETURN\n", {"-x", "-g", "--line-file=" + name});
         ASSERT_TRUE(t.c_exists) << t.run.err;
+        EXPECT_EQ(t.c.find("#line 1 \"" + name), std::string::npos);
         std::string cmd = cc + " -std=c89 -D_XOPEN_SOURCE=600 " + flags + " -I" + ShellQuote(NOVIK_COMPAT) +
                           " -o prog prog.c -lm";
         RunResult c = RunIn(dir.path(), cmd);
@@ -121,7 +124,7 @@ TEST(FaultsE2E, LineDirectiveNamesTheSourceFile) {
   for (const std::string& cc : Compilers()) {
     SCOPED_TRACE(cc);
     TempDir dir;
-    Translation t = TranslateIn(dir, "X = 2\nPRINT X\n", {"-x", "-g"}, name + ".bas");
+    Translation t = TranslateIn(dir, "X = 2\nGOSUB 10\nEND\n10 PRINT X\nRETURN\n", {"-x", "-g"}, name + ".bas");
     ASSERT_EQ(t.run.status, 0) << t.run.err;
     std::string cmd = cc + " -std=c89 -D_XOPEN_SOURCE=600 -O2 -g -I" + ShellQuote(NOVIK_COMPAT) + " -o prog " +
                       ShellQuote(dir.file(name + ".c")) + " -lm";

@@ -14,10 +14,24 @@
 
 namespace {
 
+// A file name as a directive gives it. gcc copies the name of a #line, as
+// the compiler decoded it, into the line marks of its assembler text around
+// inline asm (the GOSUB return of the platform setjmp.h): a quote there, or
+// a backslash before it, ends the assembler's string early and a line end
+// breaks the line. Those bytes and the other control bytes become "_".
+std::string DirectiveName(const std::string& name) {
+  std::string safe = name;
+  for (char& c : safe) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\' || u < 0x20 || u == 0x7f) c = '_';
+  }
+  return "\"" + CLiteral(safe.c_str()) + "\"";
+}
+
 class DirectiveWriter {
  public:
   DirectiveWriter(FILE* out, const std::string& bas, const std::string& c)
-      : out_(out), bas_("\"" + CLiteral(bas.c_str()) + "\""), c_("\"" + CLiteral(c.c_str()) + "\"") {}
+      : out_(out), bas_(DirectiveName(bas)), c_(DirectiveName(c)) {}
 
   // One line of the input (without its line end).
   void Line(std::string text) {
