@@ -432,11 +432,11 @@ const std::vector<Attack>& Attacks() {
        "10 OPEN \"O\", #1, \"f\": PRINT #1, \"x\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n"
        "30 PRINT EOF(1); NOT EOF(1)\n"
        "40 LINE INPUT #1, A$\n50 PRINT EOF(1); NOT EOF(1)\n",
-       "", " 0 -1 \n-1  0 \n", nullptr, "EOF is 1 at the end of a file, not -1: NOT EOF(1) is -2, true"},
+       "", " 0 -1 \n-1  0 \n", nullptr, nullptr},
       {"ClassicWhileNotEof", true,
        "10 OPEN \"O\", #1, \"f\": PRINT #1, \"a,b\": CLOSE\n20 OPEN \"I\", #1, \"f\"\n"
        "30 WHILE NOT EOF(1): INPUT #1, A$: PRINT A$;: WEND\n40 PRINT \"end\"\n",
-       "", "abend\n", nullptr, "WHILE NOT EOF(1) never ends (EOF is 1, not -1)"},
+       "", "abend\n", nullptr, nullptr},
       {"ClassicHugeInputLines", true,
        "10 INPUT A$\n20 LINE INPUT L$\n30 INPUT X%\n40 PRINT LEN(A$); LEN(L$); X%\n",
        kHugeLine + "\n" + kHugeLine + "\n-32768\n", "? \n\n? \n 255  255 -32768 \n", nullptr, nullptr},

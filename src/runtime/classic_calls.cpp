@@ -136,7 +136,8 @@ char *GwSTRD_(double x)
 {
   return GwStrForm_(STR_(x), x, 16, 'D');
 })"},
-    {"eof", "GwEOF_", "int GwEOF_();", "\nint GwEOF_(double n)\n{" GW_FILE_NUMBER_ "\n  return eof(n);\n}"},
+    // GW-BASIC's truth is -1: WHILE NOT EOF(1) must end (NOT 1 is -2).
+    {"eof", "GwEOF_", "int GwEOF_();", "\nint GwEOF_(double n)\n{" GW_FILE_NUMBER_ "\n  return eof(n) ? -1 : 0;\n}"},
     {"LOF", "GwLOF_", "double GwLOF_();", "\ndouble GwLOF_(double n)\n{" GW_FILE_NUMBER_ "\n  return LOF(n);\n}"},
 };
 
