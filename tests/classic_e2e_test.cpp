@@ -1503,12 +1503,14 @@ TEST(ClassicE2E, LoopsThatDoNotNestRunOnTheForStack) {
 }
 
 // With -c a NaN step, end or index (which no GW-BASIC program can make, a
-// C double can) stops a loop in both forms instead of running it for ever.
+// C double can) stops a loop in both forms instead of running it for ever
+// or leaving it unseen, also without STEP.
 TEST(ClassicE2E, NanLoopsStopWithChecks) {
   const char* nan = "10 X = 1E+300 * 1E+300 - 1E+300 * 1E+300: S = 1\n";
   const char* stack = "40 END\n50 FOR Q = 1 TO 1: IF Q THEN NEXT Q\n";
   for (const char* loop : {"20 FOR I = 1 TO 5 STEP X: NEXT\n", "20 FOR I = 1 TO X STEP S: NEXT\n",
-                           "20 FOR I = 1 TO 5 STEP S: I = X: NEXT\n"}) {
+                           "20 FOR I = 1 TO 5 STEP S: I = X: NEXT\n", "20 FOR I = 1 TO X: NEXT\n",
+                           "20 FOR I = 1 TO 5: I = X: NEXT\n"}) {
     for (bool on_stack : {false, true}) {
       std::string basic = std::string(nan) + loop + "30 PRINT \"END\"\n" + (on_stack ? stack : "");
       SCOPED_TRACE(basic);

@@ -386,7 +386,7 @@ const std::vector<Attack>& Attacks() {
        "10 INPUT X\n20 ON X GOTO 40\n30 PRINT \"none\": END\n40 PRINT \"forty\"\n", "255\n", "? \nnone\n",
        nullptr, nullptr},
       {"ClassicForOfNaNEnd", true, CNUMS "10 FOR K = 1 TO N#\n20 NEXT K\n", "", nullptr,
-       "Illegal function call in 10", "a FOR without STEP does not check a NaN end"},
+       "Illegal function call in 10", nullptr},
       {"ClassicForOfNaNStep", true,
        CNUMS "10 FOR K = 1 TO 2 STEP N#: IF K > 9 THEN 30\n20 NEXT\n30 PRINT K\n", "",
        "Illegal function call in 10\n", "Illegal function call in 10", nullptr},

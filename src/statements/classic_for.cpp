@@ -60,11 +60,14 @@ std::string Stepped(const std::string& i, const std::string& by) {
 void Line(const std::string& text) { emit(out.ftmp, "\n%s%s", out.indent, text.c_str()); }
 
 // The for head of a step whose sign is known: `sign` 1 or -1.
+// With -c a NaN index stops the program at the test (the end was checked
+// at FOR).
 void KnownSign(const std::string& i, const std::string& to, const std::string& by, int sign, bool runs) {
   const char* past = sign > 0 ? " > " : " < ";
   const char* within = sign > 0 ? " <= " : " >= ";
-  if (!runs) Line("if(" + i + past + to + ") " + Stepped(i, by) + ";");
-  Line("for(; " + i + within + to + "; " + Stepped(i, by) + "){");
+  std::string x = checks.on ? CheckedNumber(i, lexer.lincount) : i;
+  if (!runs) Line("if(" + x + past + to + ") " + Stepped(i, by) + ";");
+  Line("for(; " + x + within + to + "; " + Stepped(i, by) + "){");
   SetIndent();
 }
 
@@ -93,7 +96,7 @@ std::string ClassicForLoop(const std::string& i, const std::string& start, const
   std::string to = ClassicDigits(end) ? end : "GwTo" + std::to_string(k) + "_";
   if (to != end) {
     emit(out.fout, "\ndouble %s;", to.c_str());
-    Line(to + " = " + (checks.on && !by_known ? CheckedNumber("(" + end + ")", line) : end) + ";");
+    Line(to + " = " + (checks.on && !to_known ? CheckedNumber("(" + end + ")", line) : end) + ";");
   }
   std::string by = ClassicDigits(step) ? step : "GwBy" + std::to_string(k) + "_";
   if (step.compare(0, 2, "0-") == 0 && ClassicDigits(step.substr(2))) by = "-" + step.substr(2);
