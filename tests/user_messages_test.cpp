@@ -92,6 +92,11 @@ TEST(UserMessages, ExplainHints) {
     std::vector<std::string> lines = Lines(t.run.err);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.hint), lines.end()) << t.run.err;
   }
+  // Classic mode gives no hint of what only the structured dialect lacks.
+  Translation exponent = Translate("10 X = 1E5 *\n", {"--explain", "--classic"});
+  EXPECT_EQ(exponent.run.err.find("hint:"), std::string::npos) << exponent.run.err;
+  Translation typo = Translate("10 PRNT \"A\"\n", {"--explain", "--classic"});
+  EXPECT_NE(typo.run.err.find("hint: did you mean PRINT?"), std::string::npos) << typo.run.err;
   // No hint of the dialect in classic mode, nor for a program with unnumbered lines.
   Translation classic = Translate("10 PRINT 1 +\n", {"--explain", "--classic"});
   EXPECT_EQ(classic.run.err.find("try --classic"), std::string::npos) << classic.run.err;

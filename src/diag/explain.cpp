@@ -278,8 +278,12 @@ using HintRule = std::string (*)(const Context&);
 const HintRule kHintRules[] = {
     SignAfterOperator, StringComparisonWithLogic, SingleLineElse, ForeignFunction, ArrayBeforeDim,
     ExponentLiteral,   TooLong,                   SubscriptExpression, DuplicateLabel,
-    MisspelledKeyword,
+    MisspelledKeyword, nullptr,
 };
+// GW-BASIC has signs after operators, ELSE, TAB, arrays without DIM,
+// exponents, long names and expressions as subscripts.
+const HintRule kClassicHintRules[] = {DuplicateLabel, MisspelledKeyword, nullptr};
+const HintRule* hint_rules = kHintRules;
 
 // Where the token starts in the line: the occurrence of its text nearest to
 // where reading stands, else just before that point.
@@ -322,8 +326,8 @@ void ExplainError(int n, unsigned line) {
   Context c{n, lexer.word, text, CodeOf(text)};
   if (have_line) ShowLine(c, CaretColumn(c, pos));
   if (given.line != line) given = Given{line, {}};
-  for (HintRule rule : kHintRules) {
-    std::string hint = rule(c);
+  for (const HintRule* r = hint_rules; *r != nullptr; ++r) {
+    std::string hint = (*r)(c);
     if (hint.empty()) continue;
     bool seen = false;
     for (const std::string& h : given.hints) seen = seen || h == hint;
@@ -333,7 +337,12 @@ void ExplainError(int n, unsigned line) {
   }
 }
 
-void ResetExplain() { given = Given{}; }
+void ResetExplain() {
+  given = Given{};
+  hint_rules = kHintRules;
+}
+
+void ExplainClassicDialect() { hint_rules = kClassicHintRules; }
 
 bool ReportColumn(unsigned line, const char* token, size_t* column) {
   std::string text;

@@ -9,7 +9,10 @@
 // line only when the source still has it (the line being read or the one
 // before it).
 void ExplainError(int n, unsigned line);
-void ResetExplain();  // forgets the hints already given
+void ResetExplain();  // forgets the hints already given (and the dialect: structured)
+// The hints of the classic dialect: only those that hold for GW-BASIC
+// programs (the others name what the structured dialect lacks).
+void ExplainClassicDialect();
 // The column (from 0) of the token of a report for `line`, when the source
 // still has that line; false otherwise.
 bool ReportColumn(unsigned line, const char* token, size_t* column);

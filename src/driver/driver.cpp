@@ -379,6 +379,7 @@ void ApplyOptions(const Options& opts) {
   if (opts.classic) {
     classic.on = true;
     ClassicInit();
+    ExplainClassicDialect();
   }
   diag.explain = opts.explain || isatty(2);
   diag.gnu = opts.diagnostics == "gnu" || (opts.diagnostics.empty() && opts.explain && isatty(2));
