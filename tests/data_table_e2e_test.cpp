@@ -1,4 +1,4 @@
-// The two forms of getDataQ(): up to 500 DATA items the designed text (the
+// The two forms of getDataQ(): up to 500 DATA items statements (the
 // structured dialect's queue nodes, classic mode's one GwData_() call a
 // statement), beyond that one static table. The same programs run in both
 // forms (the table form by 600 more items at the end of the data, which the
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kBound = 500;  // the most items that keep the designed text
+constexpr int kBound = 500;  // the most items that keep the statement form
 
 // `n` items "~1" ... "~n" as DATA statements at the end of a program, in
 // classic mode on lines 60000 on. No program below prints an item that
@@ -31,7 +31,7 @@ std::string Filler(int n, bool classic) {
 
 bool TableForm(const std::string& c) {
   return c.find("static char *dbText_[] = {") != std::string::npos ||
-         c.find("static struct GwDatum_ gwTable_[] = {") != std::string::npos;
+         c.find("static char *gwText_[] = {") != std::string::npos;
 }
 
 // The lines of getDataQ(), from its opening brace to its end.
@@ -60,7 +60,7 @@ std::vector<std::string> ItemTexts(const std::string& c) {
   bool table = TableForm(c);
   for (const std::string& l : Lines(DataQueue(c))) {
     std::string part;
-    if (l.compare(0, 23, "  strcpy(dat->datastr, ") == 0 || (table && (l.compare(0, 3, "  \"") == 0 || l.compare(0, 4, "  {\"") == 0)))
+    if (l.compare(0, 23, "  strcpy(dat->datastr, ") == 0 || (table && l.compare(0, 3, "  \"") == 0))
       part = l;
     else if (l.find("static char *d_[] = {") != std::string::npos)
       part = l.substr(l.find('{'), l.find("};") - l.find('{'));
@@ -74,8 +74,8 @@ struct Outcome {
   RunResult run;
 };
 
-// The compiler's reports on lines of getDataQ() (the designed C of main()
-// has warnings of its own at -Wall).
+// The compiler's reports on lines of getDataQ() (the C of main() has
+// warnings of its own at -Wall).
 std::string WarningsInDataQueue(const std::string& c, const std::string& reports) {
   size_t first = Lines(c.substr(0, c.find("\nint getDataQ()"))).size() + 1;
   std::string found;
@@ -188,7 +188,7 @@ const FormCase kClassic[] = {
     {"syntax_error",
      "10 READ A, B$: PRINT A; B$\n"
      "20 READ C: PRINT C\n"
-     "30 DATA 5, SIX, 7 X\n",
+     "30 DATA 5, SIX, \"7\"\n",
      " 5 SIX\nSyntax error in 30\n", "", 1},
 };
 
@@ -200,7 +200,7 @@ void ExpectBothForms(const FormCase* cases, size_t count, bool classic) {
     for (size_t i = 0; i < count; ++i) {
       const FormCase& c = cases[i];
       for (bool table : {false, true}) {
-        SCOPED_TRACE(std::string(c.name) + (table ? ", table form" : ", designed form") + " with " + cc);
+        SCOPED_TRACE(std::string(c.name) + (table ? ", table form" : ", statement form") + " with " + cc);
         std::string basic = c.basic + (table ? Filler(600, classic) : "");
         Outcome r = TranslateAndRun(basic, options, cc);
         EXPECT_EQ(TableForm(r.c), table);
@@ -220,7 +220,7 @@ TEST(DataTable, ClassicProgramsRunAlikeInBothForms) {
   ExpectBothForms(kClassic, sizeof kClassic / sizeof *kClassic, true);
 }
 
-// 500 items keep the designed text, the 501st makes the table, also when it
+// 500 items keep the statement form, the 501st makes the table, also when it
 // stands in the middle of a statement; the table holds every item in order.
 TEST(DataTable, TheFormChangesAfter500Items) {
   for (bool classic : {false, true}) {
@@ -248,11 +248,11 @@ TEST(DataTable, ItemsAreWrittenAsInTheNodes) {
   const std::string items = "DATA 1, \"two, three\", four, a , \"\", it's, a\"b, \\WORK\\, \"C:\\\", what?" "?!\n";
   const std::vector<std::string> expected = {"1",  "two, three", "four",          "a ",        "",
                                              "it's", "a\\\"b",    "\\\\WORK\\\\", "C:\\\\", "what?\\?!"};
-  Translation designed = Translate(items, {"-x"});
+  Translation statements = Translate(items, {"-x"});
   Translation table = Translate(items + Filler(600, false), {"-x"});
-  ASSERT_TRUE(designed.c_exists && table.c_exists);
-  EXPECT_FALSE(TableForm(designed.c));
-  EXPECT_EQ(ItemTexts(designed.c), expected);
+  ASSERT_TRUE(statements.c_exists && table.c_exists);
+  EXPECT_FALSE(TableForm(statements.c));
+  EXPECT_EQ(ItemTexts(statements.c), expected);
   std::vector<std::string> rows = ItemTexts(table.c);
   ASSERT_EQ(rows.size(), expected.size() + 600);
   rows.resize(expected.size());
@@ -277,19 +277,20 @@ TEST(DataTable, StructuredTableText) {
   EXPECT_EQ(Count(x.c, "/************** Line ="), 0u);
 }
 
-// The classic table: each item with its line number and kind; it becomes the
-// item table itself.
+// The classic table: the texts, then the line number and the kinds of the
+// items of each statement, for one call of GwData_() a statement.
 TEST(DataTable, ClassicTableText) {
   Translation t = Translate("10 DATA 1, \"2\"\n" + Filler(kBound, true), {"-x", "--classic"});
   ASSERT_TRUE(t.c_exists) << t.run.err;
-  EXPECT_TRUE(HasBlock(DataQueue(t.c), {"int getDataQ()", "{", "  static struct GwDatum_ gwTable_[] = {",
-                                        "  {\"1\", 10L, 0}, {\"2\", 10L, 1},"}));
-  EXPECT_TRUE(HasLinesInOrder(DataQueue(t.c), {"  {\"~1\", 60000L, 0}, {\"~2\", 60000L, 0}, {\"~3\", 60000L, 0}, "
-                                               "{\"~4\", 60000L, 0}, {\"~5\", 60000L, 0}, {\"~6\", 60000L, 0}, "
-                                               "{\"~7\", 60000L, 0}, {\"~8\", 60000L, 0},",
-                                               "  };", "  GwDat_ = gwTable_;", "  GwDatCount_ = GwDatRoom_ = 502L;",
-                                               "  return 0;", "}"}));
-  EXPECT_EQ(Count(t.c, "GwData_(10L"), 0u);
+  EXPECT_TRUE(HasBlock(DataQueue(t.c), {"int getDataQ()", "{", "  static char *gwText_[] = {", "  \"1\", \"2\",",
+                                        "  \"~1\", \"~2\", \"~3\", \"~4\", \"~5\", \"~6\", \"~7\", \"~8\","}));
+  EXPECT_TRUE(HasBlock(DataQueue(t.c), {"  };", "  static struct { long line; char *kinds; } gwCall_[] = {",
+                                        "  {10L, \"nq\"},", "  {60000L, \"" + std::string(25, 'n') + "\"},"}));
+  EXPECT_TRUE(HasBlock(DataQueue(t.c), {"  {60190L, \"" + std::string(25, 'n') + "\"},", "  };",
+                                        "  char **text_ = gwText_;", "  long i_;", "  for(i_ = 0; i_ < 21L; i_++) {",
+                                        "    GwData_(gwCall_[i_].line, gwCall_[i_].kinds, text_);",
+                                        "    text_ += strlen(gwCall_[i_].kinds);", "  }", "  return 0;", "}"}));
+  EXPECT_EQ(Count(t.c, "static char *d_[]"), 0u);
 }
 
 // 30 000 items (the sum of 0 ... 29 999, then RESTORE and the first item

@@ -1,18 +1,19 @@
 // The body of getDataQ(): the DATA items of the run, in one of two forms.
 //
-// Up to kDesignedItems items the body is written as it always was: in the
-// structured dialect six statements a node (allocate, copy the text, link),
-// in classic mode one line a DATA statement (a static array of its texts and
-// a call of GwData_()). Compilers take time that grows much faster than the
-// function (gcc -O2 needs minutes for a few thousand nodes), so a run with
-// more items gets one static table of the texts instead, and a few
-// statements that hand it to the same read position READ and RESTORE use:
-// the structured dialect links a static array of nodes in a loop, classic
-// mode makes the table its item table. READ, RESTORE and what they do at run
-// time are the same in both forms.
+// Up to kStatementItems items the body is a list of statements: in the
+// structured dialect six a node (allocate, copy the text, link), in classic
+// mode one line a DATA statement (a static array of its texts and a call of
+// GwData_()). Compilers take time that grows much faster than the function
+// (gcc -O2 needs minutes for a few thousand nodes), so a run with more items
+// gets one static table of the texts instead, and a few statements that
+// hand it to the same read position READ and RESTORE use: the structured
+// dialect links a static array of nodes in a loop, classic mode hands each
+// statement's part of the table to GwData_() in a loop, with the line
+// number and the kinds of its items from a second, smaller table. READ,
+// RESTORE and what they do at run time are the same in both forms.
 //
 // The items are kept until the run's count is known or passes the bound
-// (so never more than kDesignedItems of them); from there on the table is
+// (so never more than kStatementItems of them); from there on the table is
 // written as the DATA statements come.
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr size_t kDesignedItems = 500;  // more items: the table form
-constexpr size_t kRowItems = 8;        // items on one line of the table
+constexpr size_t kStatementItems = 500;  // more items: the table form
+constexpr size_t kRowItems = 8;          // items on one line of the table
 
 struct Statement {
   unsigned source_line;      // the physical line, for its source comment
@@ -34,12 +35,18 @@ struct Statement {
   std::vector<std::string> items;
 };
 
+// Classic mode: what GwData_() is given for one statement of the table.
+struct Call {
+  std::string line_number;
+  std::string kinds;
+};
+
 struct TableState {
   std::vector<Statement> pending;  // the statements not yet written
   size_t items = 0;                // items of the run so far
   bool table = false;              // the table has been started
   size_t row = 0;                  // items on the table's current line
-  std::string line_number;         // classic mode: that of the statement being read
+  std::vector<Call> calls;         // classic mode: the statements in the table
 };
 TableState state;
 
@@ -47,7 +54,7 @@ void SourceComment(unsigned line) {
   if (out.NeedSource) emit(out.fdat, "\n/************** Line = %u ************/", line);
 }
 
-// The designed form of the structured dialect: one queue node an item.
+// The statement form of the structured dialect: one queue node an item.
 void WriteNode(const std::string& item, bool first) {
   FILE* f = out.fdat;
   emit(f, "\n  dat = (struct datablock *) (emalloc(sizeof(struct datablock)));");
@@ -63,7 +70,7 @@ void WriteNode(const std::string& item, bool first) {
   emit(f, "\n  dbRear = dat;");
 }
 
-// The designed form of classic mode: one call of GwData_() a statement.
+// The statement form of classic mode: one call of GwData_() a statement.
 void WriteClassicStatement(const Statement& s) {
   std::string list;
   for (const std::string& item : s.items) {
@@ -74,7 +81,7 @@ void WriteClassicStatement(const Statement& s) {
        s.kinds.c_str());
 }
 
-void WriteDesigned() {
+void WriteStatementForm() {
   bool first = true;
   for (const Statement& s : state.pending) {
     SourceComment(s.source_line);
@@ -89,35 +96,45 @@ void WriteDesigned() {
   }
 }
 
-// One item of the table: a text, or in classic mode a GwDatum_.
-void WriteRow(const std::string& line_number, const std::string& item, bool quoted) {
-  emit(out.fdat, "%s", state.row == 0 || state.row == kRowItems ? "\n  " : " ");
+// One item's text in the table.
+void WriteRow(const std::string& item, bool quoted) {
+  emit(out.fdat, "%s\"%s\",", state.row == 0 || state.row == kRowItems ? "\n  " : " ", CLiteral(item.c_str()).c_str());
   if (state.row == kRowItems) state.row = 0;
   ++state.row;
-  if (classic.on)
-    emit(out.fdat, "{\"%s\", %sL, %d},", CLiteral(item.c_str()).c_str(), line_number.c_str(), quoted ? 1 : 0);
-  else
-    emit(out.fdat, "\"%s\",", CLiteral(item.c_str()).c_str());
+  if (classic.on) state.calls.back().kinds += quoted ? 'q' : 'n';
 }
 
-void NewRow(unsigned source_line) {
+// A DATA statement in the table starts a line of it.
+void NewRow(unsigned source_line, const std::string& line_number) {
   SourceComment(source_line);
   state.row = 0;
+  if (classic.on) state.calls.push_back(Call{line_number, ""});
 }
 
 // Starts the table with the statements kept so far.
 void StartTable() {
   state.table = true;
-  if (classic.on)
-    emit(out.fdat, "\n  static struct GwDatum_ gwTable_[] = {");
-  else
-    emit(out.fdat, "\n  static char *dbText_[] = {");
+  emit(out.fdat, "\n  static char *%s[] = {", classic.on ? "gwText_" : "dbText_");
   for (const Statement& s : state.pending) {
-    NewRow(s.source_line);
-    for (size_t i = 0; i < s.items.size(); ++i) WriteRow(s.line_number, s.items[i], s.kinds[i] == 'q');
+    NewRow(s.source_line, s.line_number);
+    for (size_t i = 0; i < s.items.size(); ++i) WriteRow(s.items[i], s.kinds[i] == 'q');
   }
-  state.line_number = state.pending.back().line_number;
   state.pending.clear();
+}
+
+// Classic mode: the line number and the kinds of the items of each
+// statement, and a loop that hands each statement's items to GwData_().
+void EndClassicTable() {
+  FILE* f = out.fdat;
+  emit(f, "\n  static struct { long line; char *kinds; } gwCall_[] = {");
+  for (const Call& c : state.calls) emit(f, "\n  {%sL, \"%s\"},", c.line_number.c_str(), c.kinds.c_str());
+  emit(f, "\n  };");
+  emit(f, "\n  char **text_ = gwText_;");
+  emit(f, "\n  long i_;");
+  emit(f, "\n  for(i_ = 0; i_ < %luL; i_++) {", static_cast<unsigned long>(state.calls.size()));
+  emit(f, "\n    GwData_(gwCall_[i_].line, gwCall_[i_].kinds, text_);");
+  emit(f, "\n    text_ += strlen(gwCall_[i_].kinds);");
+  emit(f, "\n  }");
 }
 
 // The end of the table and the statements that start the reading with it.
@@ -126,8 +143,7 @@ void EndTable() {
   FILE* f = out.fdat;
   emit(f, "\n  };");
   if (classic.on) {
-    emit(f, "\n  GwDat_ = gwTable_;");
-    emit(f, "\n  GwDatCount_ = GwDatRoom_ = %luL;", n);
+    EndClassicTable();
     return;
   }
   emit(f, "\n  static struct datablock dbNode_[%luL];", n);
@@ -144,8 +160,7 @@ void EndTable() {
 
 void DataBegin(const std::string& line_number) {
   if (state.table) {
-    NewRow(lexer.lincount);
-    state.line_number = line_number;
+    NewRow(lexer.lincount, line_number);
     return;
   }
   state.pending.push_back(Statement{lexer.lincount, line_number, "", {}});
@@ -154,20 +169,20 @@ void DataBegin(const std::string& line_number) {
 void DataItem(const std::string& text, bool quoted) {
   ++state.items;
   if (state.table) {
-    WriteRow(state.line_number, text, quoted);
+    WriteRow(text, quoted);
     return;
   }
   Statement& s = state.pending.back();
   s.items.push_back(text);
   s.kinds += quoted ? 'q' : 'n';
-  if (state.items > kDesignedItems) StartTable();
+  if (state.items > kStatementItems) StartTable();
 }
 
 void DataFinish() {
   if (state.table)
     EndTable();
   else
-    WriteDesigned();
+    WriteStatementForm();
   state.pending.clear();
 }
 

@@ -73,8 +73,8 @@ struct DataState {
   int Datacount;         // DATA items written so far
 };
 extern DataState dataq;
-// The body of getDataQ() (statements/data_table.cpp), in the designed form
-// up to 500 items in the run and as one static table beyond. A DATA
+// The body of getDataQ() (statements/data_table.cpp): statements for each
+// item or DATA statement up to 500 items in the run, one static table beyond. A DATA
 // statement starts with DataBegin (classic mode gives its line number, the
 // structured dialect nothing) and hands over its items one by one; the
 // driver calls DataFinish once at the end of a translation without errors.
