@@ -14,7 +14,8 @@
 //
 // The items are kept until the run's count is known or passes the bound
 // (so never more than kStatementItems of them); from there on the table is
-// written as the DATA statements come.
+// written as the DATA statements come (classic mode keeps the line number
+// and the kinds of each statement, one byte an item, for the second table).
 #include <string>
 #include <vector>
 
