@@ -1,10 +1,10 @@
-// The two forms of getDataQ(): up to 500 DATA items statements (the
-// structured dialect's queue nodes, classic mode's one GwData_() call a
-// statement), beyond that one static table. The same programs run in both
-// forms (the table form by 600 more items at the end of the data, which the
-// programs never read or pass over), compiled with gcc and clang, and must
-// print the same; the table holds every item with its text, line and kind;
-// a program of 30 000 items compiles with gcc -O2.
+// The two forms of getDataQ(): statements (the structured dialect's queue
+// nodes, classic mode's one GwData_() call a DATA statement) up to 500 DATA
+// items, one static table beyond. The same programs run in both forms (the
+// table form by 600 more items at the end of the data, which the programs
+// never reach or read without printing them), compiled with gcc and clang,
+// and must print the same; the table holds every item with its text, line
+// and kind; a program of 30 000 items compiles with gcc -O2.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,7 +89,7 @@ std::string WarningsInDataQueue(const std::string& c, const std::string& reports
 // Translates with -x (and `options`), compiles with `cc` as the README says
 // (and `cflags`), and runs the program.
 Outcome TranslateAndRun(const std::string& basic, const std::vector<std::string>& options, const std::string& cc,
-                    const std::string& cflags = "") {
+                        const std::string& cflags = "") {
   TempDir dir;
   std::vector<std::string> args = {"-x"};
   args.insert(args.end(), options.begin(), options.end());
