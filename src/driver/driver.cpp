@@ -296,6 +296,7 @@ int Translate(const FileNames& f, CFile& c) {
   if (headers.fileopcount >= 1) InitFilePrc();
   lexer.fin.close();
   if (diag.errcount == 0) cleanup();
+  if (diag.errcount == 0) DataFinish();
   if (diag.errcount == 0 && !Assemble(f)) throw FatalExit{1};
   if (diag.errcount == 0 && (out.LineMarks || modern) && !WriteFinalText(f, c)) throw FatalExit{1};
   if (diag.errcount == 0 && !c.Commit()) {

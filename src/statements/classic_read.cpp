@@ -1,7 +1,8 @@
 // Classic mode's DATA, READ and RESTORE, as GW-BASIC runs them. Each DATA
 // statement becomes one line of getDataQ(): a static array of its item texts
 // and a call that adds them, with its line number and whether each was
-// quoted, to the program's item table. READ takes the next item (a numeric
+// quoted, to the program's item table (data_table.cpp writes it; a program
+// of more than 500 items gets the whole table as one static array). READ takes the next item (a numeric
 // target one that reads as a number, else the program stops with "Syntax
 // error in N", N the line of the DATA statement); RESTORE n starts again at
 // the first item on line n or after it. data.cpp calls these in classic mode.
@@ -118,16 +119,6 @@ void DropTrailingBlanks(std::string& item) {
   item.erase(end == std::string::npos ? 0 : end + 1);
 }
 
-void WriteStatement(const std::string& line, const std::string& kinds, const std::vector<std::string>& items) {
-  std::string list;
-  for (const std::string& item : items) {
-    if (!list.empty()) list += ", ";
-    list += "\"" + CLiteral(item.c_str()) + "\"";
-  }
-  emit(out.fdat, "\n  { static char *d_[] = {%s}; GwData_(%sL, \"%s\", d_); }", list.c_str(), line.c_str(),
-       kinds.c_str());
-}
-
 }  // namespace
 
 void ClassicDataDecl() {
@@ -137,9 +128,7 @@ void ClassicDataDecl() {
 
 // item { , item }    after DATA
 int ClassicDataStat() {
-  std::string line = LineNumber();
-  std::string kinds;
-  std::vector<std::string> items;
+  DataBegin(LineNumber());
   for (;;) {
     ++dataq.Datacount;
     int first = skipwhite();
@@ -147,12 +136,10 @@ int ClassicDataStat() {
     int end = getstring(lexer.word);
     std::string item = lexer.word;
     if (first != '"') DropTrailingBlanks(item);
-    kinds += first == '"' ? 'q' : 'n';
-    items.push_back(item);
+    DataItem(item, first == '"');
     if (end == ',') continue;
     if (end != '\n' && end != ':' && end != EOF) return error(E_SEPARATOR_EXPECTED);
     ungetch(end);
-    WriteStatement(line, kinds, items);
     return 0;
   }
 }

@@ -1,8 +1,7 @@
 // DATA, READ and RESTORE. DATA items become queue nodes built by getDataQ()
-// (their code collects in the fdat work stream); READ takes the
+// (data_table.cpp writes its body to the fdat work stream); READ takes the
 // next node into a variable in main(); RESTORE rewinds the read position.
 // Other files call dataprc, readprc and restoreprc (statement dispatch).
-#include <cstring>
 #include <string>
 
 #include "diag/diag.h"
@@ -22,6 +21,7 @@ DataState dataq;
 
 void ResetData() {
   dataq = DataState{};
+  ResetDataTable();
   ResetClassicRead();
 }
 
@@ -39,20 +39,6 @@ int LineEnd(int c) {
   if (next == '\n') return next;
   ungetch(next);
   return c;
-}
-
-void WriteNode(FILE* fdt, const char* item) {
-  emit(fdt, "\n  dat = (struct datablock *) (emalloc(sizeof(struct datablock)));");
-  emit(fdt, "\n  dat->datastr = (char *)(emalloc(%u));", static_cast<unsigned>(std::strlen(item) + 1));
-  emit(fdt, "\n  strcpy(dat->datastr, \"%s\");", CLiteral(item).c_str());
-  emit(fdt, "\n  dat->next = 0;");
-  if (dataq.Datacount == 1) {
-    emit(fdt, "\n  dbFront = dat;");
-    emit(fdt, "\n  dbptr = dat;");
-  } else {
-    emit(fdt, "\n  dbRear->next = dat;");
-  }
-  emit(fdt, "\n  dbRear = dat;");
 }
 
 void OutOfData() {
@@ -173,12 +159,12 @@ int getstring(char* s) {
 // DATA item { , item }
 int dataprc() {
   CountDataStatement();
-  if (out.NeedSource) emit(out.fdat, "\n/************** Line = %u ************/", lexer.lincount);
   if (classic.on) return ClassicDataStat();
+  DataBegin("");
   for (;;) {
     ++dataq.Datacount;
     int end = getstring(lexer.word);
-    WriteNode(out.fdat, lexer.word);
+    DataItem(lexer.word, false);
     if (end == ',') continue;
     if (end == '\n' || end == ':' || end == EOF) {
       ungetch(end);

@@ -80,6 +80,15 @@ struct DataState {
   int Datacount;         // DATA items written so far
 };
 extern DataState dataq;
+// The body of getDataQ() (statements/data_table.cpp): statements for each
+// item or DATA statement up to 500 items in the run, one static table beyond. A DATA
+// statement starts with DataBegin (classic mode gives its line number, the
+// structured dialect nothing) and hands over its items one by one; the
+// driver calls DataFinish once at the end of a translation without errors.
+void DataBegin(const std::string& line_number);
+void DataItem(const std::string& text, bool quoted);
+void DataFinish();
+void ResetDataTable();
 
 void ResetStatements();
 
