@@ -86,14 +86,14 @@ struct StopCase {
 };
 
 const std::vector<StopCase> kStops = {
-    {"1", "\nSubscript out of range in Line-10"},  {"2", "\nSubscript out of range in Line-11"},
-    {"3", "\nSubscript out of range in Line-12"},  {"4", "\nSubscript out of range in Line-13"},
-    {"5", "\nSubscript out of range in Line-14"},  {"6", "\nSubscript out of range in Line-15"},
-    {"7", "\nBad File Number(-1) in Line-16"},     {"8", "\nOverflow in Line-17"},
-    {"9", "\nOverflow in Line-18"},                {"10", "\nIllegal function call in Line-19"},
-    {"11", "\nOverflow in Line-20"},               {"12", "\nIllegal function call in Line-21"},
-    {"13", "\nIllegal function call in Line-22"},  {"14", "\nSubscript out of range in Line-23"},
-    {"15", "\nIllegal function call in Line-24"},
+    {"1", "\nSubscript out of range in Line-10\n"},  {"2", "\nSubscript out of range in Line-11\n"},
+    {"3", "\nSubscript out of range in Line-12\n"},  {"4", "\nSubscript out of range in Line-13\n"},
+    {"5", "\nSubscript out of range in Line-14\n"},  {"6", "\nSubscript out of range in Line-15\n"},
+    {"7", "\nBad File Number(-1) in Line-16"},     {"8", "\nOverflow in Line-17\n"},
+    {"9", "\nOverflow in Line-18\n"},                {"10", "\nIllegal function call in Line-19\n"},
+    {"11", "\nOverflow in Line-20\n"},               {"12", "\nIllegal function call in Line-21\n"},
+    {"13", "\nIllegal function call in Line-22\n"},  {"14", "\nSubscript out of range in Line-23\n"},
+    {"15", "\nIllegal function call in Line-24\n"},
 };
 
 void ExpectStops(const TempDir& dir) {
@@ -174,7 +174,7 @@ TEST(ChecksRun, SubscriptsAtTheEdges) {
         RunResult r = RunIn(dir.path(), "timeout 20 ./prog", std::string(e.input) + "\n");
         bool stops = *e.output == '\0';
         EXPECT_EQ(r.status, stops ? 1 : 0);
-        EXPECT_EQ(r.err, stops ? "\nSubscript out of range in Line-19" : "");
+        EXPECT_EQ(r.err, stops ? "\nSubscript out of range in Line-19\n" : "");
         EXPECT_EQ(r.out, std::string("\n? ") + e.output);
       }
     }

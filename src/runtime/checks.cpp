@@ -90,7 +90,7 @@ const char kStopPrototype[] = "static ck_cold_ void ckstop_(int what, unsigned l
 const char kStopDeclaration[] = "static void ckstop_(int what, unsigned line)";
 const char kStopBody[] =
     "\n  static const char *msg[3] = {\"Subscript out of range\", \"Illegal function call\", \"Overflow\"};"
-    "\n  fprintf(stderr, \"\\n%s in Line-%u\", msg[what], line);"
+    "\n  fprintf(stderr, \"\\n%s in Line-%u\\n\", msg[what], line);"
     "\n  exit(1);";
 // In classic mode the stop names the running line's label as GW-BASIC does;
 // GwStop_() ends the program, the exit(1) after it says so to the compiler.

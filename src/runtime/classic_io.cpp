@@ -61,9 +61,9 @@ void GwInputAt_(void)
   if(c == EOF) {
     fflush(stdout);
     if(GwLine_ > 0)
-      fprintf(stderr, "\nInput past end in %ld", GwLine_);
+      fprintf(stderr, "\nInput past end in %ld\n", GwLine_);
     else
-      fprintf(stderr, "\nInput past end");
+      fprintf(stderr, "\nInput past end\n");
     exit(1); }
   ungetc(c, stdin);
 }
