@@ -1,8 +1,8 @@
 // What a user meets around the reports: source files as DOS and editors
 // save them (a UTF-8 byte-order mark, a final Ctrl-Z, a tokenised GW-BASIC
 // file), reports in the form editors read (--diagnostics=gnu), the hints
-// of --explain for a misspelt keyword, a GW-BASIC program translated without
-// --classic and a library without the entry, and on a terminal reports whose
+// of --explain for a misspelt keyword, a block left open, a GW-BASIC program
+// translated without --classic and a library without the entry, and on a terminal reports whose
 // last line is ended and a banner that comes before them.
 #include <algorithm>
 #include <string>
@@ -80,6 +80,10 @@ struct HintCase {
 const HintCase kHints[] = {
     {"PRNT \"HELLO\"\n", {"--explain"}, "    hint: did you mean PRINT?"},
     {"X = 1\nGOSUB 10\nEND\n10 RETRUN\n", {"--explain"}, "    hint: did you mean RETURN?"},
+    {"FOR I = 1 TO 3\nPRINT I\nWHILE 1\nX = 1\n", {"--explain"}, "    hint: the FOR of line 1 has no NEXT"},
+    {"FOR I = 1 TO 3\nPRINT I\nWHILE 1\nX = 1\n", {"--explain"}, "    hint: the WHILE of line 3 has no WEND"},
+    {"X = 1\nIF X THEN\nX = 2\n", {"--explain"}, "    hint: the IF of line 2 has no END IF"},
+    {"X = 1\nDO WHILE X\nX = 1\n", {"--explain"}, "    hint: the DO of line 2 has no LOOP"},
     {"10 PRINT TAB(5); \"X\"\n20 GOTO 10\n", {"--explain"},
      "    hint: every line starts with a line number: if this is a GW-BASIC program, try --classic"},
 };

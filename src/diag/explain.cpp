@@ -367,3 +367,8 @@ void SuggestClassic(const char* path) {
   if (numbered < 2) return;
   std::fprintf(stderr, "\n    hint: every line starts with a line number: if this is a GW-BASIC program, try --classic");
 }
+
+void ExplainOpenBlock(const char* opened, unsigned line, const char* closing) {
+  if (line == 0) return;
+  std::fprintf(stderr, "\n    hint: the %s of line %u has no %s", opened, line, closing);
+}

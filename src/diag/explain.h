@@ -20,5 +20,8 @@ bool ReportColumn(unsigned line, const char* token, size_t* column);
 // every line of the file starts with a line number, the hint to try
 // --classic (once).
 void SuggestClassic(const char* path);
+// Under the report of a block left open at the end: where it starts
+// ("the FOR of line 3 has no NEXT"), when `line` is known (not 0).
+void ExplainOpenBlock(const char* opened, unsigned line, const char* closing);
 
 #endif

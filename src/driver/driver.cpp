@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -322,10 +323,27 @@ int cleanup() {
     if (s.u.ival < 0 && !classic.on) WarningAt(line, "Label Not Used", s.name);
   }
   if (classic.on) ClassicRestoreCheck();
-  if (loops.forcount != 0) error(E_FOR_WITHOUT_NEXT);
-  if (loops.whilecount != 0) error(E_WHILE_WITHOUT_WEND);
-  if (loops.docount != 0) error(E_DO_WITHOUT_LOOP);
-  if (poploop() == LOOP_IF) error(E_IF_WITHOUT_ENDIF);
+  struct Open {
+    bool open;
+    int error, marker;
+    const char *opened, *closing;
+  };
+  const Open blocks[] = {
+      {loops.forcount != 0, E_FOR_WITHOUT_NEXT, LOOP_FOR, "FOR", "NEXT"},
+      {loops.whilecount != 0, E_WHILE_WITHOUT_WEND, LOOP_WHILE, "WHILE", "WEND"},
+      {loops.docount != 0, E_DO_WITHOUT_LOOP, LOOP_DO, "DO", "LOOP"},
+  };
+  for (const Open& b : blocks) {
+    if (!b.open) continue;
+    error(b.error);
+    unsigned line = b.marker == LOOP_DO ? std::max(OpenLine(LOOP_DO), OpenLine(LOOP_DOCOND)) : OpenLine(b.marker);
+    if (diag.explain) ExplainOpenBlock(b.opened, line, b.closing);
+  }
+  unsigned if_line = OpenLine(LOOP_IF);
+  if (poploop() == LOOP_IF) {
+    error(E_IF_WITHOUT_ENDIF);
+    if (diag.explain) ExplainOpenBlock("IF", if_line, "END IF");
+  }
   if (dataq.datablkount != 0 && dataq.Datacount == 0) error(E_READ_WITHOUT_DATA);  // no DATA statement ran
   return 0;
 }

@@ -22,7 +22,14 @@ void ResetLoops() { loops = LoopState{}; }
 
 int pushloop(int marker) {
   if (loops.Looptr >= LOOP_DEPTH) return error(E_NESTED_TOO_DEEPLY);
+  loops.LoopLine[loops.Looptr] = lexer.lincount;
   loops.LoopStack[loops.Looptr++] = marker;
+  return 0;
+}
+
+unsigned OpenLine(int marker) {
+  for (int i = loops.Looptr - 1; i >= 0; --i)
+    if (loops.LoopStack[i] == marker) return loops.LoopLine[i];
   return 0;
 }
 

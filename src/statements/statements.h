@@ -63,6 +63,7 @@ std::string ForTemporary(const char* role, int n);
 // Open constructs.
 struct LoopState {
   int LoopStack[LOOP_DEPTH];  // markers of the open constructs, innermost last
+  unsigned LoopLine[LOOP_DEPTH];  // the line each of them was opened at
   int Looptr;                 // entries on LoopStack
   unsigned forcount;          // open FOR loops
   unsigned whilecount;        // open WHILE loops
@@ -72,6 +73,8 @@ extern LoopState loops;
 int pushloop(int marker);
 int poploop();
 int toploop();  // the innermost marker, left on the stack; -1 when none
+// The line of the innermost open construct with `marker` (LOOP_FOR ...), 0 when none.
+unsigned OpenLine(int marker);
 int validndx(const char* name);
 
 // DATA statements of the run (the driver assembles getDataQ() from them).
