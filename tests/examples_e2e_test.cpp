@@ -213,6 +213,22 @@ TEST(NovikRun, ExplainIsPassedOn) {
   EXPECT_EQ(plain.err.find("    PRINT 1 +"), std::string::npos) << plain.err;
 }
 
+// --diagnostics and --std reach the translator (and the compiler): the gnu
+// reports name the user's file, each standard builds and runs.
+TEST(NovikRun, TranslatorOptionsArePassedOn) {
+  TempDir dir;
+  dir.write("bad.bas", "PRINT 1 +\n");
+  dir.write("ok.bas", "PRINT 2\n");
+  RunResult gnu = RunIn(dir.path(), RunnerCommand("--diagnostics=gnu bad.bas"));
+  EXPECT_EQ(gnu.status, 1);
+  EXPECT_NE(gnu.err.find(dir.path() + "/bad.bas:1:10: error: Expression incomplete\n"), std::string::npos) << gnu.err;
+  for (const char* std : {"--std=c89", "--std=c99", "--std=c17", "--std=c23", "--c89"}) {
+    RunResult r = RunIn(dir.path(), RunnerCommand(std + std::string(" ok.bas")));
+    EXPECT_EQ(r.status, 0) << std << r.err;
+    EXPECT_EQ(r.out, " 2.000000 \n") << std;
+  }
+}
+
 TEST(NovikRun, CompilerChosenByCC) {
   if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
   TempDir dir;

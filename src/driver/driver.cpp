@@ -445,7 +445,7 @@ int novik_main(int argc, char** argv) {
   TempFolder work;
   FileNames f;
   if (!ChooseNames(opts, work, f)) return 1;
-  diag.file = f.shown.c_str();
+  diag.file = opts.line_file.empty() ? f.shown.c_str() : opts.line_file.c_str();
   if (SourceWouldBeLost(f)) return 1;
   SignalGuard guard;
   CFile c;

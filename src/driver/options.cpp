@@ -26,7 +26,7 @@ struct OptionRow {
 const OptionRow kOptionTable[] = {
     {"-x", &Options::no_line_comments, "leave out the /* Line = n */ comments"},
     {"-g", &Options::line_directives, "write #line directives: compiler, debugger and sanitizers name file.bas lines"},
-    {"--line-file=", nullptr, "with -g: the BASIC file's name in the #line directives (PATH)",
+    {"--line-file=", nullptr, "the BASIC file's name in the #line directives of -g and the gnu reports (PATH)",
      &Options::line_file},
     {"--explain", &Options::explain, "show the source line, a caret and a hint under each error"},
     {"-c", &Options::checks, "the program checks subscripts and number conversions at run time"},
