@@ -49,9 +49,19 @@ const RewriteCase kRewrites[] = {
       "}"}},
     {"a jump written on the line of the statement before it gets its own line",
      {"main(int  argc, char  **argv)", "{", "  _30:;", "  if(X) {", "    if(setjmp(rtnstack[pushret()]) == 0)",
-      "      goto _100;    goto _30;", "  }", "  X = 1;  goto _30;", "  strcpy(_tmp_,\"a;  goto _30;\");", "}"},
+      "      goto _100;    goto _30;", "  }", "  X = 1;  goto _30;", "  strcpy(_tmp_,\"a;  goto _30;\");",
+      "    if(X) break;    goto _30;    goto _20;", "}"},
      {"int main(int  argc, char  **argv)", "{", "  _30:;", "  if(X) {", "    if(setjmp(rtnstack[pushret()]) == 0)",
-      "      goto _100;", "    goto _30;", "  }", "  X = 1;", "  goto _30;", "  strcpy(_tmp_,\"a;  goto _30;\");", "}"}},
+      "      goto _100;", "    goto _30;", "  }", "  X = 1;", "  goto _30;", "  strcpy(_tmp_,\"a;  goto _30;\");",
+      "    if(X) break;", "    goto _30;", "    goto _20;", "}"}},
+    {"a block after an unbraced if's statement starts at the if's indent; an empty wait loop gets {}",
+     {"main(int  argc, char  **argv)", "{", "  if(setjmp(rtnstack[pushret()]) == 0)", "    goto _10;", "    {",
+      "      int n;", "    }", "  while(!getch()) ;", "  {", "  }", "}"},
+     {"int main(int  argc, char  **argv)", "{", "  if(setjmp(rtnstack[pushret()]) == 0)", "    goto _10;", "  {",
+      "      int n;", "    }", "  while(!getch()) {}", "  {", "  }", "}"}},
+    {"bytes above 127 in literals become octal escapes, not in comments",
+     {"main(int  argc, char  **argv)", "{", "  strcpy(_tmp_,\"\xc3\xa9\\\"\xff\");", "  x = '\xe9'; /* \xe9 */", "}"},
+     {"int main(int  argc, char  **argv)", "{", "  strcpy(_tmp_,\"\\303\\251\\\"\\377\");", "  x = '\\351'; /* \xe9 */", "}"}},
     {"a parameter the body never names is cast to void",
      {"main(int  argc, char  **argv)", "{", "}", "double FNB(double P1,double P2)", "{", "  return(P2);", "}"},
      {"double FNB(double P1,double P2);", "int main(int  argc, char  **argv)", "{", "}",
@@ -63,11 +73,26 @@ const RewriteCase kRewrites[] = {
       kMark + "  _20:;", "}", "double FNA(double X)", "{", "  return(X);", "}"}},
 };
 
+// The block that turns off the warnings about the program's own expressions
+// stands right before main(); it is taken out before the comparison.
+std::vector<std::string> WithoutWarningBlock(std::vector<std::string> lines) {
+  auto start = std::find(lines.begin(), lines.end(), "#if defined(__clang__)");
+  if (start == lines.end()) return lines;
+  auto end = std::find(start, lines.end(), "#endif");
+  EXPECT_NE(end, lines.end());
+  auto main_line = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("int main(", 0) == 0; });
+  EXPECT_TRUE(end < main_line);
+  lines.erase(start, end + 1);
+  return lines;
+}
+
 TEST(ModernC, RewritesTheLinesOfTheAssembledText) {
   for (const RewriteCase& c : kRewrites) {
     std::vector<std::string> lines = c.in;
     ModernLines(lines);
-    EXPECT_EQ(lines, c.out) << c.what;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "#if defined(__clang__)"), 1) << c.what;
+    EXPECT_EQ(WithoutWarningBlock(lines), c.out) << c.what;
   }
 }
 

@@ -13,13 +13,21 @@
 // - a label (a line "_name:;") that no other token of the text names is
 //   dropped;
 // - a jump that the designed text writes on the line of the statement before
-//   it ("goto _100;    goto _30;") gets a line of its own, with its indent.
+//   it ("goto _100;    goto _30;") gets a line of its own, with its indent;
+// - a block after an unbraced if's statement starts at the if's indent, an
+//   empty wait loop is written "{}" (see Unmislead);
+// - bytes above 127 in literals are octal escapes;
+// - the warnings about the program's own expressions are turned off before
+//   main() (kProgramWarnings).
 // Lines that are -g's line marks are passed over and kept.
 #include "driver/modern.h"
 
 #include <cctype>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -144,6 +152,108 @@ size_t TrailingJump(const std::string& line) {
   return blanks;
 }
 
+// Each jump written on the line of the statement before it gets a line of
+// its own, with its indent.
+void SplitJumps(std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const std::string& marked : lines) {
+    size_t text = MarksEnd(marked);
+    std::string line = marked.substr(text);
+    std::vector<std::string> jumps;  // the last first
+    for (size_t jump; (jump = TrailingJump(line)) != std::string::npos; line.erase(jump))
+      jumps.push_back(line.substr(jump));
+    out.push_back(marked.substr(0, text) + line);
+    out.insert(out.end(), jumps.rbegin(), jumps.rend());
+  }
+  lines.swap(out);
+}
+
+size_t Indent(const std::string& line) {
+  size_t i = line.find_first_not_of(' ', MarksEnd(line));
+  return i == std::string::npos ? line.size() : i - MarksEnd(line);
+}
+
+bool Starts(const std::string& line, const char* word) {
+  size_t i = MarksEnd(line);
+  i = line.find_first_not_of(' ', i);
+  return i != std::string::npos && line.compare(i, std::strlen(word), word) == 0;
+}
+
+// The designed text writes a block after an unbraced if's one statement at
+// that statement's indent ("if(setjmp(...) == 0)", "goto _10;", "{"), and a
+// wait as "while(!getch()) ;": compilers take both for mistakes
+// (-Wmisleading-indentation, -Wempty-body). The block's first line gets the
+// if's indent; the empty loop body is written "{}".
+void Unmislead(std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    if (Starts(line, "while(") && line.size() > 2 && line.compare(line.size() - 2, 2, " ;") == 0) {
+      line.replace(line.size() - 1, 1, "{}");
+      continue;
+    }
+    if (!Starts(line, "if(") || line.empty() || line.back() != ')') continue;
+    size_t body = NextContent(lines, i), after = NextContent(lines, body);
+    if (after >= lines.size() || Indent(lines[body]) <= Indent(line) || Indent(lines[after]) != Indent(lines[body]))
+      continue;
+    size_t text = MarksEnd(lines[after]);
+    lines[after] = lines[after].substr(0, text) + std::string(Indent(line), ' ') +
+                   lines[after].substr(text + Indent(lines[after]));
+  }
+}
+
+// Bytes above 127 in string and character literals as octal escapes: clang
+// takes the file for UTF-8 and refuses other bytes there
+// (-Winvalid-source-encoding); the program's strings keep their bytes.
+void EscapeHighBytes(std::vector<std::string>& lines) {
+  bool comment = false;
+  for (std::string& line : lines) {
+    std::string out;
+    char quote = 0;
+    for (size_t i = MarksEnd(line); i < line.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(line[i]);
+      if (comment) {
+        if (line.compare(i, 2, "*/") == 0) comment = false;
+      } else if (quote) {
+        if (c == '\\' && i + 1 < line.size()) {
+          out += line.substr(i++, 1);
+          c = static_cast<unsigned char>(line[i]);
+        } else if (c == quote) {
+          quote = 0;
+        } else if (c >= 0x80) {
+          char esc[5];
+          std::snprintf(esc, sizeof esc, "\\%03o", c);
+          out += esc;
+          continue;
+        }
+      } else if (line.compare(i, 2, "/*") == 0) {
+        comment = true;
+      } else if (c == '"' || c == '\'') {
+        quote = static_cast<char>(c);
+      }
+      out += static_cast<char>(c);
+    }
+    line = line.substr(0, MarksEnd(line)) + out;
+  }
+}
+
+// Warnings about what the BASIC program itself says: a constant condition
+// (IF 2.5 THEN), an assignment of a variable to itself, a product or a
+// constant under AND and OR, a comparison whose result the compiler knows.
+// The translation writes them as the program has them.
+const char* const kProgramWarnings[] = {
+    "#if defined(__clang__)",
+    "#pragma clang diagnostic ignored \"-Wliteral-conversion\"",
+    "#pragma clang diagnostic ignored \"-Wself-assign\"",
+    "#pragma clang diagnostic ignored \"-Wconstant-logical-operand\"",
+    "#pragma clang diagnostic ignored \"-Wtautological-compare\"",
+    "#elif defined(__GNUC__) && __GNUC__ >= 7",
+    "#pragma GCC diagnostic ignored \"-Wint-in-bool-context\"",
+    "#pragma GCC diagnostic ignored \"-Wtautological-compare\"",
+    "#pragma GCC diagnostic ignored \"-Wbool-compare\"",
+    "#endif",
+};
+
 // The struct tags a parameter list names ("struct GwField_ *f").
 void StructTags(const std::string& params, std::set<std::string>& tags) {
   for (size_t at = params.find("struct "); at != std::string::npos; at = params.find("struct ", at + 7)) {
@@ -193,6 +303,9 @@ bool KnownStandard(const std::string& name) {
 }
 
 void ModernLines(std::vector<std::string>& lines) {
+  SplitJumps(lines);
+  Unmislead(lines);
+  EscapeHighBytes(lines);
   std::vector<std::string> protos;
   std::set<std::string> seen, defined, tags;
   std::map<size_t, std::vector<std::string>> after;  // lines to add after a line
@@ -234,14 +347,9 @@ void ModernLines(std::vector<std::string>& lines) {
       continue;
     }
     if (line.rfind("int main(", 0) == 0) {
+      out.insert(out.end(), std::begin(kProgramWarnings), std::end(kProgramWarnings));
       for (const std::string& tag : tags) out.push_back("struct " + tag + ";");
       out.insert(out.end(), protos.begin(), protos.end());
-    }
-    size_t jump = TrailingJump(line);
-    if (jump != std::string::npos) {
-      out.push_back(marks + line.substr(0, jump));
-      out.push_back(line.substr(jump));
-      continue;
     }
     out.push_back(marked);
   }
