@@ -134,7 +134,7 @@ void DynamicArray(Array* arr, const std::string& cname, bool str, const std::vec
   };
   emit(out.fout, "\n%s = 0;", declare(cname).c_str());
   emit(out.fout, "\nint %s_n[2] = {10, 10};", c);
-  emit(out.fout, "\n%s;", declare(cname + "_d()").c_str());
+  emit(out.fout, "\n%s;", declare(cname + "_d(void)").c_str());
   emit(out.ffun, "\n%s\n{", declare(cname + "_d(void)").c_str());
   emit(out.ffun, "\n  %s = GwDimAlloc_((long)%s_n[0] + 1, (long)sizeof *%s);", c, c, c);
   if (two) {
