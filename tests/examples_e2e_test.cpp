@@ -229,6 +229,43 @@ TEST(NovikRun, TranslatorOptionsArePassedOn) {
   }
 }
 
+// The build cache: a second run of an unchanged program does not compile;
+// a changed program, another CFLAGS and --no-cache do.
+TEST(NovikRun, UnchangedProgramIsNotCompiledAgain) {
+  TempDir dir, cache;
+  dir.write("p.bas", "PRINT 7\n");
+  // The wrapper counts the compiles that make an executable (-o), not the
+  // questions novik-run asks the compiler (its macros, its version).
+  dir.write("mycc", "#!/bin/sh\ncase \" $* \" in *\" -o \"*) echo x >> \"$(dirname \"$0\")/cc.log\" ;; esac\n"
+                    "exec cc \"$@\"\n");
+  RunIn(dir.path(), "chmod +x mycc");
+  std::string env = "NOVIK_RUN_CACHE=1 NOVIK_RUN_CACHE_DIR=" + ShellQuote(cache.path()) + " CC=" +
+                    ShellQuote(dir.file("mycc")) + " ";
+  auto compiles = [&]() { return dir.exists("cc.log") ? Count(dir.read("cc.log"), "x") : 0; };
+  struct Step {
+    const char* before;  // what the test changes first ("" nothing)
+    const char* extra;   // novik-run options and environment
+    size_t compiles;     // compiles so far
+    const char* out;
+  };
+  const Step steps[] = {
+      {"", "", 1, " 7.000000 \n"},           {"", "", 1, " 7.000000 \n"},
+      {"PRINT 8\n", "", 2, " 8.000000 \n"},  {"", "CFLAGS=-O0 ", 3, " 8.000000 \n"},
+      {"", "--no-cache ", 4, " 8.000000 \n"}, {"", "", 4, " 8.000000 \n"},
+  };
+  for (const Step& s : steps) {
+    if (*s.before) dir.write("p.bas", s.before);
+    std::string extra = s.extra;
+    bool option = extra.rfind("--", 0) == 0;
+    RunResult r = RunIn(dir.path(), (option ? env : env + extra) + RunnerCommand((option ? extra : "") + "p.bas"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, s.out) << s.before << s.extra;
+    EXPECT_EQ(compiles(), s.compiles) << s.before << s.extra;
+  }
+  std::string mode = RunIn(cache.path(), "stat -c %a .").out;
+  EXPECT_EQ(mode, "700\n");
+}
+
 TEST(NovikRun, CompilerChosenByCC) {
   if (!HaveCompiler("clang")) GTEST_SKIP() << "clang is not installed";
   TempDir dir;

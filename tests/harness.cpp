@@ -26,6 +26,14 @@
 
 namespace {
 
+// Every test builds its programs afresh: novik-run's build cache stays off
+// unless a test turns it on (NOVIK_RUN_CACHE=1 and a folder of its own).
+const bool kNoRunCache = setenv("NOVIK_RUN_CACHE", "0", 1) == 0;
+
+}  // namespace
+
+namespace {
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
