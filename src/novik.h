@@ -103,64 +103,72 @@ struct symbol {
 // ---------------------------------------------------------------------------
 // Error numbers. The messages are diag's table (diag/error.cpp), indexed by
 // these numbers; a message with %s shows the current token or a given text.
+// Every error: its name, its number and its message (%s shows the token the
+// report names). The enum below and the message table of diag/error.cpp are
+// both made from this one list.
+#define NOVIK_ERRORS(X) \
+  X(E_INVALID_SYMBOL, 2, "Invalid symbol(%s)") \
+  X(E_TEXT, 12, "%s") \
+  X(E_TYPE_MISMATCH, 13, "Type Mismatch near %s") \
+  X(E_NOT_IMPLEMENTED, 24, "This builtin is yet to be implemented") \
+  X(E_READ_WITHOUT_DATA, 201, "READ/RESTORE without DATA") \
+  X(E_IF_WITHOUT_ENDIF, 202, "Block IF without END IF") \
+  X(E_ENDIF_WITHOUT_IF, 204, "END IF without IF") \
+  X(E_NOT_FIRST_IN_LINE, 205, "%s should occur first in line") \
+  X(E_ELSE_WITHOUT_IF, 206, "ELSE without IF") \
+  X(E_CLOSE_PAREN, 207, "')' required near %s") \
+  X(E_OPEN_PAREN, 208, "'(' required near %s") \
+  X(E_WRONG_DIMENSIONS, 209, "%s - Wrong number of dimensions") \
+  X(E_TOO_MANY_DIMENSIONS, 210, "DIM statement - Max. dimensions exceeded") \
+  X(E_BAD_DIM_SUBSCRIPT, 211, "Invalid subscript in DIM statement") \
+  X(E_DIM_FRACTION, 212, "Fractions illegal in DIM statement") \
+  X(E_BAD_FORMAT, 213, "Invalid Format String") \
+  X(E_TOO_MANY_ARGUMENTS, 214, "Too Many Arguments") \
+  X(E_DUPLICATE_DEFINITION, 215, "%s-Duplicate Definition") \
+  X(E_DIM_VARIABLE, 216, "VAR. illegal in DIM statement") \
+  X(E_ARGUMENT_COUNT, 217, "%s: Argument Count Mismatch") \
+  X(E_EXIT_FOR_OUTSIDE, 218, "EXIT FOR not within FOR ... NEXT") \
+  X(E_EXIT_DO_OUTSIDE, 219, "EXIT DO not within DO ... LOOP") \
+  X(E_DO_WITHOUT_LOOP, 220, "DO without LOOP") \
+  X(E_LOOP_WITHOUT_DO, 221, "LOOP without DO") \
+  X(E_LIBRARY_CORRUPT, 222, "Library File LIB.DAT corrupted") \
+  X(E_NESTED_TOO_DEEPLY, 223, "Loop nested too deeply") \
+  X(E_WEND_WITHOUT_WHILE, 224, "WEND without WHILE") \
+  X(E_WHILE_WITHOUT_WEND, 225, "WHILE without WEND") \
+  X(E_ILLEGAL_OPERATOR, 226, "Illegal operator in expression") \
+  X(E_DOMAIN, 227, "Domain Error") \
+  X(E_DIVISION_BY_ZERO, 228, "Division by zero") \
+  X(E_TOO_COMPLEX, 230, "Expression too complex") \
+  X(E_GOTO_LABEL_IN_GOSUB, 231, "Label of GOTO referred in GOSUB statement") \
+  X(E_INCOMPLETE, 232, "Expression incomplete") \
+  X(E_INDEX_IN_USE, 233, "Index variable already in use") \
+  X(E_NEXT_WITHOUT_FOR, 234, "NEXT without FOR") \
+  X(E_FOR_WITHOUT_NEXT, 235, "FOR without NEXT") \
+  X(E_COMMA_MISSING, 236, " , Missing near %s") \
+  X(E_INVALID_BUILTIN, 237, "Invalid Builtin Function") \
+  X(E_PAREN_MISMATCH, 238, "Mismatch in ( and )") \
+  X(E_STRING_OPERATOR, 239, "Illegal operator in String Expression") \
+  X(E_KEYWORD_MISSING, 240, "KEYWORD Missing near %s") \
+  X(E_SEPARATOR_EXPECTED, 241, "Expected proper SEPARATOR") \
+  X(E_VARIABLE_EXPECTED, 242, "Expected VARIABLE near %s") \
+  X(E_EQUALS_EXPECTED, 243, "Expected assignment operator '=' near %s") \
+  X(E_LABEL_NOT_DEFINED, 244, "Label not defined -> %s") \
+  X(E_LABEL_EXPECTED, 245, "Label Expected") \
+  X(E_STATEMENT_EXPECTED, 246, "Statement Expected near %s") \
+  X(E_DUPLICATE_LABEL, 247, "Duplicate Label") \
+  X(E_SYMBOL_TABLE_FULL, 248, "Symbol Table Full") \
+  X(E_OUT_OF_MEMORY, 249, "Out of memory") \
+  X(E_SYNTAX, 250, "Syntax Error") \
+  X(E_END_EXPECTED, 251, "End of statement expected near %s") \
+  X(E_EXPRESSION_EXPECTED, 252, "Expression Expected near %s") \
+  X(E_MISSING_QUOTE, 253, "Missing string delimiter \"") \
+  X(E_STRING_TOO_LONG, 254, "String Too Long") \
+  X(E_TOKEN_TOO_LARGE, 255, "Token/Identifier Too Large")
+
 enum ErrorNumber : int {
-  E_INVALID_SYMBOL = 2,         // "Invalid symbol(%s)"
-  E_TEXT = 12,                  // "%s": the text is the whole message
-  E_TYPE_MISMATCH = 13,         // "Type Mismatch near %s"
-  E_NOT_IMPLEMENTED = 24,       // a builtin with no library entry
-  E_READ_WITHOUT_DATA = 201,
-  E_IF_WITHOUT_ENDIF = 202,
-  E_ENDIF_WITHOUT_IF = 204,
-  E_NOT_FIRST_IN_LINE = 205,    // "%s should occur first in line"
-  E_ELSE_WITHOUT_IF = 206,
-  E_CLOSE_PAREN = 207,          // "')' required near %s"
-  E_OPEN_PAREN = 208,           // "'(' required near %s"
-  E_WRONG_DIMENSIONS = 209,     // "%s - Wrong number of dimensions"
-  E_TOO_MANY_DIMENSIONS = 210,
-  E_BAD_DIM_SUBSCRIPT = 211,
-  E_DIM_FRACTION = 212,
-  E_BAD_FORMAT = 213,
-  E_TOO_MANY_ARGUMENTS = 214,
-  E_DUPLICATE_DEFINITION = 215, // "%s-Duplicate Definition"
-  E_DIM_VARIABLE = 216,
-  E_ARGUMENT_COUNT = 217,       // "%s: Argument Count Mismatch"
-  E_EXIT_FOR_OUTSIDE = 218,
-  E_EXIT_DO_OUTSIDE = 219,
-  E_DO_WITHOUT_LOOP = 220,
-  E_LOOP_WITHOUT_DO = 221,
-  E_LIBRARY_CORRUPT = 222,
-  E_NESTED_TOO_DEEPLY = 223,
-  E_WEND_WITHOUT_WHILE = 224,
-  E_WHILE_WITHOUT_WEND = 225,
-  E_ILLEGAL_OPERATOR = 226,
-  E_DOMAIN = 227,
-  E_DIVISION_BY_ZERO = 228,
-  E_TOO_COMPLEX = 230,
-  E_GOTO_LABEL_IN_GOSUB = 231,
-  E_INCOMPLETE = 232,
-  E_INDEX_IN_USE = 233,
-  E_NEXT_WITHOUT_FOR = 234,
-  E_FOR_WITHOUT_NEXT = 235,
-  E_COMMA_MISSING = 236,        // " , Missing near %s"
-  E_INVALID_BUILTIN = 237,
-  E_PAREN_MISMATCH = 238,
-  E_STRING_OPERATOR = 239,
-  E_KEYWORD_MISSING = 240,      // "KEYWORD Missing near %s"
-  E_SEPARATOR_EXPECTED = 241,
-  E_VARIABLE_EXPECTED = 242,    // "Expected VARIABLE near %s"
-  E_EQUALS_EXPECTED = 243,      // "Expected assignment operator '=' near %s"
-  E_LABEL_NOT_DEFINED = 244,    // "Label not defined -> %s"
-  E_LABEL_EXPECTED = 245,
-  E_STATEMENT_EXPECTED = 246,   // "Statement Expected near %s"
-  E_DUPLICATE_LABEL = 247,
-  E_SYMBOL_TABLE_FULL = 248,
-  E_OUT_OF_MEMORY = 249,
-  E_SYNTAX = 250,
-  E_END_EXPECTED = 251,         // "End of statement expected near %s"
-  E_EXPRESSION_EXPECTED = 252,  // "Expression Expected near %s"
-  E_MISSING_QUOTE = 253,
-  E_STRING_TOO_LONG = 254,
-  E_TOKEN_TOO_LARGE = 255,
+#define NOVIK_ERROR_NAME(name, number, text) name = number,
+  NOVIK_ERRORS(NOVIK_ERROR_NAME)
+#undef NOVIK_ERROR_NAME
 };
 
 // ---------------------------------------------------------------------------
