@@ -316,6 +316,49 @@ TEST_F(Toolchain, CMakeStandardsUnderWerror) {
   }
 }
 
+// OPTIONS -g names the source and the C file by their absolute paths in the
+// #line directives, so that gdb, run from the build folder, breaks at a
+// BASIC line and lists it; a --line-file of the OPTIONS wins.
+TEST_F(Toolchain, CMakeDebugLinesNameTheSource) {
+  if (!HaveCommand("make")) GTEST_SKIP() << "make is not installed";
+  struct Row {
+    const char* options;
+    const char* named;  // the name in the first #line, after the project's folder ("" for none)
+  };
+  const Row rows[] = {
+      {"OPTIONS -g", "/src dir/week.bas"},
+      {"OPTIONS -x -g", "/src dir/week.bas"},
+      {"OPTIONS -g --line-file=my.bas", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.options);
+    TempDir proj;
+    RunIn(proj.path(), "mkdir -p 'src dir'");
+    proj.write("CMakeLists.txt", std::string("cmake_minimum_required(VERSION 3.16)\nproject(week LANGUAGES C)\n"
+                                             "find_package(NOVIK 1.0 REQUIRED)\n"
+                                             "novik_add_executable(week \"src dir/week.bas\" ") +
+                                     row.options + ")\n");
+    proj.write("src dir/week.bas", kWeek1);
+    std::string cmake = Env() + ShellQuote(NOVIK_CMAKE);
+    RunResult conf = RunIn(proj.path(), cmake + " -S . -B build -G 'Unix Makefiles' -DCMAKE_BUILD_TYPE=Debug" +
+                                            " -DCMAKE_PREFIX_PATH=" + ShellQuote(prefix_->path()));
+    ASSERT_EQ(conf.status, 0) << conf.out << conf.err;
+    RunResult b = RunIn(proj.path(), cmake + " --build build");
+    ASSERT_EQ(b.status, 0) << b.out << b.err;
+    EXPECT_EQ(RunIn(proj.path(), "build/week").out, kWeek1Out);
+    std::string c = proj.read("build/week.novik/week.c");
+    std::string real = RunIn(proj.path(), "pwd -P").out;
+    real = real.substr(0, real.size() - 1);
+    std::string named = *row.named ? real + row.named : "my.bas";
+    EXPECT_NE(c.find("#line 1 \"" + named + "\"\n"), std::string::npos) << c.substr(0, 2000);
+    EXPECT_NE(c.find(" \"" + real + "/build/week.novik/week.c\"\n"), std::string::npos);
+    if (!*row.named || !HaveCommand("gdb")) continue;
+    RunResult g = RunIn(proj.path() + "/build",
+                        "gdb -q -batch -ex 'break week.bas:2' -ex run -ex 'print I' ./week </dev/null 2>&1");
+    EXPECT_NE(g.out.find("week.bas:2\n2\t  PRINT USING \"day # of 3\"; I\n$1 = 1"), std::string::npos) << g.out;
+  }
+}
+
 // The Makefile of docs/BUILDING.md, taken from the document itself.
 std::string DocumentedMakefile() {
   std::ifstream in(std::string(NOVIK_SOURCE_DIR) + "/docs/BUILDING.md");
