@@ -87,8 +87,8 @@ TEST_F(Toolchain, RunnerHelp) {
   RunResult r = RunIn(work.path(), Runner("--help"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  for (const char* s : {"Usage: novik-run", "-k, --keep-c", "-o PATH, --keep-c=PATH", "--", "CC", "CFLAGS",
-                        "-O2", "-O0", "clang"})
+  for (const char* s : {"Usage: novik-run", "-k, --keep-c", "-o PATH, --keep-c=PATH", "-e PATH, --keep-exe=PATH",
+                        "--", "CC", "CFLAGS", "-O2", "-O0", "clang"})
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   EXPECT_EQ(RunIn(work.path(), Runner("-h")).out, r.out);
   RunResult none = RunIn(work.path(), Runner(""));
@@ -117,7 +117,13 @@ TEST_F(Toolchain, RunnerKeepsTheC) {
   EXPECT_EQ(work.read("my dir/my prog.bas"), kArgsProgram);
   RunResult o = RunIn(work.path(), Runner("--keep-c='my dir/out.c' 'my dir/my prog'"));
   EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(work.read("my dir/out.c"), work.read("my dir/my prog.c"));
+  // The same text, but for the support code's #line directives, which name
+  // each kept C itself.
+  std::string out_c = work.read("my dir/out.c"), prog_c = work.read("my dir/my prog.c");
+  EXPECT_NE(out_c.find(" \"" + work.file("my dir/out.c") + "\"\n"), std::string::npos);
+  const std::string own = "/my prog.c\"\n";
+  for (size_t at; (at = prog_c.find(own)) != std::string::npos;) prog_c.replace(at, own.size(), "/out.c\"\n");
+  EXPECT_EQ(out_c, prog_c);
   RunResult o2 = RunIn(work.path(), Runner("-o other.c 'my dir/my prog.bas'"));
   EXPECT_EQ(o2.status, 0) << o2.err;
   EXPECT_TRUE(work.exists("other.c"));
