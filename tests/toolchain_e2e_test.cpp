@@ -78,7 +78,8 @@ TEST_F(Toolchain, TranslatorWithoutAnyLibrary) {
 
 TEST_F(Toolchain, PackageFilesAreInstalled) {
   for (const char* f : {"share/man/man1/novik-run.1", "lib/cmake/NOVIK/NOVIKConfig.cmake",
-                        "lib/cmake/NOVIK/NOVIKConfigVersion.cmake", "share/doc/novik/BUILDING.md"})
+                        "lib/cmake/NOVIK/NOVIKConfigVersion.cmake", "share/doc/novik/BUILDING.md",
+                        "share/doc/novik/DEBUGGING.md"})
     EXPECT_TRUE(prefix_->exists(f)) << f;
 }
 
