@@ -9,14 +9,19 @@
    across it, as with the library's versions.
    Compile with -DNOVIK_LIBC_SETJMP to use the C library's functions. This
    file is found first through "-I compat"; #include_next reads the system
-   header of the same name. */
-#ifndef NOVIK_SETJMP_H
-#define NOVIK_SETJMP_H
-
+   header of the same name.
+   The mapping only suits a translated program, whose RETURN always jumps
+   with the value 1 to a setjmp() of main(); any other C file compiled with
+   the same -I (a user's own code that jumps with another value, or from
+   another function) gets the system header and nothing else. A translated
+   program is known by the manifest constants its prologue defines before it
+   includes this header: MAXSTRLEN, DEGRAD and ERRLIMIT. */
 /* Quiet about #include_next under -pedantic, as for any system header. */
 #pragma GCC system_header
 #include_next <setjmp.h>
 
+#if defined(MAXSTRLEN) && defined(DEGRAD) && defined(ERRLIMIT) && !defined(NOVIK_SETJMP_H)
+#define NOVIK_SETJMP_H
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(NOVIK_LIBC_SETJMP)
 
 /* The builtin needs a buffer of five words; a jmp_buf smaller than that

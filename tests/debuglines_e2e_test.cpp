@@ -2,6 +2,8 @@
 // lines; each directive back to the C file names the true line after it; the
 // C compiler, AddressSanitizer and gdb name prog.bas lines; --line-file=PATH
 // names the BASIC file; novik-run passes -g by default (and --no-lines).
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,71 @@ TEST(DebugLines, NovikRunNamesTheUsersSource) {
   EXPECT_NE(plain.err.find("prog.c:"), std::string::npos) << plain.err;
   RunResult help = RunIn(dir.path(), Runner("--help"));
   EXPECT_NE(help.out.find("--no-lines"), std::string::npos);
+}
+
+// docs/DEBUGGING.md: its program, kept by novik-run with -e and -k, and the
+// gdb session it shows give the lines the guide shows (paths aside), with
+// gcc and with clang.
+std::string Guide() {
+  std::ifstream in(std::string(NOVIK_SOURCE_DIR) + "/docs/DEBUGGING.md");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(DebugLines, TheDebuggingGuideHolds) {
+  TempDir dir;
+  if (RunIn(dir.path(), "command -v gdb >/dev/null 2>&1").status != 0) GTEST_SKIP() << "no gdb";
+  const std::string guide = Guide();
+  size_t start = guide.find("```basic\n");
+  ASSERT_NE(start, std::string::npos);
+  start += 9;
+  dir.write("stats.bas", guide.substr(start, guide.find("```", start) - start));
+  struct Step {
+    const char* command;  // a gdb command of the guide
+    const char* shown;    // the line gdb prints for it ("" for none to check)
+  };
+  const Step steps[] = {
+      {"break stats.bas:7", ""},
+      {"run", "7\t  TOTAL = TOTAL + SCORES(I)"},
+      {"print I", "$1 = 1"},
+      {"next", "5\tFOR I = 1 TO 5"},
+      {"print SCORES", "$2 = {0, 7, 0, 0, 0, 0}"},
+      {"print NAMES_[1]", "$3 = \"ann\", '\\000' <repeats 252 times>"},
+      {"printf \"%s\\n\", NAMES_[1]", "ann"},
+      {"delete 1", ""},
+      {"break main:_100", ""},
+      {"continue", "12\t100 PRINT \"best: \"; NAMES$(1)"},
+      {"print rsptr", "$4 = 1"},
+      {"print FNAVG(TOTAL, 5)", "$5 = 6.7999999999999998"},
+  };
+  for (const Step& s : steps) {
+    // The guide shows the command and the line (gdb's tab as blanks).
+    EXPECT_NE(guide.find("(gdb) " + std::string(s.command) + "\n"), std::string::npos) << s.command;
+    std::string shown = s.shown;
+    size_t tab = shown.find('\t');
+    if (tab != std::string::npos) shown = shown.substr(tab + 1);
+    EXPECT_NE(guide.find(shown + "\n"), std::string::npos) << shown;
+  }
+  for (const char* cc : {"gcc", "clang"}) {
+    if (!HaveCompiler(cc)) continue;
+    SCOPED_TRACE(cc);
+    RunResult r = RunIn(dir.path(), std::string("CC=") + cc + " CFLAGS='-g -O0' " + Runner("-k -e stats stats.bas"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " best:  ann\n scores : mean  6.800000 \n");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"stats", "stats.bas", "stats.c"}));
+    std::string gdb = "timeout 60 gdb -nx -batch";
+    for (const Step& s : steps) gdb += " -ex " + ShellQuote(s.command);
+    RunResult g = RunIn(dir.path(), gdb + " ./stats </dev/null 2>&1");
+    size_t at = 0;
+    for (const Step& s : steps) {
+      if (!*s.shown) continue;
+      size_t found = g.out.find(std::string("\n") + s.shown + "\n", at);
+      EXPECT_NE(found, std::string::npos) << s.command << "\n" << g.out;
+      if (found != std::string::npos) at = found + 1;
+    }
+    RunIn(dir.path(), "rm -f stats stats.c");
+  }
 }
 
 }  // namespace

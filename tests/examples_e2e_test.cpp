@@ -275,4 +275,112 @@ TEST(NovikRun, CompilerChosenByCC) {
   EXPECT_EQ(r.out, "clang\n");
 }
 
+// -e keeps the compiled program, which runs without novik-run; a second run
+// replaces the executable it made.
+TEST(NovikRun, KeepsTheExecutable) {
+  TempDir dir;
+  RunIn(dir.path(), "mkdir 'my dir'");
+  dir.write("my dir/p.bas", "PRINT USING \"[&]\"; COMMAND$\n");
+  for (const char* option : {"-e 'my dir/my prog'", "--keep-exe='my dir/my prog'"}) {
+    SCOPED_TRACE(option);
+    RunResult r = RunIn(dir.path(), RunnerCommand(std::string(option) + " 'my dir/p.bas' a"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "[a ]\n");
+    EXPECT_EQ(r.err, "");
+    RunResult own = RunIn(dir.path(), "'my dir/my prog' b");
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(own.out, "[b ]\n");
+  }
+  EXPECT_EQ(dir.list(), std::vector<std::string>{"my dir"});
+  EXPECT_EQ(RunIn(dir.path(), "ls -A 'my dir'").out, "my prog\np.bas\n");
+}
+
+// A kept executable never replaces the source, the kept C, a folder or a
+// file that novik-run did not make (the script itself included); nothing is
+// translated then and every file stays as it was.
+TEST(NovikRun, KeptExecutableNeverReplacesOtherFiles) {
+  struct Row {
+    const char* args;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"-e mine p.bas", "refusing to replace mine: it was not made by novik-run"},
+      {"-e runner p.bas", "refusing to replace runner: it was not made by novik-run"},
+      {"--keep-exe=p.bas p", "that is the source"},
+      {"-o out.c -e out.c p.bas", "that is the kept C"},
+      {"-e sub p.bas", "it is a folder"},
+      {"-e '' p.bas", "-e needs a path"},
+      {"p.bas -e", nullptr},  // after the file, -e goes to the program
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args);
+    TempDir dir;
+    dir.write("p.bas", "PRINT USING \"[&]\"; COMMAND$\n");
+    dir.write("mine", "my own file\n");
+    RunIn(dir.path(), "mkdir sub && cp " + ShellQuote(std::string(NOVIK_SOURCE_DIR) + "/tools/novik-run") + " runner");
+    std::string runner = dir.read("runner");
+    RunResult r = RunIn(dir.path(), RunnerCommand(row.args));
+    if (!row.message) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "[-e ]\n");
+    } else {
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(dir.read("mine"), "my own file\n");
+    EXPECT_EQ(dir.read("runner"), runner);
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"mine", "p.bas", "runner", "sub"}));
+    EXPECT_EQ(RunIn(dir.path(), "ls -A sub").out, "");
+  }
+}
+
+// With the #line directives, those of the support code name the kept C
+// (without -k or -o, the file -k would write) by its absolute path instead
+// of the C file in the removed temporary folder; the rest of the kept C is
+// the translator's text as it wrote it.
+TEST(NovikRun, SupportCodeLinesNameTheKeptC) {
+  struct Row {
+    const char* options;
+    const char* named;  // the C file the support code's lines name, in the folder
+    const char* kept;   // the file kept, "" for none
+  };
+  const Row rows[] = {
+      {"-k", "p.c", "p.c"},
+      {"-o 'out dir/q.c'", "out dir/q.c", "out dir/q.c"},
+      {"--c89 -k", "p.c", "p.c"},
+      {"-e prog", "p.c", ""},
+  };
+  const std::string basic = "GOSUB 100\nPRINT 1\nEND\n100 PRINT 2\nRETURN\n";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.options);
+    TempDir dir, ref;
+    RunIn(dir.path(), "mkdir 'out dir'");
+    dir.write("p.bas", basic);
+    std::string c_name = dir.file(row.named);
+    RunResult r = RunIn(dir.path(), "CFLAGS=-g " + RunnerCommand(std::string(row.options) + " p.bas"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " 2.000000 \n 1.000000 \n");
+    // The translator's own text, from a copy named as novik-run names it.
+    ref.write("prog.bas", basic);
+    std::string std_option = std::string(row.options).find("--c89") == std::string::npos ? " --std=c99" : "";
+    RunResult t = RunIn(ref.path(), ShellQuote(NOVIK_BIN) + " prog.bas -x -g --line-file=" +
+                                        ShellQuote(dir.file("p.bas")) + " -c" + std_option + " >/dev/null");
+    ASSERT_EQ(t.status, 0) << t.err;
+    std::string expected = ref.read("prog.c");
+    ASSERT_NE(expected.find(" \"prog.c\"\n"), std::string::npos);
+    for (size_t at; (at = expected.find(" \"prog.c\"\n")) != std::string::npos;)
+      expected.replace(at, 10, " \"" + c_name + "\"\n");
+    if (*row.kept) {
+      EXPECT_EQ(dir.read(row.kept), expected);
+    } else {
+      // No C is kept: the debugging information of the kept program names it.
+      EXPECT_EQ(dir.list(), (std::vector<std::string>{"out dir", "p.bas", "prog"}));
+      if (RunIn(dir.path(), "command -v gdb").status != 0) continue;
+      RunResult g = RunIn(dir.path(), "gdb -batch -ex 'info line popret' ./prog </dev/null 2>&1");
+      EXPECT_NE(g.out.find(" of \"" + c_name + "\" starts at "), std::string::npos) << g.out;
+    }
+  }
+}
+
 }  // namespace

@@ -287,4 +287,48 @@ TEST(RuntimeE2E, GosubRunsWithTheBuiltinsAndWithTheLibrary) {
   }
 }
 
+// Another C file compiled with the same -I (a user's own code linked beside
+// the program) gets the C library's setjmp() and longjmp(), with the value
+// it gives and from any function; the translated program keeps the builtins.
+const char* const kUserJump =
+    "#include <setjmp.h>\n"
+    "#include <stdio.h>\n"
+    "static jmp_buf env;\n"
+    "static void jump(int v) { longjmp(env, v); }\n"
+    "static void __attribute__((constructor)) user_check(void)\n"
+    "{\n"
+    "    volatile int r = setjmp(env);\n"
+    "    if (r == 0) jump(42);\n"
+    "    printf(\"user jump %d\\n\", r);\n"
+    "}\n";
+
+TEST(RuntimeE2E, OtherCFilesGetTheLibrarySetjmp) {
+#ifdef NOVIK_SANITIZED
+  const bool have_nm = false;
+#else
+  const bool have_nm = RunIn("/", "command -v nm").status == 0;
+#endif
+  for (const auto& cc : Compilers()) {
+    for (const std::string opt : {"-O0", "-O2"}) {
+      SCOPED_TRACE(cc + " " + opt);
+      TempDir dir;
+      Translation t = TranslateIn(dir, GosubCases()[2].basic, {"-x"});
+      ASSERT_TRUE(t.c_exists) << t.run.err;
+      dir.write("user.c", kUserJump);
+      std::string base = CompileCommand(cc);
+      base = base.substr(0, base.find(" -o prog")) + " " + opt;
+      RunResult built = RunIn(dir.path(), base + " -c prog.c && " + base + " -c user.c && " + base +
+                                              " -o prog prog.o user.o -lm");
+      ASSERT_EQ(built.status, 0) << built.err;
+      RunResult r = RunIn(dir.path(), "timeout 20 ./prog");
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "user jump 42\n" + GosubCases()[2].out);
+      if (have_nm) {
+        EXPECT_EQ(RunIn(dir.path(), "nm -u user.o | grep -q jmp").status, 0) << "user.o calls the library";
+        EXPECT_NE(RunIn(dir.path(), "nm -u prog.o | grep -q jmp").status, 0) << "prog.o keeps the builtins";
+      }
+    }
+  }
+}
+
 }  // namespace

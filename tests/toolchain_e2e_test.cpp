@@ -78,7 +78,8 @@ TEST_F(Toolchain, TranslatorWithoutAnyLibrary) {
 
 TEST_F(Toolchain, PackageFilesAreInstalled) {
   for (const char* f : {"share/man/man1/novik-run.1", "lib/cmake/NOVIK/NOVIKConfig.cmake",
-                        "lib/cmake/NOVIK/NOVIKConfigVersion.cmake", "share/doc/novik/BUILDING.md"})
+                        "lib/cmake/NOVIK/NOVIKConfigVersion.cmake", "share/doc/novik/BUILDING.md",
+                        "share/doc/novik/DEBUGGING.md"})
     EXPECT_TRUE(prefix_->exists(f)) << f;
 }
 
@@ -87,8 +88,8 @@ TEST_F(Toolchain, RunnerHelp) {
   RunResult r = RunIn(work.path(), Runner("--help"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  for (const char* s : {"Usage: novik-run", "-k, --keep-c", "-o PATH, --keep-c=PATH", "--", "CC", "CFLAGS",
-                        "-O2", "-O0", "clang"})
+  for (const char* s : {"Usage: novik-run", "-k, --keep-c", "-o PATH, --keep-c=PATH", "-e PATH, --keep-exe=PATH",
+                        "--", "CC", "CFLAGS", "-O2", "-O0", "clang"})
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   EXPECT_EQ(RunIn(work.path(), Runner("-h")).out, r.out);
   RunResult none = RunIn(work.path(), Runner(""));
@@ -117,7 +118,13 @@ TEST_F(Toolchain, RunnerKeepsTheC) {
   EXPECT_EQ(work.read("my dir/my prog.bas"), kArgsProgram);
   RunResult o = RunIn(work.path(), Runner("--keep-c='my dir/out.c' 'my dir/my prog'"));
   EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(work.read("my dir/out.c"), work.read("my dir/my prog.c"));
+  // The same text, but for the support code's #line directives, which name
+  // each kept C itself.
+  std::string out_c = work.read("my dir/out.c"), prog_c = work.read("my dir/my prog.c");
+  EXPECT_NE(out_c.find(" \"" + work.file("my dir/out.c") + "\"\n"), std::string::npos);
+  const std::string own = "/my prog.c\"\n";
+  for (size_t at; (at = prog_c.find(own)) != std::string::npos;) prog_c.replace(at, own.size(), "/out.c\"\n");
+  EXPECT_EQ(out_c, prog_c);
   RunResult o2 = RunIn(work.path(), Runner("-o other.c 'my dir/my prog.bas'"));
   EXPECT_EQ(o2.status, 0) << o2.err;
   EXPECT_TRUE(work.exists("other.c"));
@@ -313,6 +320,49 @@ TEST_F(Toolchain, CMakeStandardsUnderWerror) {
       EXPECT_EQ(b.out.find("--std="), std::string::npos) << b.out;
     }
     EXPECT_EQ(RunIn(proj.path(), "build/week").out, kWeek1Out);
+  }
+}
+
+// OPTIONS -g names the source and the C file by their absolute paths in the
+// #line directives, so that gdb, run from the build folder, breaks at a
+// BASIC line and lists it; a --line-file of the OPTIONS wins.
+TEST_F(Toolchain, CMakeDebugLinesNameTheSource) {
+  if (!HaveCommand("make")) GTEST_SKIP() << "make is not installed";
+  struct Row {
+    const char* options;
+    const char* named;  // the name in the first #line, after the project's folder ("" for none)
+  };
+  const Row rows[] = {
+      {"OPTIONS -g", "/src dir/week.bas"},
+      {"OPTIONS -x -g", "/src dir/week.bas"},
+      {"OPTIONS -g --line-file=my.bas", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.options);
+    TempDir proj;
+    RunIn(proj.path(), "mkdir -p 'src dir'");
+    proj.write("CMakeLists.txt", std::string("cmake_minimum_required(VERSION 3.16)\nproject(week LANGUAGES C)\n"
+                                             "find_package(NOVIK 1.0 REQUIRED)\n"
+                                             "novik_add_executable(week \"src dir/week.bas\" ") +
+                                     row.options + ")\n");
+    proj.write("src dir/week.bas", kWeek1);
+    std::string cmake = Env() + ShellQuote(NOVIK_CMAKE);
+    RunResult conf = RunIn(proj.path(), cmake + " -S . -B build -G 'Unix Makefiles' -DCMAKE_BUILD_TYPE=Debug" +
+                                            " -DCMAKE_PREFIX_PATH=" + ShellQuote(prefix_->path()));
+    ASSERT_EQ(conf.status, 0) << conf.out << conf.err;
+    RunResult b = RunIn(proj.path(), cmake + " --build build");
+    ASSERT_EQ(b.status, 0) << b.out << b.err;
+    EXPECT_EQ(RunIn(proj.path(), "build/week").out, kWeek1Out);
+    std::string c = proj.read("build/week.novik/week.c");
+    std::string real = RunIn(proj.path(), "pwd -P").out;
+    real = real.substr(0, real.size() - 1);
+    std::string named = *row.named ? real + row.named : "my.bas";
+    EXPECT_NE(c.find("#line 1 \"" + named + "\"\n"), std::string::npos) << c.substr(0, 2000);
+    EXPECT_NE(c.find(" \"" + real + "/build/week.novik/week.c\"\n"), std::string::npos);
+    if (!*row.named || !HaveCommand("gdb")) continue;
+    RunResult g = RunIn(proj.path() + "/build",
+                        "gdb -q -batch -ex 'break week.bas:2' -ex run -ex 'print I' ./week </dev/null 2>&1");
+    EXPECT_NE(g.out.find("week.bas:2\n2\t  PRINT USING \"day # of 3\"; I\n$1 = 1"), std::string::npos) << g.out;
   }
 }
 
