@@ -134,11 +134,11 @@ int ShowInfo(const Options& opts) {
     if (row.text != nullptr) name += row.takes_next ? " FILE" : row.text == &Options::standard      ? "STD"
                                                                     : row.text == &Options::diagnostics ? "FORM"
                                                                                                         : "PATH";
-    std::printf("  %-18s%s\n", name.c_str(), row.help);
+    std::printf("  %-20s %s\n", name.c_str(), row.help);
   }
-  std::printf("  %-18s%s\n", "--", "ends the options (for a file name that starts with -)");
-  std::printf("  %-18s%s\n", "-h, --help", "show this help and exit (sole argument)");
-  std::printf("  %-18s%s\n", "-V, --version", "show the version and exit (sole argument)");
+  std::printf("  %-20s %s\n", "--", "ends the options (for a file name that starts with -)");
+  std::printf("  %-20s %s\n", "-h, --help", "show this help and exit (sole argument)");
+  std::printf("  %-20s %s\n", "-V, --version", "show the version and exit (sole argument)");
   std::printf("\nOptions may stand before or after the file. Other options, and further\n"
               "words after the file, are reported on stderr and ignored.\n"
               "LIB.DAT is read from the current folder, else from $NOVIK_LIB, else from\n"
