@@ -234,3 +234,42 @@ TEST(DocExamples, ClassicDuplicateLabelAsDocumented) {
   EXPECT_EQ(tr.run.status, 1);
   EXPECT_EQ(Diagnostics(tr.run.err), std::vector<std::string>{"Line-2:Error:Duplicate Label"});
 }
+
+namespace {
+
+// A run-time message of the table in LANGUAGE.md section 8: the program stops
+// with status 1 and the message, N filled in, on the standard error stream.
+struct StopProse {
+  const char* quote;  // the table's cell
+  const char* basic;
+  const char* message;
+};
+
+const StopProse kStops[] = {
+    {"| `String Too Big` |", "A$ = STRING$(200, \"x\")\nB$ = A$ + A$\n", "String Too Big"},
+    {"| `Out of Data near line-N` |", "DATA 1\nREAD A, B\n", "Out of Data near line-2"},
+    {"| `Type mismatch near line-N` |", "DATA x\nREAD A\n", "Type mismatch near line-2"},
+    {"| `Out of bounds in ON ... GOTO statement in line-N` (or `GOSUB`) |", "N = -1\nON N GOTO 10\n10 END\n",
+     "Out of bounds in ON ... GOTO statement in line-2"},
+    {"| `GOSUB nested too deeply` |", "10 GOSUB 10\n", "GOSUB nested too deeply"},
+    {"| `Error: RETURN without GOSUB` |", "RETURN\n", "Error: RETURN without GOSUB"},
+    {"| `Bad File Number(n) in Line-N` |", "PRINT #3, 1\n", "Bad File Number(3) in Line-1"},
+    {"| `Bad File Mode in Line-N` |", "OPEN \"Q\", #1, \"f\"\n", "Bad File Mode in Line-1"},
+    {"| `Can't open-name` |", "OPEN \"I\", #1, \"no-such-file\"\n", "Can't open-no-such-file"},
+    {"| `Unable to chdir in Line-N`,", "CHDIR \"/no/such/folder\"\n", "Unable to chdir in Line-1"},
+    {"| `Input past end` |", "INPUT A\n", "Input past end"},
+};
+
+}  // namespace
+
+TEST(DocExamples, RunTimeMessagesAsListed) {
+  std::string doc = ReadDoc("docs/LANGUAGE.md");
+  for (const StopProse& c : kStops) {
+    int line = LineOf(doc, c.quote);
+    ASSERT_NE(line, 0) << "docs/LANGUAGE.md no longer lists " << c.quote;
+    RunResult r = TranslateAndRun(c.basic, false, "cc");
+    EXPECT_EQ(r.status, 1) << "docs/LANGUAGE.md:" << line << ": " << c.quote;
+    EXPECT_NE(r.err.find(c.message), std::string::npos)
+        << "docs/LANGUAGE.md:" << line << ": " << c.quote << "\nstandard error: " << r.err;
+  }
+}
