@@ -1,9 +1,10 @@
 // The examples of the documentation must print what the documentation says.
-// In docs/LANGUAGE.md and README.md an ```output block shows what the nearest
-// ```basic block before it prints (```basic classic: with --classic); each
-// such pair is translated, compiled with cc (and clang where present), run and
-// compared. Outputs the documents state in their prose are quoted in a table
-// here, each with the program that shows it.
+// In docs/LANGUAGE.md an ```output block shows what the nearest ```basic
+// block before it prints (```basic classic: with --classic); each such pair
+// is translated, compiled with cc (and clang where present), run and
+// compared. Outputs that LANGUAGE.md and README.md state in their prose are
+// quoted in a table here, each with the program that shows it. (The README's
+// tour is examples/week.bas, checked word for word by examples_e2e_test.)
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -102,8 +103,6 @@ void ExpectDocExamples(const std::string& name, size_t at_least) {
 }  // namespace
 
 TEST(DocExamples, LanguageExamplesPrintTheirOutput) { ExpectDocExamples("docs/LANGUAGE.md", 6); }
-
-TEST(DocExamples, ReadmeExamplesPrintTheirOutput) { ExpectDocExamples("README.md", 1); }
 
 namespace {
 
