@@ -31,7 +31,7 @@ TEST(Install, LaysOutTheFiles) {
   const char* files[] = {
       "bin/novik",          "bin/novik-run",     "share/novik/LIB.DAT",        "share/novik/include/conio.h",
       "share/novik/include/dir.h", "share/novik/include/process.h", "share/man/man1/novik.1",
-      "share/doc/novik/LANGUAGE.md",
+      "share/doc/novik/LANGUAGE.md", "share/doc/novik/RUNTIME.md", "share/doc/novik/BUILDING.md",
   };
   for (const char* f : files) EXPECT_TRUE(prefix.exists(f)) << f << " is not installed";
   EXPECT_TRUE((fs::status(prefix.file("bin/novik-run")).permissions() & fs::perms::owner_exec) != fs::perms::none);
