@@ -37,7 +37,9 @@ std::string Generator::ClassicOther() {
     case 6: return "PRINT TAB(" + SmallInt(1, 90) + "); " + Top(Chance(50), 3) + "; SPC(" + SmallInt(0, 90) + "); " +
                    Top(Chance(50), 3) + (Chance(30) ? ";" : "");
     case 7: return "? " + Top(Chance(50), 4) + OneOf<std::string>({"", ";", ",", " " + StrLiteral()});
-    case 8: return onError_ ? "N1 = ERR + ERL" : "N1 = " + iv;
+    case 8:
+      if (onError_ && Chance(5)) return "ON ERROR GOTO 0";  // the trapping ends
+      return onError_ ? "N1 = ERR + ERL" : "N1 = " + iv;
     case 9: return "YD# = " + Top(false, 4) + ": PRINT YD#; " + iv + "; YD# * 2";
     case 10: return "E1X = " + OneOf<std::string>({"1E5", "2.5E+10", "1D6", "3!", "7%", "1#", "1E-03", "12345678", "-1E+38"}) +
                     ": PRINT E1X";
@@ -80,10 +82,12 @@ std::string Generator::ClassicProgram() {
   ClassicDeclarations();
   Declarations();
   Block(6 + Pick(12));
-  Line("PRINT \"done\"");
+  std::string done = JumpLabel();
+  Line(done + " PRINT \"done\"");
   Line(Chance(10) ? "STOP" : "END");
   Subroutines();
-  if (onError_) Line(handler_ + " PRINT \"error\"; ERR; ERL: RESUME NEXT");
+  // The handler goes on after the statement that failed, or at the end.
+  if (onError_) Line(handler_ + " PRINT \"error\"; ERR; ERL: RESUME " + (Chance(80) ? "NEXT" : done));
   return Numbered();
 }
 

@@ -23,6 +23,8 @@ const std::vector<std::string> kOpenFaults = {
     "macro-names",
     "huge-dim",
     "paren-after-item",
+    "sign-after-spc",
+    "eval-order",
 };
 
 constexpr int MAX_NAME = 10;  // the longest name, "$" counted
@@ -44,9 +46,18 @@ bool IsAtom(const std::string& e) {
   return true;
 }
 
-// A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused).
+// A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused),
+// also signed or in parentheses, and a literal 0 divided by anything, which
+// the translator folds to 0.
 bool IsZeroLiteral(const std::string& e) {
-  return !e.empty() && e.find_first_not_of("0.") == std::string::npos;
+  std::string t = e;
+  while (!t.empty() && (t[0] == '(' || t[0] == '-')) t.erase(0, 1);
+  size_t end = t.find_first_not_of("0.");
+  if (end == 0) return false;
+  std::string rest = t.substr(end == std::string::npos ? t.size() : end);
+  while (!rest.empty() && rest[0] == ')') rest.erase(0, 1);
+  return rest.empty() || rest.compare(0, 3, " / ") == 0 || rest.compare(0, 3, " \\ ") == 0 ||
+         rest.compare(0, 5, " MOD ") == 0;
 }
 
 }  // namespace
@@ -526,6 +537,13 @@ std::string Generator::OtherStatement() {
     case 4: return "REM " + StrLiteral();
     case 5: return "PRINT: ' a comment";
     case 6: return "ERR = 0: NAME \"nosuch.txt\" AS \"other.txt\"";
+    case 7: {
+      if (Chance(50)) return OneOf<std::string>({"SLEEP", "SLEEP 0", "SLEEP -1"});  // a key: one byte of input
+      std::string dir = "d" + std::to_string(++uniq_);
+      return OneOf<std::string>({"ERR = 0: SHELL \"exit 3\": IF ERR <> 2 THEN PRINT \"FAULT SHELL ERR\"",
+                                 "ERR = 0: SHELL \"true\": IF ERR THEN PRINT \"FAULT SHELL ERR\"",
+                                 "CHDIR \".\"", "SHELL \"mkdir " + dir + "\": RMDIR \"" + dir + "\""});
+    }
     default: return SelfCheck();
   }
 }
@@ -714,7 +732,9 @@ void Generator::Files() {
   for (int n = 1 + Pick(4); n > 0; --n) {
     std::string items;
     for (int i = 1 + Pick(3); i > 0; --i) items += (items.empty() ? "" : OneOf<std::string>({"; ", ", "})) + Top(Chance(50), 3);
-    Line((Chance(60) ? "PRINT #" : "WRITE #") + no + ", " + items);
+    if (Chance(10)) items = "USING \"" + OneOf<std::string>({"###.##", "(&)", "!#"}) + "\"; " +
+                           OneOf<std::string>({Top(false, 3), Top(true, 3), Top(false, 2) + "; " + Top(false, 2)});
+    Line((Chance(60) || items[0] == 'U' ? "PRINT #" : "WRITE #") + no + ", " + items);
   }
   if (Chance(30)) Line("PRINT #" + no + ", LONG$");
   Line("CLOSE #" + no);
@@ -823,7 +843,11 @@ std::string Generator::Program() {
   Declarations();
   Block(6 + Pick(12));
   Line("PRINT \"done\"");
-  Line("END");
+  if (Chance(5)) {  // the output so far must be out before the program is replaced
+    std::string arg = Text(40, "");
+    Line(Tagged("CHAIN \"/bin/echo\", \"c" + arg + "\"", "c" + arg + "\n"));
+  }
+  Line(Chance(10) ? "STOP" : "END");
   Subroutines();
   std::string text;
   for (const auto& l : lines_) text += l + "\n";

@@ -34,6 +34,14 @@ namespace progen {
 //   paren-after-item classic PRINT: an item in parentheses right after
 //                    another item or SPC(n), with no separator
 //                    (PRINT "x" ("y") is refused as a syntax error)
+//   sign-after-spc   classic PRINT: a signed number right after SPC(n) or
+//                    TAB(n) (PRINT "X" SPC(3) -2 + 8 prints no number)
+//   eval-order       classic: the operands of one expression run in the C
+//                    compiler's order, so an "Overflow" that goes on and a
+//                    stop come in another order with gcc than with clang and
+//                    GW-BASIC (X = (1 MOD 100000) \ (10 ^ 300)); while it is
+//                    excluded, novik-progen does not count two runs that
+//                    differ only so (the constructs are everywhere)
 // The name cast-builtins (not listed: no fault found) still selects huge and
 // infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
 std::vector<std::string> OpenFaults();
@@ -149,6 +157,7 @@ class Generator {
   std::string KnownInput();
   std::string KnownRead();
   std::string KnownFile();
+  std::string KnownShell();
   std::string DataLine();
 
   std::string Assignment();

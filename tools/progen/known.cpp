@@ -136,7 +136,8 @@ std::string Generator::KnownPrint() {
         out += Spaces(to - 1 - col);
       } else if (k == 4) {
         size_t sp = Pick(6);
-        s += " SPC(" + std::to_string(sp) + (paren ? "); " : ") ");
+        bool sign = it.expr[0] == '-' && !On("sign-after-spc");
+        s += " SPC(" + std::to_string(sp) + (paren || sign ? "); " : ") ");
         out += Spaces(sp);
       } else {
         s += " ";
@@ -352,15 +353,27 @@ std::string Generator::KnownFile() {
   do b = KnownStr(classic() ? 12 : 50);
   while (b.text.find('"') != std::string::npos);
   std::string s = "OPEN \"O\", " + hash + no + ", " + name + ": PRINT #" + no + ", " + a.expr + ": WRITE #" + no +
-                  ", " + b.expr + ": CLOSE #" + no + ": OPEN \"I\", " + hash + no + ", " + name + ": LINE INPUT #" +
-                  no + ", CHK$: INPUT #" + no + ", CHK2$: CLOSE " + hash + no + ": KILL " + name +
-                  ": PRINT CHK$; CHK2$";
+                  ", " + b.expr + ": CLOSE #" + no + ": ";
+  if (Chance(30)) {  // renamed first
+    std::string other = "\"r" + std::to_string(++uniq_) + Text(12, "/\"") + "\"";
+    s += "NAME " + name + " AS " + other + ": ";
+    name = other;
+  }
+  s += "OPEN \"I\", " + hash + no + ", " + name + ": LINE INPUT #" + no + ", CHK$: INPUT #" + no +
+       ", CHK2$: CLOSE " + hash + no + ": KILL " + name + ": PRINT CHK$; CHK2$";
   std::string out = classic() ? a.text + b.text : "  " + a.text + " " + b.text;
   return Tagged(s, out + "\n");
 }
 
+// The output of a shell command comes after what the program printed before.
+std::string Generator::KnownShell() {
+  std::string t = Text(40, "'\\");
+  return Tagged("SHELL \"echo 'x" + t + "'\"", "x" + t + "\n");
+}
+
 std::string Generator::Known() {
   int k = Pick(100);
+  if (!classic() && Chance(4)) return KnownShell();
   if (k < 30) return KnownPrint();
   if (k < 42) return KnownWrite();
   if (k < 58) return KnownUsing();

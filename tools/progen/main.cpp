@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -98,6 +99,18 @@ bool IsClassicStop(const std::string& out) {
   for (const auto& s : kStops)
     if (last.compare(0, s.size(), s) == 0 || Contains(last, s + " in ")) return true;
   return false;
+}
+
+// A classic program's output without the messages of the errors that go on
+// ("Overflow", "Division by zero", each ended by a line end) and without a
+// last line that is a stop: what is left when the C compiler chose another
+// order for the operands of a call (the open fault eval-order).
+std::string WithoutMessages(const std::string& out) {
+  std::string t = out;
+  if (IsClassicStop(t)) t = t.substr(0, t.rfind(LastLine(t)));
+  for (const char* m : {"Overflow\n", "Division by zero\n"})
+    for (size_t p; (p = t.find(m)) != std::string::npos;) t.erase(p, std::strlen(m));
+  return t;
 }
 
 // A text with its line ends, tabs and other controls made visible.
@@ -257,7 +270,9 @@ Outcome Runner::Check(const std::string& basic, const std::string& input,
     if (kind.empty()) kind = CheckExpected(runs.back().out, expected, &o.checked, &detail);
     if (!kind.empty()) return Finding(kind, detail, true);
   }
-  if (runs.size() == 2 && (runs[0].out != runs[1].out || runs[0].status != runs[1].status)) {
+  bool orderOnly = cfg_.classic && cfg_.gen.excluded.count("eval-order") && runs.size() == 2 &&
+                   runs[0].status == runs[1].status && WithoutMessages(runs[0].out) == WithoutMessages(runs[1].out);
+  if (runs.size() == 2 && !orderOnly && (runs[0].out != runs[1].out || runs[0].status != runs[1].status)) {
     size_t i = 0;
     while (i < runs[0].out.size() && i < runs[1].out.size() && runs[0].out[i] == runs[1].out[i]) ++i;
     size_t from = i > 80 ? i - 80 : 0;
