@@ -316,7 +316,7 @@ std::string Generator::Num(int budget) {
 }
 
 std::string Generator::StrLiteral() {
-  if (Chance(3)) return "\"" + Printable(254, "") + "\"";
+  if (Chance(3)) return "\"" + Printable(classic() ? 120 : 254, "") + "\"";
   return "\"" + Text(classic() ? 30 : 60, "") + "\"";
 }
 
@@ -568,6 +568,14 @@ std::string Generator::Simple(bool inIf) {
   return classic() ? ClassicOther() : OtherStatement();
 }
 
+// A statement for a line of its own: in classic mode one that leaves the
+// line within GW-BASIC's 255 characters.
+std::string Generator::Stmt() {
+  std::string s = Simple(false);
+  for (int tries = 0; classic() && s.size() > 200; ++tries) s = tries < 6 ? Simple(false) : "PRINT";
+  return s;
+}
+
 void Generator::Jump(std::vector<std::string>& pending) {
   int n = 1 + Pick(3);
   std::vector<std::string> labels;
@@ -617,18 +625,18 @@ void Generator::Statement(std::vector<std::string>& pending) {
   if (k < 26 && curSub_ < 0) return Files();
   if (k < 31) return Jump(pending);
   if (!pending.empty() && k < 45) {
-    Line(pending.front() + " " + Simple(false));
+    Line(pending.front() + " " + Stmt());
     pending.erase(pending.begin());
     return;
   }
   if (subs_ > curSub_ + 1 && k < 50) return OnGosub();
   // Now and then a long line of many statements (GW-BASIC takes 255
   // characters on a line; the default dialect has no limit).
-  std::string s = Simple(false);
+  std::string s = Stmt();
   size_t most = classic() ? 240 : 4000;
   size_t length = Chance(4) ? (classic() ? 100 + Pick(140) : 200 + Pick(2000)) : 0;
   while (Chance(20) || s.size() < length) {
-    std::string more = Simple(false);
+    std::string more = Stmt();
     if (s.size() + more.size() + 2 > most) break;
     s += ": " + more;
   }
@@ -639,7 +647,7 @@ void Generator::Block(int count) {
   std::vector<std::string> pending;
   ++depth_;
   for (int i = 0; i < count; ++i) Statement(pending);
-  for (const auto& l : pending) Line(Chance(50) ? l : l + " " + Simple(false));
+  for (const auto& l : pending) Line(Chance(50) ? l : l + " " + Stmt());
   --depth_;
 }
 
@@ -732,8 +740,13 @@ void Generator::Files() {
   for (int n = 1 + Pick(4); n > 0; --n) {
     std::string items;
     for (int i = 1 + Pick(3); i > 0; --i) items += (items.empty() ? "" : OneOf<std::string>({"; ", ", "})) + Top(Chance(50), 3);
-    if (Chance(10)) items = "USING \"" + OneOf<std::string>({"###.##", "(&)", "!#"}) + "\"; " +
-                           OneOf<std::string>({Top(false, 3), Top(true, 3), Top(false, 2) + "; " + Top(false, 2)});
+    if (Chance(10)) {
+      switch (Pick(3)) {
+        case 0: items = "USING \"###.##\"; " + Top(false, 3); break;
+        case 1: items = "USING \"(&)\"; " + Top(true, 3); break;
+        default: items = "USING \"!#\"; " + Top(true, 2) + "; " + Top(false, 2); break;
+      }
+    }
     Line((Chance(60) || items[0] == 'U' ? "PRINT #" : "WRITE #") + no + ", " + items);
   }
   if (Chance(30)) Line("PRINT #" + no + ", LONG$");
@@ -831,7 +844,7 @@ void Generator::Declarations() {
 
 void Generator::Subroutines() {
   for (curSub_ = 0; curSub_ < subs_; ++curSub_) {
-    Line(SubLabel(curSub_) + " " + Simple(false));
+    Line(SubLabel(curSub_) + " " + Stmt());
     Block(Pick(4));
     Line("  RETURN");
   }

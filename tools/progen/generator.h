@@ -170,6 +170,7 @@ class Generator {
   std::string SelfCheck();
   std::string OtherStatement();
   std::string Simple(bool inIf);
+  std::string Stmt();
   void Statement(std::vector<std::string>& pending);
   void Block(int count);
   void IfBlock();
