@@ -808,7 +808,10 @@ void Generator::Declarations() {
     params_.clear();
     for (int i = 0; i < arity; ++i) params_.push_back("P" + std::to_string(i + 1));
     std::string fn = "FN" + std::string(1, static_cast<char>('A' + f));
-    if (Chance(30)) fn = classic() ? "FN" + Name(1 + Pick(MAX_NAME - 2), false) : Name(1 + Pick(MAX_NAME), false);
+    // (in classic mode FN counts, and a type mark leaves 8 characters before it)
+    bool typed = classic() && Chance(20);
+    if (Chance(30)) fn = classic() ? "FN" + Name(1 + Pick(typed ? 6 : 8), false) : Name(1 + Pick(MAX_NAME), false);
+    if (typed) fn += OneOf<std::string>({"%", "#", "!"});
     defNames_.push_back(fn);
     std::string head = "DEF " + fn + "(" + params_[0];
     for (int i = 1; i < arity; ++i) head += ", " + params_[i];

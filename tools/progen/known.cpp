@@ -339,6 +339,7 @@ std::string Generator::DataLine() {
     s += (i ? ", " : "") + item;
     dataTexts_.push_back(text);
   }
+  if (Chance(15)) s += (s.back() == ' ' ? ": " : ":") + Comment();  // the last item ends at the ":"
   return s;
 }
 
