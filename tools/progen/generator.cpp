@@ -25,6 +25,7 @@ const std::vector<std::string> kOpenFaults = {
     "paren-after-item",
     "sign-after-spc",
     "eval-order",
+    "mul-zero-fold",
 };
 
 constexpr int MAX_NAME = 10;  // the longest name, "$" counted
@@ -47,8 +48,8 @@ bool IsAtom(const std::string& e) {
 }
 
 // A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused),
-// also signed or in parentheses, and a literal 0 divided by anything, which
-// the translator folds to 0.
+// also signed or in parentheses, and a literal 0 divided by anything or
+// raised to a power, which the translator folds to 0.
 bool IsZeroLiteral(const std::string& e) {
   std::string t = e;
   while (!t.empty() && (t[0] == '(' || t[0] == '-')) t.erase(0, 1);
@@ -57,7 +58,7 @@ bool IsZeroLiteral(const std::string& e) {
   std::string rest = t.substr(end == std::string::npos ? t.size() : end);
   while (!rest.empty() && rest[0] == ')') rest.erase(0, 1);
   return rest.empty() || rest.compare(0, 3, " / ") == 0 || rest.compare(0, 3, " \\ ") == 0 ||
-         rest.compare(0, 5, " MOD ") == 0;
+         rest.compare(0, 5, " MOD ") == 0 || rest.compare(0, 3, " ^ ") == 0;
 }
 
 }  // namespace
@@ -287,7 +288,14 @@ std::string Generator::Num(int budget) {
   switch (Pick(15)) {
     case 0: case 1: return l + " + " + r;
     case 2: case 3: return l + " - " + r;
-    case 4: return l + " * " + r;
+    case 4:
+      if (!On("mul-zero-fold")) {  // a literal 0 factor is folded away
+        if (IsZeroLiteral(l)) l = "Z";
+        if (IsZeroLiteral(r)) r = "Z";
+      } else if (Chance(10)) {
+        r = "0";
+      }
+      return l + " * " + r;
     case 5: return l + " / " + (IsZeroLiteral(r) ? "Z" : r);
     case 6: case 7: {
       if (!free) {  // operands that round to an int
@@ -387,7 +395,12 @@ std::string Generator::Top(bool str, int budget) {
 
 std::string Generator::Index(const Array& a, int dim, bool target) {
   int bound = dim == 0 ? a.rows : a.cols;
-  if (opt_.outOfRange && Chance(10)) return target ? "Q" : OneOf<std::string>({"Q", "K1 + " + std::to_string(bound + 1)});
+  // (an INPUT target of a classic program stays inside while eval-order is
+  // open: the C compiler may check the subscript before or after the input
+  // is read)
+  bool order = classic() && inputTarget_ && !On("eval-order");
+  if (opt_.outOfRange && Chance(10) && !order)
+    return target ? "Q" : OneOf<std::string>({"Q", "K1 + " + std::to_string(bound + 1)});
   if (target) return Chance(50) ? SmallInt(0, bound) : "K" + SmallInt(1, 3);
   if (Chance(50)) return SafeValue(10);
   return Chance(50) ? SmallInt(0, bound) : "K" + SmallInt(1, 3) + " + .4";
@@ -455,7 +468,12 @@ std::string Generator::InputStatement() {
   std::vector<Array> nums, strs;
   for (const auto& a : arrays_) (a.str ? strs : nums).push_back(a);
   auto target = [&](bool str) {
-    if (Chance(30)) return Element(OneOf(str ? strs : nums), true);
+    if (Chance(30)) {
+      inputTarget_ = true;
+      std::string e = Element(OneOf(str ? strs : nums), true);
+      inputTarget_ = false;
+      return e;
+    }
     return OneOf(str ? strVars_ : numVars_);
   };
   switch (Pick(4)) {
@@ -503,6 +521,9 @@ std::string Generator::SwapStatement() {
 // A pure expression gives the same value twice; ABS and SGN of a fresh
 // random number are what they must be.
 std::string Generator::SelfCheck() {
+  if (On("mul-zero-fold") && Chance(20))  // the sign of a zero product, and NaN
+    return "CHK = " + OneOf<std::string>({"-1", "1 / Z", "-1 / Z", "N1"}) +
+           ": IF STR$(CHK * 0) <> STR$(CHK * Z) THEN PRINT \"FAULT product with a literal 0\"";
   switch (Pick(4)) {
     case 0: {
       std::string e = Top(true, 6);
@@ -549,7 +570,7 @@ std::string Generator::OtherStatement() {
 }
 
 std::string Generator::Simple(bool inIf) {
-  if (Chance(14)) return Known();
+  if (Chance(18)) return Known();
   int k = Pick(100);
   if (k < 30) return Assignment();
   if (k < 42) return PrintStatement();

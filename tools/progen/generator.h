@@ -39,9 +39,16 @@ namespace progen {
 //   eval-order       classic: the operands of one expression run in the C
 //                    compiler's order, so an "Overflow" that goes on and a
 //                    stop come in another order with gcc than with clang and
-//                    GW-BASIC (X = (1 MOD 100000) \ (10 ^ 300)); while it is
-//                    excluded, novik-progen does not count two runs that
-//                    differ only so (the constructs are everywhere)
+//                    GW-BASIC (X = (1 MOD 100000) \ (10 ^ 300)), and with -c
+//                    an INPUT target's subscript may be checked before the
+//                    line is read; while it is excluded, novik-progen does
+//                    not count two runs that differ only in such messages
+//                    (the constructs are everywhere), and INPUT targets of
+//                    classic programs stay inside their bounds
+//   mul-zero-fold    a product with a literal 0 factor is folded to 0:
+//                    Y = -1: PRINT Y * 0 prints 0.000000, not -0.000000, an
+//                    infinite Y gives 0, not NaN, and 5 / (Y * 0) is refused
+//                    as a division by a literal 0
 // The name cast-builtins (not listed: no fault found) still selects huge and
 // infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
 std::vector<std::string> OpenFaults();
@@ -99,6 +106,7 @@ class Generator {
   int strCalls_ = 0;   // string routines in the expression being made
   bool inDef_ = false;
   bool noJoin_ = false;
+  bool inputTarget_ = false;
   std::vector<std::string> params_;
   int statements_ = 0;
   std::vector<bool> dataIsNum_;

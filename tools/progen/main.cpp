@@ -102,7 +102,8 @@ bool IsClassicStop(const std::string& out) {
 }
 
 // A classic program's output without the messages of the errors that go on
-// ("Overflow", "Division by zero", each ended by a line end) and without a
+// ("Overflow", "Division by zero", each ended by a line end), without the
+// error numbers its ON ERROR handler prints ("error 6  120") and without a
 // last line that is a stop: what is left when the C compiler chose another
 // order for the operands of a call (the open fault eval-order).
 std::string WithoutMessages(const std::string& out) {
@@ -110,6 +111,11 @@ std::string WithoutMessages(const std::string& out) {
   if (IsClassicStop(t)) t = t.substr(0, t.rfind(LastLine(t)));
   for (const char* m : {"Overflow\n", "Division by zero\n"})
     for (size_t p; (p = t.find(m)) != std::string::npos;) t.erase(p, std::strlen(m));
+  for (size_t p = 0; (p = t.find("error ", p)) != std::string::npos;) {
+    p += 6;
+    size_t digits = t.find_first_not_of("0123456789", p);
+    if (digits != std::string::npos && digits > p && t[digits] == ' ') t.erase(p, digits - p);
+  }
   return t;
 }
 
