@@ -85,13 +85,34 @@ void Generator::Line(const std::string& s) {
     if (c[0] == '\'' || !blockHead)
       text += c[0] == '\'' ? " " + c : rest.empty() ? " " + c : ": " + c;
   }
+  if (!data && Chance(5)) text = Cased(text);
   lines_.push_back(std::string(2 * depth_, ' ') + text);
   ++statements_;
 }
 
+// Keywords and names in lower or mixed case (they are the same words): the
+// letters outside string literals, up to a comment.
+std::string Generator::Cased(const std::string& text) {
+  bool lower = Chance(50), quoted = false;
+  std::string t = text;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\'' || t.compare(i, 3, "REM") == 0) break;
+    if (std::isupper(static_cast<unsigned char>(c)) && (lower || Chance(50)))
+      t[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return t;
+}
+
+// A label: in the default dialect it is text, so 010 and 10.5 are labels
+// too (each number is used once).
 std::string Generator::JumpLabel() {
   int n = nextLabel_++;
-  return classic() ? "\x01" + std::to_string(n) + "\x01" : std::to_string(n * 10);
+  if (classic()) return "\x01" + std::to_string(n) + "\x01";
+  int k = Pick(10);
+  return (k == 0 ? "0" : "") + std::to_string(n * 10) + (k == 1 ? ".5" : "");
 }
 
 std::string Generator::SubLabel(int k) {

@@ -122,6 +122,7 @@ class Generator {
   std::string JumpLabel();
   std::string SubLabel(int k);
   std::string Comment();
+  std::string Cased(const std::string& text);
   std::string Name(int length, bool str);
   std::string Printable(int length, const std::string& leaveOut);
   std::string Shape(const std::string& leaveOut);
