@@ -6,6 +6,7 @@
 // DEFINT/DEFSNG/DEFDBL/DEFSTR, type marks (%, #), XOR/EQV/IMP, "?",
 // TAB and SPC, RESTORE n. Every line gets its number at the end: the
 // labels of jumps are placeholders until then.
+#include <algorithm>
 #include <map>
 
 #include "generator.h"
@@ -78,6 +79,10 @@ void Generator::ClassicDeclarations() {
 }
 
 std::string Generator::ClassicProgram() {
+  // GW-BASIC takes TOTAL as TO TAL and NAME$ as NAME $: names may not start
+  // with a keyword there.
+  std::replace(numVars_.begin(), numVars_.end(), std::string("TOTAL"), std::string("TTL"));
+  std::replace(strVars_.begin(), strVars_.end(), std::string("NAME$"), std::string("NM$"));
   subs_ = Pick(4);
   ClassicDeclarations();
   Declarations();

@@ -129,7 +129,7 @@ std::string Generator::Comment() {
     case 0: return "'" + t;
     case 1: return "' " + t;
     case 2: return "REM" + (t.empty() ? "" : " " + t);
-    case 3: return "REMARK " + t;
+    case 3: return (classic() ? "REM " : "REMARK ") + t;  // GW-BASIC wants no letter after REM
     default: return "REM " + t;
   }
 }
