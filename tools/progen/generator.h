@@ -151,12 +151,14 @@ class Generator {
     std::string expr;  // the BASIC text
     bool str;
     std::string text;  // the value of a string
-    long num;          // the value of a number
+    double num;        // the value of a number
   };
   Item KnownStr(int most);
   Item KnownNum();
-  std::string NumPrinted(long v) const;
-  std::string NumWritten(long v) const;
+  std::string QuarterLiteral(double v);
+  std::string NumText(double v) const;
+  std::string NumPrinted(double v) const;
+  std::string NumWritten(double v) const;
   std::string Tagged(const std::string& statement, const std::string& text);
   std::string Known();
   std::string KnownPrint();

@@ -12,9 +12,20 @@
 // last print zone, where the layout has no wrapping to model.
 #include "generator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace progen {
 
 namespace {
+
+// A number with a fixed count of decimals, rounded as printf does.
+std::string Fixed(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
 
 // In classic mode a known line is recorded only up to this column.
 constexpr size_t kClassicWidth = 54;
@@ -64,11 +75,38 @@ Generator::Item Generator::KnownStr(int most) {
   return it;
 }
 
-// A sum of small whole numbers, a product among them now and then.
+// A number literal of a value that is a multiple of 1/4 (exact in binary).
+std::string Generator::QuarterLiteral(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string t = buf;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  if (t.compare(0, 2, "0.") == 0 && Chance(60)) t.erase(0, 1);  // .25
+  return t;
+}
+
+// A sum of small numbers: whole ones, quarters, now and then a product, and
+// in the default dialect the int limits and the longest literals.
 Generator::Item Generator::KnownNum() {
   Item it{"", false, "", 0};
-  long v = Pick(21);
-  it.expr = std::to_string(v);
+  auto term = [&]() {
+    int k = Pick(10);
+    if (k < 3) {
+      double q = Pick(80) / 4.0;
+      return std::make_pair(QuarterLiteral(q), q);
+    }
+    if (k == 3 && !classic()) {
+      static const std::vector<std::string> kBig = {"2147483647", "2147483648", "4294967296", "9999999999", "65536"};
+      const std::string& b = OneOf(kBig);
+      return std::make_pair(b, std::stod(b));
+    }
+    int n = Pick(21);
+    return std::make_pair(std::to_string(n), static_cast<double>(n));
+  };
+  auto first = term();
+  it.expr = first.first;
+  double v = first.second;
   if (Chance(20)) {
     it.expr = "-" + it.expr;
     v = -v;
@@ -76,32 +114,46 @@ Generator::Item Generator::KnownNum() {
   if (Chance(10)) {
     long m = Pick(10);
     it.expr += " * " + std::to_string(m);
-    v *= m;
+    v = (it.expr[0] == '-' ? -1 : 1) * (std::fabs(v) * static_cast<double>(m));
   }
   for (int n = Pick(4); n > 0; --n) {
-    long t = Pick(21);
+    auto t = term();
     bool minus = Chance(50);
-    std::string term = std::to_string(t);
     if (classic() && Chance(15)) {  // a sign after an operator
-      term = "-" + term;
-      t = -t;
+      t.first = "-" + t.first;
+      t.second = -t.second;
     }
-    it.expr += (minus ? " - " : " + ") + term;
-    v += minus ? -t : t;
+    it.expr += (minus ? " - " : " + ") + t.first;
+    v += minus ? -t.second : t.second;
   }
   if (Chance(15)) it.expr = "(" + it.expr + ")";
-  it.num = v;
+  it.num = v == 0 ? 0.0 : v;  // a sum that is 0 is +0
   return it;
 }
 
-std::string Generator::NumPrinted(long v) const {
-  if (!classic()) return " " + std::to_string(v) + ".000000 ";
-  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
+// The default dialect shows a number as C's %f; classic mode in GW-BASIC's
+// form, which for these values is the digits without a leading 0 or
+// trailing zeros of the fraction.
+std::string Generator::NumText(double v) const {
+  char buf[64];
+  if (!classic()) {
+    std::snprintf(buf, sizeof buf, "%f", v);
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v));
+  std::string t = buf;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  if (t.compare(0, 2, "0.") == 0) t.erase(0, 1);
+  return (v < 0 ? "-" : "") + t;
 }
 
-std::string Generator::NumWritten(long v) const {
-  return classic() ? std::to_string(v) : std::to_string(v) + ".000000";
+std::string Generator::NumPrinted(double v) const {
+  if (!classic()) return " " + NumText(v) + " ";
+  return (v < 0 ? "" : " ") + NumText(v) + " ";
 }
+
+std::string Generator::NumWritten(double v) const { return NumText(v); }
 
 std::string Generator::Tagged(const std::string& statement, const std::string& text) {
   if (classic() && !LinesWithin(text, kClassicWidth)) return statement;
@@ -216,17 +268,19 @@ std::string Generator::KnownUsing() {
       std::string t = it.text.substr(0, static_cast<size_t>(f.width));
       return classic() ? t + Spaces(static_cast<size_t>(f.width) - t.size()) : t;
     }
-    std::string t = std::to_string(it.num);
-    if (f.decimals) t += "." + std::string(static_cast<size_t>(f.decimals), '0');
-    return Spaces(static_cast<size_t>(f.width) - t.size()) + t;
+    std::string t = Fixed(it.num, f.decimals);
+    return Spaces(static_cast<size_t>(f.width) - std::min(t.size(), static_cast<size_t>(f.width))) + t;
   };
   auto item = [&](const Field& f) {
     for (;;) {
       Item it = f.num ? KnownNum() : KnownStr(12);
       if (!f.num && it.text.empty() && f.fmt != "&") continue;
-      if (f.num) {
-        size_t len = std::to_string(it.num).size() + (f.decimals ? 1 + f.decimals : 0);
-        if (len > static_cast<size_t>(f.width)) continue;
+      // Classic mode rounds halves up, on single precision, and marks a
+      // number too wide with "%": its items need no rounding and fit. The
+      // default dialect rounds as printf does and widens the field.
+      if (f.num && classic()) {
+        double scaled = it.num * std::pow(10.0, f.decimals);
+        if (scaled != std::floor(scaled) || Fixed(it.num, f.decimals).size() > static_cast<size_t>(f.width)) continue;
       }
       return it;
     }
