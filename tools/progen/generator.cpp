@@ -675,8 +675,8 @@ void Generator::Statement(std::vector<std::string>& pending) {
   // Now and then a long line of many statements (GW-BASIC takes 255
   // characters on a line; the default dialect has no limit).
   std::string s = Stmt();
-  size_t most = classic() ? 240 : 4000;
-  size_t length = Chance(4) ? (classic() ? 100 + Pick(140) : 200 + Pick(2000)) : 0;
+  size_t most = classic() ? 240 : 20000;
+  size_t length = Chance(4) ? (classic() ? 100 + Pick(140) : Chance(10) ? 20000 : 200 + Pick(2000)) : 0;
   while (Chance(20) || s.size() < length) {
     std::string more = Stmt();
     if (s.size() + more.size() + 2 > most) break;
@@ -848,7 +848,8 @@ void Generator::Declarations() {
   for (int f = 0; f < defs; ++f) {
     int arity = 1 + Pick(3);
     params_.clear();
-    for (int i = 0; i < arity; ++i) params_.push_back("P" + std::to_string(i + 1));
+    for (int i = 0; i < arity; ++i)
+      params_.push_back(Chance(25) ? Name(1 + Pick(MAX_NAME), false) : "P" + std::to_string(i + 1));
     std::string fn = "FN" + std::string(1, static_cast<char>('A' + f));
     // (in classic mode FN counts, and a type mark leaves 8 characters before it)
     bool typed = classic() && Chance(20);
