@@ -111,6 +111,7 @@ std::string Generator::Numbered() {
       numbers[body.substr(0, e + 1)] = std::to_string(n);
       body = body.substr(std::min(e + 2, body.size()));
     }
+    if (body.empty()) body = "REM";  // a number alone would delete the line in GW-BASIC
     out.push_back(std::to_string(n) + " " + indent + body);
   }
   std::string text;

@@ -26,6 +26,7 @@ const std::vector<std::string> kOpenFaults = {
     "sign-after-spc",
     "eval-order",
     "mul-zero-fold",
+    "classic-on-range",
 };
 
 constexpr int MAX_NAME = 10;  // the longest name, "$" counted
@@ -638,7 +639,7 @@ void Generator::Jump(std::vector<std::string>& pending) {
     default: {
       std::string v = SafeValue(10);
       if (On("on-product") && Chance(40)) v = OneOf<std::string>({"K1 * .5", "2 * K2", "K1 + K2 * 2", "K3 / 3"});
-      if (opt_.outOfRange && Chance(20)) v = "Q";
+      if (opt_.outOfRange && Chance(20) && (!classic() || On("classic-on-range"))) v = "Q";
       std::string s = "ON " + v + " GOTO " + labels[0];
       for (int i = 1; i < n; ++i) s += ", " + labels[i];
       Line(s);
@@ -649,7 +650,8 @@ void Generator::Jump(std::vector<std::string>& pending) {
 
 void Generator::OnGosub() {
   std::string v = SafeValue(10);
-  if (On("on-product") && Chance(40)) v = OneOf<std::string>({"K1 * .5", "2 * K2", "K3 - K1 * 2"});
+  if (On("on-product") && Chance(40))
+    v = OneOf<std::string>({"K1 * .5", "2 * K2", classic() && !On("classic-on-range") ? "K3 + K1 * 2" : "K3 - K1 * 2"});
   std::string s = "ON " + v + " GOSUB ";
   for (int i = 0; i < 3; ++i) s += (i ? ", " : "") + SubLabel(curSub_ + 1 + Pick(subs_ - curSub_ - 1));
   Line(s);
@@ -689,7 +691,8 @@ void Generator::Block(int count) {
   std::vector<std::string> pending;
   ++depth_;
   for (int i = 0; i < count; ++i) Statement(pending);
-  for (const auto& l : pending) Line(Chance(50) ? l : l + " " + Stmt());
+  // (GW-BASIC takes a line number alone as the deletion of that line)
+  for (const auto& l : pending) Line(Chance(50) && !classic() ? l : l + " " + Stmt());
   --depth_;
 }
 
@@ -774,7 +777,7 @@ void Generator::DoLoop() {
 // Write a file, append to it, read it back in a bounded loop, close it.
 void Generator::Files() {
   std::string f = "\"g" + std::to_string(++uniq_) + (Chance(50) ? "" : Text(12, "/")) + ".txt\"";
-  std::string no = Chance(50) && !classic() ? "FA" : SmallInt(1, 255);
+  std::string no = Chance(50) && !classic() ? "FA" : SmallInt(1, classic() ? 15 : 255);  // GW-BASIC has 15
   if (opt_.outOfRange && Chance(10)) no = "Q";
   if (no == "FA") Line("FA = FREEFILE");
   Line("OPEN " + (classic() ? "\"O\"" : OneOf<std::string>({"\"O\"", "\"o\"", "\"w\""})) + ", #" + no + ", " + f);

@@ -49,6 +49,11 @@ namespace progen {
 //                    Y = -1: PRINT Y * 0 prints 0.000000, not -0.000000, an
 //                    infinite Y gives 0, not NaN, and 5 / (Y * 0) is refused
 //                    as a division by a literal 0
+//   classic-on-range classic: ON with a negative value stops with the default
+//                    dialect's "Out of bounds in ON ... GOTO statement in
+//                    line-2" on the standard error stream, and a value past
+//                    255 does nothing; GW-BASIC stops with "Illegal function
+//                    call in 20" (on the standard output, trapped by ON ERROR)
 // The name cast-builtins (not listed: no fault found) still selects huge and
 // infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
 std::vector<std::string> OpenFaults();

@@ -403,7 +403,7 @@ std::string Generator::KnownFile() {
   std::string base = "f" + std::to_string(++uniq_) + Text(12, "/\"");
   std::string name = "\"" + base + "\"";
   if (Chance(20)) name = "\"" + base + "\" + CHR$(34) + \"q\"";
-  std::string no = SmallInt(1, 255), hash = Chance(50) ? "#" : "";
+  std::string no = SmallInt(1, classic() ? 15 : 255), hash = Chance(50) ? "#" : "";
   Item a = KnownStr(classic() ? 12 : 50), b;
   do b = KnownStr(classic() ? 12 : 50);
   while (b.text.find('"') != std::string::npos);

@@ -243,6 +243,8 @@ std::string Judge(const Run& r, const std::string& name, bool classic, std::stri
   }
   if (r.status == 1 && !IsDocumentedStop(r.err) && !(classic && IsClassicStop(r.out)))
     return "exit 1 without a documented message (" + name + ")";
+  if (classic && r.status == 1 && Contains(r.err, "Out of bounds in ON"))  // GW-BASIC: Illegal function call
+    return "classic ON out of bounds with the default dialect's message (" + name + ")";
   if (r.status != 0 && r.status != 1) return "exit " + std::to_string(r.status) + " (" + name + ")";
   return "";
 }
