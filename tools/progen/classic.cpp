@@ -89,7 +89,12 @@ std::string Generator::ClassicProgram() {
   Block(6 + Pick(12));
   std::string done = JumpLabel();
   Line(done + " PRINT \"done\"");
-  Line(Chance(10) ? "STOP" : "END");
+  if (Chance(10)) {  // GW-BASIC shows where it stopped
+    std::string here = JumpLabel();
+    Line(here + " " + (On("classic-stop") ? Tagged("STOP", "Break in " + here + "\n") : "STOP"));
+  } else {
+    Line("END");
+  }
   Subroutines();
   // The handler goes on after the statement that failed, or at the end.
   if (onError_) Line(handler_ + " PRINT \"error\"; ERR; ERL: RESUME " + (Chance(80) ? "NEXT" : done));
@@ -114,13 +119,17 @@ std::string Generator::Numbered() {
     if (body.empty()) body = "REM";  // a number alone would delete the line in GW-BASIC
     out.push_back(std::to_string(n) + " " + indent + body);
   }
-  std::string text;
-  for (auto& l : out) {
+  auto place = [&](std::string& l) {
     for (size_t p; (p = l.find('\x01')) != std::string::npos;) {
       size_t e = l.find('\x01', p + 1);
       auto it = numbers.find(l.substr(p, e - p + 1));
       l.replace(p, e - p + 1, it == numbers.end() ? "65529" : it->second);
     }
+  };
+  for (auto& e : expected_) place(e.text);
+  std::string text;
+  for (auto& l : out) {
+    place(l);
     text += l + "\n";
   }
   return text;

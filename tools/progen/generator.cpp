@@ -27,6 +27,7 @@ const std::vector<std::string> kOpenFaults = {
     "eval-order",
     "mul-zero-fold",
     "classic-on-range",
+    "classic-stop",
 };
 
 constexpr int MAX_NAME = 10;  // the longest name, "$" counted

@@ -54,6 +54,8 @@ namespace progen {
 //                    line-2" on the standard error stream, and a value past
 //                    255 does nothing; GW-BASIC stops with "Illegal function
 //                    call in 20" (on the standard output, trapped by ON ERROR)
+//   classic-stop     classic: STOP ends the program without a word; GW-BASIC
+//                    prints "Break in 20" (the known output of a STOP)
 // The name cast-builtins (not listed: no fault found) still selects huge and
 // infinite arguments where a routine converts to int (MOD, \, CINT, HEX$ ...).
 std::vector<std::string> OpenFaults();

@@ -79,6 +79,11 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Contains(const std::string& s, const std::string& w) { return s.find(w) != std::string::npos; }
 
+struct Run {
+  int status = 0;
+  std::string out, err;
+};
+
 // The last line of a text that is not empty.
 std::string LastLine(const std::string& text) {
   size_t end = text.find_last_not_of("\r\n");
@@ -132,10 +137,11 @@ std::string Visible(const std::string& t) {
 }
 
 // Every occurrence of each tag (ended by a line end) in the output must be
-// followed by its text; a run that ended (stopped) inside the text may
+// followed by its text; a run that stopped (status 1) inside the text may
 // show a beginning of it.
-std::string CheckExpected(const std::string& out, const std::vector<progen::Expectation>& expected, int* checked,
+std::string CheckExpected(const Run& run, const std::vector<progen::Expectation>& expected, int* checked,
                           std::string* detail) {
+  const std::string& out = run.out;
   for (const auto& e : expected) {
     std::string key = e.tag + "\n";
     for (size_t p = out.find(key); p != std::string::npos; p = out.find(key, p + 1)) {
@@ -143,7 +149,7 @@ std::string CheckExpected(const std::string& out, const std::vector<progen::Expe
       std::string got = out.substr(from, e.text.size());
       ++*checked;
       if (got == e.text) continue;
-      if (from + got.size() == out.size() && e.text.compare(0, got.size(), got) == 0) continue;
+      if (run.status == 1 && from + got.size() == out.size() && e.text.compare(0, got.size(), got) == 0) continue;
       *detail = "after " + e.tag + "\nexpected: " + Visible(e.text) + "\ngot:      " +
                 Visible(out.substr(from, e.text.size() + 20));
       return "output differs from the expected text";
@@ -162,11 +168,6 @@ bool IsDocumentedStop(const std::string& err) {
     if (Contains(err, s)) return true;
   return false;
 }
-
-struct Run {
-  int status = 0;
-  std::string out, err;
-};
 
 // The outcome of one program: "" when fine, else the kind of finding and details.
 struct Outcome {
@@ -275,7 +276,7 @@ Outcome Runner::Check(const std::string& basic, const std::string& input,
     runs.push_back(Execute(e, input));
     std::string detail, kind = Judge(runs.back(), e == "san" ? "clang+sanitizers" : "gcc -O2", cfg_.classic, &detail);
     o.checked = 0;  // counted for one run
-    if (kind.empty()) kind = CheckExpected(runs.back().out, expected, &o.checked, &detail);
+    if (kind.empty()) kind = CheckExpected(runs.back(), expected, &o.checked, &detail);
     if (!kind.empty()) return Finding(kind, detail, true);
   }
   bool orderOnly = cfg_.classic && cfg_.gen.excluded.count("eval-order") && runs.size() == 2 &&
