@@ -16,9 +16,10 @@ namespace progen {
 namespace {
 
 // Constructs left out of the programs. Those of mended faults are back in
-// (abs-sgn-twice, nested-strings, on-product, for-logic-end); the two here
-// are now refused by the translator (a name of the generated C, a DIM too
-// large for a C object), so a program with them is not a valid one.
+// (abs-sgn-twice, nested-strings, on-product, for-logic-end); macro-names and
+// huge-dim are now refused by the translator (a name of the generated C, a
+// DIM too large for a C object), so a program with them is not a valid one;
+// the others are faults still open (generator.h).
 const std::vector<std::string> kOpenFaults = {
     "macro-names",
     "huge-dim",
