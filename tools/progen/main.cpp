@@ -116,6 +116,7 @@ std::string WithoutMessages(const std::string& out) {
   if (IsClassicStop(t)) t = t.substr(0, t.rfind(LastLine(t)));
   for (const char* m : {"Overflow\n", "Division by zero\n"})
     for (size_t p; (p = t.find(m)) != std::string::npos;) t.erase(p, std::strlen(m));
+  while (!t.empty() && t.back() == '\n') t.pop_back();  // a stop starts a line of its own
   for (size_t p = 0; (p = t.find("error ", p)) != std::string::npos;) {
     p += 6;
     size_t digits = t.find_first_not_of("0123456789", p);
