@@ -51,10 +51,12 @@ bool IsAtom(const std::string& e) {
 }
 
 // A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused),
-// also signed or in parentheses or in a sum of zeros, and a literal 0
-// divided by anything or raised to a power, which the translator folds to 0.
+// also signed or in parentheses, and what the translator may fold to 0: a
+// sum or product of literals alone, a literal 0 divided by anything or
+// raised to a power.
 bool IsZeroLiteral(const std::string& e) {
-  if (!e.empty() && e.find_first_not_of("0.+-*() ") == std::string::npos) return true;  // (0 - .)
+  // literals alone, which the translator computes: (0 - .), (1 - 1)
+  if (!e.empty() && e.find_first_not_of("0123456789.+-*() ") == std::string::npos) return true;
   std::string t = e;
   while (!t.empty() && (t[0] == '(' || t[0] == '-')) t.erase(0, 1);
   size_t end = t.find_first_not_of("0.");
