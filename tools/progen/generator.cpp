@@ -9,19 +9,29 @@
 #include "generator.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace progen {
 
 namespace {
 
 // Constructs left out of the programs. Those of mended faults are back in
-// (abs-sgn-twice, nested-strings, on-product, for-logic-end); the two here
-// are now refused by the translator (a name of the generated C, a DIM too
-// large for a C object), so a program with them is not a valid one.
+// (abs-sgn-twice, nested-strings, on-product, for-logic-end); macro-names and
+// huge-dim are now refused by the translator (a name of the generated C, a
+// DIM too large for a C object), so a program with them is not a valid one;
+// the others are faults still open (generator.h).
 const std::vector<std::string> kOpenFaults = {
     "macro-names",
     "huge-dim",
+    "paren-after-item",
+    "sign-after-spc",
+    "eval-order",
+    "mul-zero-fold",
+    "classic-on-range",
+    "classic-stop",
 };
+
+constexpr int MAX_NAME = 10;  // the longest name, "$" counted
 
 bool IsAtom(const std::string& e) {
   if (e.empty()) return false;
@@ -40,9 +50,21 @@ bool IsAtom(const std::string& e) {
   return true;
 }
 
-// A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused).
+// A literal whose value is 0 (a literal 0 divisor or 0 ^ 0 is refused),
+// also signed or in parentheses, and what the translator may fold to 0: a
+// sum or product of literals alone, a literal 0 divided by anything or
+// raised to a power.
 bool IsZeroLiteral(const std::string& e) {
-  return !e.empty() && e.find_first_not_of("0.") == std::string::npos;
+  // literals alone, which the translator computes: (0 - .), (1 - 1)
+  if (!e.empty() && e.find_first_not_of("0123456789.+-*() ") == std::string::npos) return true;
+  std::string t = e;
+  while (!t.empty() && (t[0] == '(' || t[0] == '-')) t.erase(0, 1);
+  size_t end = t.find_first_not_of("0.");
+  if (end == 0) return false;
+  std::string rest = t.substr(end == std::string::npos ? t.size() : end);
+  while (!rest.empty() && rest[0] == ')') rest.erase(0, 1);
+  return rest.empty() || rest.compare(0, 3, " / ") == 0 || rest.compare(0, 3, " \\ ") == 0 ||
+         rest.compare(0, 5, " MOD ") == 0 || rest.compare(0, 3, " ^ ") == 0;
 }
 
 }  // namespace
@@ -51,9 +73,135 @@ std::vector<std::string> OpenFaults() { return kOpenFaults; }
 
 Generator::Generator(unsigned seed, GenOptions options) : rng_(seed), opt_(std::move(options)) {}
 
+// A line of the program, indented to its depth; now and then a comment
+// follows it (not on DATA lines, where an apostrophe is part of an item; a
+// block IF's THEN takes only the apostrophe form). In classic mode a label
+// (JumpLabel) first on the line marks it; Numbered() gives every line its
+// number at the end.
 void Generator::Line(const std::string& s) {
-  lines_.push_back(std::string(2 * depth_, ' ') + s);
+  std::string text = s;
+  size_t body = 0;
+  if (!text.empty() && (text[0] == '\x01' || (!classic() && std::isdigit(static_cast<unsigned char>(text[0])))))
+    body = std::min(text.find(' '), text.size());
+  std::string rest = text.substr(std::min(text.find_first_not_of(' ', body), text.size()));
+  bool data = rest.compare(0, 4, "DATA") == 0;
+  if (!data && Chance(6)) {
+    std::string c = Comment();
+    bool blockHead = rest.size() >= 4 && rest.compare(rest.size() - 4, 4, "THEN") == 0;
+    if (c[0] == '\'' || !blockHead)
+      text += c[0] == '\'' ? " " + c : rest.empty() ? " " + c : ": " + c;
+  }
+  if (!data && Chance(5)) text = Cased(text);
+  lines_.push_back(std::string(2 * depth_, ' ') + text);
   ++statements_;
+}
+
+// Keywords and names in lower or mixed case (they are the same words): the
+// letters outside string literals, up to a comment.
+std::string Generator::Cased(const std::string& text) {
+  bool lower = Chance(50), quoted = false;
+  std::string t = text;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\'' || t.compare(i, 3, "REM") == 0) break;
+    if (std::isupper(static_cast<unsigned char>(c)) && (lower || Chance(50)))
+      t[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return t;
+}
+
+// A label: in the default dialect it is text, so 010 and 10.5 are labels
+// too (each number is used once).
+std::string Generator::JumpLabel() {
+  int n = nextLabel_++;
+  if (classic()) return "\x01" + std::to_string(n) + "\x01";
+  int k = Pick(10);
+  return (k == 0 ? "0" : "") + std::to_string(n * 10) + (k == 1 ? ".5" : "");
+}
+
+std::string Generator::SubLabel(int k) {
+  return classic() ? "\x01" + std::to_string(900000 + k) + "\x01" : std::to_string(9000 + 100 * k);
+}
+
+// A comment of any printable characters, double quotes included; one that
+// did not end the statement would print a FAULT line.
+std::string Generator::Comment() {
+  std::string t;
+  for (int n = Pick(4) ? Pick(30) : 0; n > 0; --n) t += static_cast<char>(32 + Pick(95));
+  if (Chance(25)) t += OneOf<std::string>({": PRINT \"FAULT comment runs\"", "\" : PRINT \"FAULT comment runs"});
+  switch (Pick(5)) {
+    case 0: return "'" + t;
+    case 1: return "' " + t;
+    case 2: return "REM" + (t.empty() ? "" : " " + t);
+    case 3: return (classic() ? "REM " : "REMARK ") + t;  // GW-BASIC wants no letter after REM
+    default: return "REM " + t;
+  }
+}
+
+// A name of exactly `length` characters (the "$" counted), new in the
+// program. Its letters cannot make a keyword, a builtin or a C macro, and
+// no other variable of the generator starts with V or Y.
+std::string Generator::Name(int length, bool str) {
+  static const std::string kRest = "VYQZXKJW0123456789";
+  for (int tries = 0;; ++tries) {
+    if (tries > 20 && length < MAX_NAME) ++length, tries = 0;
+    std::string n(1, Pick(2) ? 'V' : 'Y');
+    int body = str ? length - 1 : length;
+    while (static_cast<int>(n.size()) < body) n += kRest[Pick(static_cast<int>(kRest.size()))];
+    if (names_.insert(n).second) return str ? n + "$" : n;
+  }
+}
+
+std::string Generator::Printable(int length, const std::string& leaveOut) {
+  std::string s;
+  while (static_cast<int>(s.size()) < length) {
+    char c = static_cast<char>(32 + Pick(95));
+    if (c != '"' && leaveOut.find(c) == std::string::npos) s += c;
+  }
+  return s;
+}
+
+// Texts that have been mishandled next to the string's quotes or to the
+// punctuation of a statement.
+std::string Generator::Shape(const std::string& leaveOut) {
+  static const std::vector<std::string> kShapes = {
+      "(",   ")",   "a(",  "GCD(", "((",  "()",   "(,",   ",(",   "x)",     ",",    ";",   ":",  "'",
+      "a'",  "' ",  "(;",  ";(",   ":(",  "(:",   "',",   ",'",   " (",     "( ",   "REM", "' REM",
+      ":PRINT", "? ", "#1,", "&",  "!",   "\\",   "_",    "%",    "1,2",    "A:B",  "a;b,c", "(a)",
+      "x=(", "),(", "  ",  " ",    "",    "THEN", "ELSE", "$",    "@",      "~",    "`",   "{}", "[",
+      "]",   "<>",  "=(",  "\\(",  "'(",  "(\\",  ";;",   ",,",   "::",     "1E5",  "-0",  "+"};
+  for (int tries = 0; tries < 6; ++tries) {
+    const std::string& s = OneOf(kShapes);
+    if (s.find_first_of(leaveOut) == std::string::npos) return s;
+  }
+  return Printable(1, leaveOut);
+}
+
+// A text for a literal: shapes, random printable characters, or all of
+// them in a row (never a double quote, nor a character of leaveOut).
+std::string Generator::Text(int most, const std::string& leaveOut) {
+  if (most <= 0) return "";
+  std::string s;
+  int k = Pick(100);
+  if (k < 30) {
+    s = Shape(leaveOut);
+  } else if (k < 45) {
+    s = Printable(Pick(3), leaveOut) + Shape(leaveOut);
+  } else if (k < 55) {
+    s = Shape(leaveOut) + Printable(1 + Pick(4), leaveOut) + Shape(leaveOut);
+  } else if (k < 63) {
+    int from = Pick(95);
+    for (int i = 0; i < 95; ++i) {
+      char c = static_cast<char>(32 + (from + i) % 95);
+      if (c != '"' && leaveOut.find(c) == std::string::npos) s += c;
+    }
+  } else {
+    s = Printable(Pick(13), leaveOut);
+  }
+  if (static_cast<int>(s.size()) > most) s = s.substr(0, static_cast<size_t>(most));
+  return s;
 }
 
 std::string Generator::Paren(const std::string& e) { return IsAtom(e) ? e : "(" + e + ")"; }
@@ -64,6 +212,9 @@ std::string Generator::EdgeNumber() {
       "0", ".", "0.", ".5", "1.5", "2.5", "1", "7", "255", "256", "32767", "32768", "65536",
       "2147483647", "2147483648", "4294967296", "9999999999", "1234567.89", ".000000001",
       "(10 ^ 300)", "(10 ^ 308 * 10)", "(10 ^ 15 + .5)"};
+  static const std::vector<std::string> kClassic = {"1E5", "2.5E+10", "1D6", "3!", "7%", "1#", "1E-03",
+                                                    "12345678", "1E+38", "32767", "-32768", "65535"};
+  if (classic() && Chance(40)) return OneOf(kClassic);
   return OneOf(kEdge);
 }
 
@@ -92,7 +243,9 @@ std::string Generator::NumAtom() {
       if (!nums.empty() && !inDef_) return Element(OneOf(nums), false);
       return OneOf(numVars_);
     }
-    case 7: return OneOf<std::string>({"FREEFILE", "ERR", "LEN(COMMAND$)"});
+    case 7:
+      if (classic()) return onError_ && Chance(50) ? OneOf<std::string>({"ERR", "ERL"}) : OneOf(intVars_);
+      return OneOf<std::string>({"FREEFILE", "ERR", "LEN(COMMAND$)"});
     default:
       if (!params_.empty() && Chance(60)) return OneOf(params_);
       return OneOf(numVars_);
@@ -102,6 +255,7 @@ std::string Generator::NumAtom() {
 // A count or position at the edges: 0, negative, past the end, huge, NaN.
 std::string Generator::EdgeCount() {
   if (!On("cast-builtins") && Chance(60)) return SmallInt(0, 300);
+  if (classic() && Chance(70)) return SmallInt(0, 255);  // outside 0..255 a classic program stops
   switch (Pick(8)) {
     case 0: return "0";
     case 1: return "-1";
@@ -117,7 +271,10 @@ std::string Generator::EdgeCount() {
 std::string Generator::NumBuiltin(int budget) {
   std::string a = Num(budget / 2);
   bool free = On("cast-builtins");
-  switch (Pick(24)) {
+  int k = Pick(24);
+  if (classic() && (k == 6 || k == 8)) k = 7;    // no LOG10, no TAND
+  if (classic() && (k == 15 || k == 16)) k = 0;  // no DOW, no FREEFILE
+  switch (k) {
     case 0: return "ABS(" + a + ")";
     case 1: return "SGN(" + a + ")";
     case 2: return OneOf<std::string>({"INT(", "FIX("}) + a + ")";
@@ -125,7 +282,9 @@ std::string Generator::NumBuiltin(int budget) {
     case 4: return "SQR(" + (Chance(80) ? "ABS(" + a + ")" : a) + ")";
     case 5: return "EXP(" + (Chance(80) ? "ATN(" + a + ") * 200" : a) + ")";
     case 6: return OneOf<std::string>({"LOG(", "LOG10("}) + (Chance(85) ? "ABS(" + a + ") + 1" : a) + ")";
-    case 7: return OneOf<std::string>({"SIN(", "COS(", "ATN(", "SIND(", "COSD(", "TAN("}) + a + ")";
+    case 7:
+      if (classic()) return OneOf<std::string>({"SIN(", "COS(", "ATN(", "TAN("}) + a + ")";
+      return OneOf<std::string>({"SIN(", "COS(", "ATN(", "SIND(", "COSD(", "TAN("}) + a + ")";
     case 8: return "TAND(" + (Chance(90) ? SmallInt(0, 89) : a) + ")";
     case 9: return "LEN(" + Str(budget / 2) + ")";
     case 10: return "ASC(" + (Chance(80) && !noJoin_ ? Paren(Str(budget / 2)) + " + \"x\"" : Str(budget / 2)) + ")";
@@ -139,7 +298,7 @@ std::string Generator::NumBuiltin(int budget) {
     case 17: case 18:
       if (!defArity_.empty() && !inDef_) {
         int f = Pick(static_cast<int>(defArity_.size()));
-        std::string call = "FN" + std::string(1, static_cast<char>('A' + f)) + "(" + a;
+        std::string call = defNames_[static_cast<size_t>(f)] + "(" + a;
         for (int i = 1; i < defArity_[f]; ++i) call += ", " + Num(budget / 3);
         return call + ")";
       }
@@ -156,7 +315,14 @@ std::string Generator::Num(int budget) {
   switch (Pick(15)) {
     case 0: case 1: return l + " + " + r;
     case 2: case 3: return l + " - " + r;
-    case 4: return l + " * " + r;
+    case 4:
+      if (!On("mul-zero-fold")) {  // a literal 0 factor is folded away
+        if (IsZeroLiteral(l)) l = "Z";
+        if (IsZeroLiteral(r)) r = "Z";
+      } else if (Chance(10)) {
+        r = "0";
+      }
+      return l + " * " + r;
     case 5: return l + " / " + (IsZeroLiteral(r) ? "Z" : r);
     case 6: case 7: {
       if (!free) {  // operands that round to an int
@@ -172,7 +338,9 @@ std::string Generator::Num(int budget) {
     case 8: return l + " ^ " + (IsZeroLiteral(l) && IsZeroLiteral(r) ? "2" : r);
     case 9: return l + OneOf<std::string>({" < ", " <= ", " > ", " >= "}) + r;
     case 10: return l + OneOf<std::string>({" = ", " <> ", " != "}) + r;
-    case 11: return l + (Chance(50) ? " AND " : " OR ") + r;
+    case 11:
+      if (classic() && Chance(40)) return l + OneOf<std::string>({" XOR ", " EQV ", " IMP "}) + r;
+      return l + (Chance(50) ? " AND " : " OR ") + r;
     case 12: return "NOT " + r;
     case 13: return "-" + r;
     default: {
@@ -183,12 +351,8 @@ std::string Generator::Num(int budget) {
 }
 
 std::string Generator::StrLiteral() {
-  static const std::string kChars = "abcxyzABC0123456789 ,.:;'!?-+*/\\#&_%()";
-  int n = Pick(5) == 0 ? 0 : 1 + Pick(8);
-  if (Chance(3)) n = 254;
-  std::string s;
-  for (int i = 0; i < n; ++i) s += kChars[Pick(static_cast<int>(kChars.size()))];
-  return "\"" + s + "\"";
+  if (Chance(3)) return "\"" + Printable(classic() ? 120 : 254, "") + "\"";
+  return "\"" + Text(classic() ? 30 : 60, "") + "\"";
 }
 
 std::string Generator::StrAtom() {
@@ -209,7 +373,10 @@ std::string Generator::StrAtom() {
 std::string Generator::StrBuiltin(int budget) {
   ++strCalls_;
   std::string s = Str(budget / 2);
-  switch (Pick(16)) {
+  int k = Pick(16);
+  if (classic() && k == 4) k = 2;   // no UCASE$, TRIM$ ...
+  if (classic() && k == 13) k = 1;  // no COMMAND$
+  switch (k) {
     case 0: return "LEFT$(" + s + ", " + EdgeCount() + ")";
     case 1: return "RIGHT$(" + s + ", " + EdgeCount() + ")";
     case 2: return "MID$(" + s + ", " + EdgeCount() + ")";
@@ -220,7 +387,8 @@ std::string Generator::StrBuiltin(int budget) {
     case 7: return "STRING$(" + EdgeCount() + ", " + (On("cast-builtins") ? EdgeCount() : SmallInt(0, 255)) + ")";
     case 8: return "CHR$(" + (Chance(90) ? SmallInt(0, 255) : EdgeCount()) + ")";
     case 9: case 10: return "STR$(" + Num(budget / 2) + ")";
-    case 11: return OneOf<std::string>({"HEX$(", "OCT$("}) + (On("cast-builtins") ? Num(budget / 2) : SmallInt(0, 99999)) + ")";
+    case 11: return OneOf<std::string>({"HEX$(", "OCT$("}) +
+                    (On("cast-builtins") && !classic() ? Num(budget / 2) : SmallInt(0, classic() ? 65535 : 99999)) + ")";
     case 12: return "ENVIRON$(" + (Chance(50) ? std::string("\"PROGENVAR\"") : EdgeCount()) + ")";
     case 13: return "LEFT$(COMMAND$, " + EdgeCount() + ")";
     default:
@@ -254,7 +422,12 @@ std::string Generator::Top(bool str, int budget) {
 
 std::string Generator::Index(const Array& a, int dim, bool target) {
   int bound = dim == 0 ? a.rows : a.cols;
-  if (opt_.outOfRange && Chance(10)) return target ? "Q" : OneOf<std::string>({"Q", "K1 + " + std::to_string(bound + 1)});
+  // (an INPUT target of a classic program stays inside while eval-order is
+  // open: the C compiler may check the subscript before or after the input
+  // is read)
+  bool order = classic() && inputTarget_ && !On("eval-order");
+  if (opt_.outOfRange && Chance(10) && !order)
+    return target ? "Q" : OneOf<std::string>({"Q", "K1 + " + std::to_string(bound + 1)});
   if (target) return Chance(50) ? SmallInt(0, bound) : "K" + SmallInt(1, 3);
   if (Chance(50)) return SafeValue(10);
   return Chance(50) ? SmallInt(0, bound) : "K" + SmallInt(1, 3) + " + .4";
@@ -283,7 +456,7 @@ std::string Generator::Assignment() {
 }
 
 std::string Generator::PrintStatement() {
-  std::string s = "PRINT";
+  std::string s = classic() && Chance(20) ? "?" : "PRINT";
   int n = Pick(5);
   for (int i = 0; i < n; ++i) {
     s += i == 0 ? " " : OneOf<std::string>({"; ", ", ", ";", " ; "});
@@ -322,18 +495,23 @@ std::string Generator::InputStatement() {
   std::vector<Array> nums, strs;
   for (const auto& a : arrays_) (a.str ? strs : nums).push_back(a);
   auto target = [&](bool str) {
-    if (Chance(30)) return Element(OneOf(str ? strs : nums), true);
+    if (Chance(30)) {
+      inputTarget_ = true;
+      std::string e = Element(OneOf(str ? strs : nums), true);
+      inputTarget_ = false;
+      return e;
+    }
     return OneOf(str ? strVars_ : numVars_);
   };
   switch (Pick(4)) {
     case 0: {
-      std::string s = "INPUT " + OneOf<std::string>({"", "\"Value\"; ", "\"Two\", "});
+      std::string s = "INPUT " + OneOf<std::string>({"", "\"Value\"; ", "\"Two\", ", "\"" + Text(40, "") + "\"; "});
       int n = 1 + Pick(3);
       for (int i = 0; i < n; ++i) s += (i ? ", " : "") + target(Chance(50));
       return s;
     }
     case 1: return "LINE INPUT " + target(true);
-    case 2: return "LINE INPUT; \"Text: \"; " + target(true);
+    case 2: return "LINE INPUT; \"" + (Chance(50) ? "Text: " : Text(40, "")) + "\"; " + target(true);
     default: return "INPUT \"Number\", " + target(false);
   }
 }
@@ -370,6 +548,9 @@ std::string Generator::SwapStatement() {
 // A pure expression gives the same value twice; ABS and SGN of a fresh
 // random number are what they must be.
 std::string Generator::SelfCheck() {
+  if (On("mul-zero-fold") && Chance(20))  // the sign of a zero product, and NaN
+    return "CHK = " + OneOf<std::string>({"-1", "1 / Z", "-1 / Z", "N1"}) +
+           ": IF STR$(CHK * 0) <> STR$(CHK * Z) THEN PRINT \"FAULT product with a literal 0\"";
   switch (Pick(4)) {
     case 0: {
       std::string e = Top(true, 6);
@@ -404,11 +585,19 @@ std::string Generator::OtherStatement() {
     case 4: return "REM " + StrLiteral();
     case 5: return "PRINT: ' a comment";
     case 6: return "ERR = 0: NAME \"nosuch.txt\" AS \"other.txt\"";
+    case 7: {
+      if (Chance(50)) return OneOf<std::string>({"SLEEP", "SLEEP 0", "SLEEP -1"});  // a key: one byte of input
+      std::string dir = "d" + std::to_string(++uniq_);
+      return OneOf<std::string>({"ERR = 0: SHELL \"exit 3\": IF ERR <> 2 THEN PRINT \"FAULT SHELL ERR\"",
+                                 "ERR = 0: SHELL \"true\": IF ERR THEN PRINT \"FAULT SHELL ERR\"",
+                                 "CHDIR \".\"", "SHELL \"mkdir " + dir + "\": RMDIR \"" + dir + "\""});
+    }
     default: return SelfCheck();
   }
 }
 
 std::string Generator::Simple(bool inIf) {
+  if (Chance(18)) return Known();
   int k = Pick(100);
   if (k < 30) return Assignment();
   if (k < 42) return PrintStatement();
@@ -418,26 +607,44 @@ std::string Generator::Simple(bool inIf) {
   if (k < 62) return ReadStatement();
   if (k < 66) return SwapStatement();
   if (k < 72 && subs_ > curSub_ + 1)
-    return "GOSUB " + std::to_string(9000 + 100 * (curSub_ + 1 + Pick(subs_ - curSub_ - 1)));
-  if (k < 76 && !loops_.empty() && inIf) {
+    return "GOSUB " + SubLabel(curSub_ + 1 + Pick(subs_ - curSub_ - 1));
+  if (k < 76 && !loops_.empty() && inIf && !classic()) {
     if (loops_.back() == 'F') return "EXIT FOR";
     if (loops_.back() == 'D') return "EXIT DO";
   }
-  if (k < 84 && !inIf) return "IF " + Top(false, 4) + " THEN " + Simple(true);
-  return OtherStatement();
+  if (k < 84 && !inIf) return classic() ? ClassicIf() : "IF " + Top(false, 4) + " THEN " + Simple(true);
+  return classic() ? ClassicOther() : OtherStatement();
+}
+
+// A statement for a line of its own: in classic mode one that leaves the
+// line within GW-BASIC's 255 characters.
+std::string Generator::Stmt() {
+  std::string s = Simple(false);
+  for (int tries = 0; classic() && s.size() > 200; ++tries) s = tries < 6 ? Simple(false) : "PRINT";
+  return s;
 }
 
 void Generator::Jump(std::vector<std::string>& pending) {
   int n = 1 + Pick(3);
   std::vector<std::string> labels;
-  for (int i = 0; i < n; ++i) labels.push_back(std::to_string(nextLabel_++ * 10));
+  for (int i = 0; i < n; ++i) labels.push_back(JumpLabel());
   switch (Pick(3)) {
     case 0: Line("GOTO " + labels[0]); break;
-    case 1: Line("IF " + Top(false, 4) + " THEN " + labels[0]); break;
+    case 1:
+      if (classic() && Chance(60)) {
+        std::string c = "IF " + Top(false, 4);
+        if (n > 1 && Chance(50))
+          Line(c + " THEN " + labels[0] + " ELSE " + labels[1]);
+        else
+          Line(c + (Chance(50) ? " GOTO " : " THEN ") + labels[0]);
+        break;
+      }
+      Line("IF " + Top(false, 4) + " THEN " + labels[0]);
+      break;
     default: {
       std::string v = SafeValue(10);
       if (On("on-product") && Chance(40)) v = OneOf<std::string>({"K1 * .5", "2 * K2", "K1 + K2 * 2", "K3 / 3"});
-      if (opt_.outOfRange && Chance(20)) v = "Q";
+      if (opt_.outOfRange && Chance(20) && (!classic() || On("classic-on-range"))) v = "Q";
       std::string s = "ON " + v + " GOTO " + labels[0];
       for (int i = 1; i < n; ++i) s += ", " + labels[i];
       Line(s);
@@ -448,29 +655,40 @@ void Generator::Jump(std::vector<std::string>& pending) {
 
 void Generator::OnGosub() {
   std::string v = SafeValue(10);
-  if (On("on-product") && Chance(40)) v = OneOf<std::string>({"K1 * .5", "2 * K2", "K3 - K1 * 2"});
+  if (On("on-product") && Chance(40))
+    v = OneOf<std::string>({"K1 * .5", "2 * K2", classic() && !On("classic-on-range") ? "K3 + K1 * 2" : "K3 - K1 * 2"});
   std::string s = "ON " + v + " GOSUB ";
-  for (int i = 0; i < 3; ++i) s += (i ? ", " : "") + std::to_string(9000 + 100 * (curSub_ + 1 + Pick(subs_ - curSub_ - 1)));
+  for (int i = 0; i < 3; ++i) s += (i ? ", " : "") + SubLabel(curSub_ + 1 + Pick(subs_ - curSub_ - 1));
   Line(s);
 }
 
 void Generator::Statement(std::vector<std::string>& pending) {
   int k = Pick(100);
   bool nest = depth_ < 3;
-  if (nest && k < 8) return IfBlock();
+  if (Chance(4)) return Line(Comment());
+  if (Chance(3)) return Line(DataLine());
+  if (nest && k < 8 && !classic()) return IfBlock();
   if (nest && k < 15) return ForLoop();
   if (nest && k < 18) return WhileLoop();
-  if (nest && k < 22) return DoLoop();
+  if (nest && k < 22 && !classic()) return DoLoop();
   if (k < 26 && curSub_ < 0) return Files();
   if (k < 31) return Jump(pending);
   if (!pending.empty() && k < 45) {
-    Line(pending.front() + " " + Simple(false));
+    Line(pending.front() + " " + Stmt());
     pending.erase(pending.begin());
     return;
   }
   if (subs_ > curSub_ + 1 && k < 50) return OnGosub();
-  std::string s = Simple(false);
-  while (Chance(20)) s += ": " + Simple(false);
+  // Now and then a long line of many statements (GW-BASIC takes 255
+  // characters on a line; the default dialect has no limit).
+  std::string s = Stmt();
+  size_t most = classic() ? 240 : 20000;
+  size_t length = Chance(4) ? (classic() ? 100 + Pick(140) : Chance(10) ? 20000 : 200 + Pick(2000)) : 0;
+  while (Chance(20) || s.size() < length) {
+    std::string more = Stmt();
+    if (s.size() + more.size() + 2 > most) break;
+    s += ": " + more;
+  }
   Line(s);
 }
 
@@ -478,7 +696,8 @@ void Generator::Block(int count) {
   std::vector<std::string> pending;
   ++depth_;
   for (int i = 0; i < count; ++i) Statement(pending);
-  for (const auto& l : pending) Line(Chance(50) ? l : l + " " + Simple(false));
+  // (GW-BASIC takes a line number alone as the deletion of that line)
+  for (const auto& l : pending) Line(Chance(50) && !classic() ? l : l + " " + Stmt());
   --depth_;
 }
 
@@ -499,7 +718,7 @@ void Generator::IfBlock() {
 
 // Literal bounds, so the loop runs a few times; the index is a safe value.
 void Generator::ForLoop() {
-  std::string i = Unique("I");
+  std::string i = Chance(15) ? Name(1 + Pick(MAX_NAME), false) : Unique("I");
   int a = Pick(4), b = a + Pick(6);
   std::string head = "FOR " + i + " = " + std::to_string(a) + " TO " + std::to_string(b);
   int form = Pick(10);
@@ -508,7 +727,7 @@ void Generator::ForLoop() {
            OneOf<std::string>({"-1", "-2", "-.5", "(-1.5)", "-3"});
   } else if (form < 5) {
     head += " STEP " + OneOf<std::string>({"1", "2", ".75", "1 + 1", "K1 + 1"});
-  } else if (form < 6 && On("for-logic-end")) {
+  } else if (form < 6 && On("for-logic-end") && !classic()) {
     head = "FOR " + i + " = 0 TO " + OneOf<std::string>({"K1 OR 1", "Z OR 1", "K1 > 3 AND 1", "N1 = N1 OR 1"});
   }
   Line(head);
@@ -533,7 +752,9 @@ void Generator::ForLoop() {
 void Generator::WhileLoop() {
   std::string w = Unique("W");
   Line(w + " = 0");
-  Line("WHILE " + w + " < " + SmallInt(1, 4) + (Chance(50) ? " AND " + Paren(NoJoin(4)) : ""));
+  // (in classic mode the condition cannot fail: after an error in it, the
+  // handler's RESUME NEXT would go on inside the loop for ever)
+  Line("WHILE " + w + " < " + SmallInt(1, 4) + (Chance(50) && !classic() ? " AND " + Paren(NoJoin(4)) : ""));
   loops_.push_back('W');
   Block(1 + Pick(3));
   loops_.pop_back();
@@ -560,21 +781,28 @@ void Generator::DoLoop() {
 
 // Write a file, append to it, read it back in a bounded loop, close it.
 void Generator::Files() {
-  std::string f = "\"g" + std::to_string(++uniq_) + ".txt\"";
-  std::string no = Chance(50) ? "FA" : SmallInt(1, 255);
+  std::string f = "\"g" + std::to_string(++uniq_) + (Chance(50) ? "" : Text(12, "/")) + ".txt\"";
+  std::string no = Chance(50) && !classic() ? "FA" : SmallInt(1, classic() ? 15 : 255);  // GW-BASIC has 15
   if (opt_.outOfRange && Chance(10)) no = "Q";
   if (no == "FA") Line("FA = FREEFILE");
-  Line("OPEN " + OneOf<std::string>({"\"O\"", "\"o\"", "\"w\""}) + ", #" + no + ", " + f);
-  if (Chance(40)) Line("FB = FREEFILE: IF FB = " + no + " THEN PRINT \"FAULT FREEFILE\"");
+  Line("OPEN " + (classic() ? "\"O\"" : OneOf<std::string>({"\"O\"", "\"o\"", "\"w\""})) + ", #" + no + ", " + f);
+  if (Chance(40) && !classic()) Line("FB = FREEFILE: IF FB = " + no + " THEN PRINT \"FAULT FREEFILE\"");
   for (int n = 1 + Pick(4); n > 0; --n) {
     std::string items;
     for (int i = 1 + Pick(3); i > 0; --i) items += (items.empty() ? "" : OneOf<std::string>({"; ", ", "})) + Top(Chance(50), 3);
-    Line((Chance(60) ? "PRINT #" : "WRITE #") + no + ", " + items);
+    if (Chance(10)) {
+      switch (Pick(3)) {
+        case 0: items = "USING \"###.##\"; " + Top(false, 3); break;
+        case 1: items = "USING \"(&)\"; " + Top(true, 3); break;
+        default: items = "USING \"!#\"; " + Top(true, 2) + "; " + Top(false, 2); break;
+      }
+    }
+    Line((Chance(60) || items[0] == 'U' ? "PRINT #" : "WRITE #") + no + ", " + items);
   }
   if (Chance(30)) Line("PRINT #" + no + ", LONG$");
   Line("CLOSE #" + no);
   if (Chance(30)) Line("OPEN \"A\", " + no + ", " + f + ": PRINT #" + no + ", LOF(" + no + "); EOF(" + no + "): CLOSE");
-  Line("OPEN " + OneOf<std::string>({"\"I\"", "\"i\"", "\"r\""}) + ", #" + no + ", " + f);
+  Line("OPEN " + (classic() ? "\"I\"" : OneOf<std::string>({"\"I\"", "\"i\"", "\"r\""})) + ", #" + no + ", " + f);
   Line("N1 = LOF(" + no + ")");
   std::string w = Unique("W");
   Line(w + " = 0");
@@ -598,10 +826,24 @@ void Generator::Declarations() {
   arrays_ = {{"A", 10, 0, false}, {"M", 10, 12, false}, {"T$", 10, 0, true}};
   if (Chance(60)) arrays_.push_back({"B", 10 + Pick(30), 0, false});
   if (Chance(40)) arrays_.push_back({"G$", 10 + Pick(3), 10 + Pick(5), true});
+  if (Chance(50)) {  // a name of any length
+    bool str = Chance(40);
+    arrays_.push_back({Name((str ? 2 : 1) + Pick(str ? MAX_NAME - 1 : MAX_NAME), str), 10 + Pick(5), Chance(30) ? 10 : 0, str});
+  }
+  // Variables with names of every length up to the longest.
+  numVars_.push_back(Name(1 + Pick(MAX_NAME), false));
+  numVars_.push_back(Name(Chance(30) ? MAX_NAME : 1 + Pick(MAX_NAME), false));
+  strVars_.push_back(Name(2 + Pick(MAX_NAME - 1), true));
+  strVars_.push_back(Name(Chance(30) ? MAX_NAME : 2 + Pick(MAX_NAME - 1), true));
+  // A classic DIM bound may be an expression; K1 is still 0 when it runs.
+  auto bound = [&](int b) {
+    std::string n = std::to_string(b);
+    return classic() && Chance(20) ? "K1 + " + n : n;
+  };
   std::string dim = "DIM ";
   for (size_t i = 0; i < arrays_.size(); ++i) {
     const Array& a = arrays_[i];
-    dim += (i ? ", " : "") + a.name + "(" + std::to_string(a.rows) + (a.cols ? ", " + std::to_string(a.cols) : "") + ")";
+    dim += (i ? ", " : "") + a.name + "(" + bound(a.rows) + (a.cols ? ", " + bound(a.cols) : "") + ")";
   }
   if (On("huge-dim") && Chance(10)) dim += OneOf<std::string>({", HUGE(9999999999)", ", HUGE$(99999, 99999)"});
   Line(dim);
@@ -614,8 +856,15 @@ void Generator::Declarations() {
   for (int f = 0; f < defs; ++f) {
     int arity = 1 + Pick(3);
     params_.clear();
-    for (int i = 0; i < arity; ++i) params_.push_back("P" + std::to_string(i + 1));
-    std::string head = "DEF FN" + std::string(1, static_cast<char>('A' + f)) + "(" + params_[0];
+    for (int i = 0; i < arity; ++i)
+      params_.push_back(Chance(25) ? Name(1 + Pick(MAX_NAME), false) : "P" + std::to_string(i + 1));
+    std::string fn = "FN" + std::string(1, static_cast<char>('A' + f));
+    // (in classic mode FN counts, and a type mark leaves 8 characters before it)
+    bool typed = classic() && Chance(20);
+    if (Chance(30)) fn = classic() ? "FN" + Name(1 + Pick(typed ? 6 : 8), false) : Name(1 + Pick(MAX_NAME), false);
+    if (typed) fn += OneOf<std::string>({"%", "#", "!"});
+    defNames_.push_back(fn);
+    std::string head = "DEF " + fn + "(" + params_[0];
     for (int i = 1; i < arity; ++i) head += ", " + params_[i];
     inDef_ = true;
     std::string body = NoJoin(5);
@@ -626,6 +875,11 @@ void Generator::Declarations() {
   }
   // The DATA list: numbers (edge ones too) and texts.
   std::string data = "DATA ";
+  if (classic()) {
+    std::string label = JumpLabel();
+    dataLines_.push_back({label, 0});
+    data = label + " " + data;
+  }
   int n = 3 + Pick(6);
   for (int i = 0; i < n; ++i) {
     bool num = Chance(60);
@@ -634,6 +888,7 @@ void Generator::Declarations() {
                            : OneOf<std::string>({"\"Smith, John\"", "plain text", "x", "\"\"", "a b"});
     if (i == 0 && item.empty()) item = "1";
     data += (i ? ", " : "") + item;
+    dataTexts_.push_back(item[0] == '"' ? item.substr(1, item.size() - 2) : item);
   }
   Line(data);
   Line("Z = 0: K1 = " + SmallInt(0, 10) + ": K2 = " + SmallInt(0, 10) + ": K3 = 0: Q = 11");
@@ -643,18 +898,23 @@ void Generator::Declarations() {
 
 void Generator::Subroutines() {
   for (curSub_ = 0; curSub_ < subs_; ++curSub_) {
-    Line(std::to_string(9000 + 100 * curSub_) + " " + Simple(false));
+    Line(SubLabel(curSub_) + " " + Stmt());
     Block(Pick(4));
     Line("  RETURN");
   }
 }
 
 std::string Generator::Program() {
+  if (classic()) return ClassicProgram();
   subs_ = Pick(4);
   Declarations();
   Block(6 + Pick(12));
   Line("PRINT \"done\"");
-  Line("END");
+  if (Chance(5)) {  // the output so far must be out before the program is replaced
+    std::string arg = Text(40, "");
+    Line(Tagged("CHAIN \"/bin/echo\", \"c" + arg + "\"", "c" + arg + "\n"));
+  }
+  Line(Chance(10) ? "STOP" : "END");
   Subroutines();
   std::string text;
   for (const auto& l : lines_) text += l + "\n";

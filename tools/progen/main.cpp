@@ -2,14 +2,17 @@
 // valid BASIC program (generator.h), translates it with novik, compiles the C
 // with clang under AddressSanitizer, UndefinedBehaviorSanitizer and
 // float-cast-overflow, and with gcc -O2, runs both on the same random standard
-// input, and classifies what happened. A finding is printed with its program
-// (made smaller with --minimise) and makes the exit status 1.
+// input, and classifies what happened; where the program's output is known
+// in part (generator.h: tags and expected texts), it is compared with what
+// the run printed. A finding is printed with its program (made smaller with
+// --minimise) and makes the exit status 1.
 //
 //   novik-progen [options] FIRST COUNT
 //     --novik PATH     the translator (default: novik in PATH)
 //     --compat DIR     the platform headers of generated programs
 //     --checks         generate out-of-range values too, and translate with
 //                      the run-time check option ($NOVIK_PROGEN_CHECKS, "-c")
+//     --classic        line-numbered GW-BASIC programs, translated with --classic
 //     --enable NAME    generate the constructs of an open fault (or "all")
 //     --minimise       cut each finding's program down before printing it
 //     --print          only print the program of each seed
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -38,6 +42,7 @@ struct Config {
   std::string compat;
   std::string translatorOptions;
   bool checks = false;
+  bool classic = false;
   bool minimise = false;
   bool print = false;
   bool quiet = false;
@@ -74,6 +79,86 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Contains(const std::string& s, const std::string& w) { return s.find(w) != std::string::npos; }
 
+struct Run {
+  int status = 0;
+  std::string out, err;
+};
+
+// The last line of a text that is not empty.
+std::string LastLine(const std::string& text) {
+  size_t end = text.find_last_not_of("\r\n");
+  if (end == std::string::npos) return "";
+  size_t p = text.rfind('\n', end);
+  return text.substr(p == std::string::npos ? 0 : p + 1, end + 1 - (p == std::string::npos ? 0 : p + 1));
+}
+
+// A classic program's stop: GW-BASIC's message, "in N" after it, as the
+// last line of the standard output.
+bool IsClassicStop(const std::string& out) {
+  static const std::vector<std::string> kStops = {
+      "Overflow", "Illegal function call", "Out of DATA", "Syntax error", "Type mismatch", "Subscript out of range",
+      "Division by zero", "RETURN without GOSUB", "NEXT without FOR", "FOR without NEXT", "Undefined user function",
+      "Duplicate Definition", "Bad file number", "String too long", "RESUME without error", "Undefined line number",
+      "Bad file mode", "File not found", "Out of memory"};
+  std::string last = LastLine(out);
+  for (const auto& s : kStops)
+    if (last.compare(0, s.size(), s) == 0 || Contains(last, s + " in ")) return true;
+  return false;
+}
+
+// A classic program's output without the messages of the errors that go on
+// ("Overflow", "Division by zero", each ended by a line end), without the
+// error numbers its ON ERROR handler prints ("error 6  120") and without a
+// last line that is a stop: what is left when the C compiler chose another
+// order for the operands of a call (the open fault eval-order).
+std::string WithoutMessages(const std::string& out) {
+  std::string t = out;
+  if (IsClassicStop(t)) t = t.substr(0, t.rfind(LastLine(t)));
+  for (const char* m : {"Overflow\n", "Division by zero\n"})
+    for (size_t p; (p = t.find(m)) != std::string::npos;) t.erase(p, std::strlen(m));
+  while (!t.empty() && t.back() == '\n') t.pop_back();  // a stop starts a line of its own
+  for (size_t p = 0; (p = t.find("error ", p)) != std::string::npos;) {
+    p += 6;
+    size_t digits = t.find_first_not_of("0123456789", p);
+    if (digits != std::string::npos && digits > p && t[digits] == ' ') t.erase(p, digits - p);
+  }
+  return t;
+}
+
+// A text with its line ends, tabs and other controls made visible.
+std::string Visible(const std::string& t) {
+  std::string v;
+  for (char c : t) {
+    if (c == '\n') v += "\\n";
+    else if (c == '\t') v += "\\t";
+    else if (static_cast<unsigned char>(c) < 32 || c == 127) v += "\\x" + std::to_string(static_cast<unsigned char>(c));
+    else v += c;
+  }
+  return v;
+}
+
+// Every occurrence of each tag (ended by a line end) in the output must be
+// followed by its text; a run that stopped (status 1) inside the text may
+// show a beginning of it.
+std::string CheckExpected(const Run& run, const std::vector<progen::Expectation>& expected, int* checked,
+                          std::string* detail) {
+  const std::string& out = run.out;
+  for (const auto& e : expected) {
+    std::string key = e.tag + "\n";
+    for (size_t p = out.find(key); p != std::string::npos; p = out.find(key, p + 1)) {
+      size_t from = p + key.size();
+      std::string got = out.substr(from, e.text.size());
+      ++*checked;
+      if (got == e.text) continue;
+      if (run.status == 1 && from + got.size() == out.size() && e.text.compare(0, got.size(), got) == 0) continue;
+      *detail = "after " + e.tag + "\nexpected: " + Visible(e.text) + "\ngot:      " +
+                Visible(out.substr(from, e.text.size() + 20));
+      return "output differs from the expected text";
+    }
+  }
+  return "";
+}
+
 // The run-time stops a translated program may make (exit 1, documented).
 bool IsDocumentedStop(const std::string& err) {
   static const std::vector<std::string> kStops = {
@@ -85,16 +170,12 @@ bool IsDocumentedStop(const std::string& err) {
   return false;
 }
 
-struct Run {
-  int status = 0;
-  std::string out, err;
-};
-
 // The outcome of one program: "" when fine, else the kind of finding and details.
 struct Outcome {
   std::string kind, detail;
   bool translated = false;
   std::string stop;  // the message of a documented stop, "" for a run to its end
+  int checked = 0;   // known texts compared with the output
 };
 
 Outcome Finding(const std::string& kind, const std::string& detail, bool translated) {
@@ -112,12 +193,13 @@ class Runner {
     dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
   }
   ~Runner() { Shell("rm -rf " + Quote(dir_)); }
-  Outcome Check(const std::string& basic, const std::string& input);
+  Outcome Check(const std::string& basic, const std::string& input, const std::vector<progen::Expectation>& expected);
   // A translatable program for the seed: the generator cannot see how long
   // the C text of an expression gets, so a program refused as too complex
   // (a documented limit) is replaced by the next variant of the seed.
-  std::string ProgramOf(unsigned seed, int* statements);
-  std::string Minimise(const std::string& basic, const std::string& input, const std::string& kind);
+  std::string ProgramOf(unsigned seed, int* statements, std::vector<progen::Expectation>* expected);
+  std::string Minimise(const std::string& basic, const std::string& input, const std::string& kind,
+                       const std::vector<progen::Expectation>& expected);
 
  private:
   Config cfg_;
@@ -151,7 +233,7 @@ Run Runner::Execute(const std::string& exe, const std::string& input) {
 }
 
 // Sanitizer reports, hangs, crashes, unexplained exits, self-check faults.
-std::string Judge(const Run& r, const std::string& name, std::string* detail) {
+std::string Judge(const Run& r, const std::string& name, bool classic, std::string* detail) {
   *detail = name + " exit " + std::to_string(r.status) + "\n" + r.err.substr(0, 3000);
   if (Contains(r.err, "runtime error") || Contains(r.err, "Sanitizer")) return "sanitizer report (" + name + ")";
   if (r.status == 124) return "timeout (" + name + ")";
@@ -161,12 +243,16 @@ std::string Judge(const Run& r, const std::string& name, std::string* detail) {
     *detail = r.out.substr(p, r.out.find('\n', p) - p);
     return "self-check: " + *detail;
   }
-  if (r.status == 1 && !IsDocumentedStop(r.err)) return "exit 1 without a documented message (" + name + ")";
+  if (r.status == 1 && !IsDocumentedStop(r.err) && !(classic && IsClassicStop(r.out)))
+    return "exit 1 without a documented message (" + name + ")";
+  if (classic && r.status == 1 && Contains(r.err, "Out of bounds in ON"))  // GW-BASIC: Illegal function call
+    return "classic ON out of bounds with the default dialect's message (" + name + ")";
   if (r.status != 0 && r.status != 1) return "exit " + std::to_string(r.status) + " (" + name + ")";
   return "";
 }
 
-Outcome Runner::Check(const std::string& basic, const std::string& input) {
+Outcome Runner::Check(const std::string& basic, const std::string& input,
+                      const std::vector<progen::Expectation>& expected) {
   Outcome o;
   std::string err;
   int st = Translate(basic, &err);
@@ -189,10 +275,14 @@ Outcome Runner::Check(const std::string& basic, const std::string& input) {
   std::vector<Run> runs;
   for (const auto& e : exes) {
     runs.push_back(Execute(e, input));
-    std::string detail, kind = Judge(runs.back(), e == "san" ? "clang+sanitizers" : "gcc -O2", &detail);
+    std::string detail, kind = Judge(runs.back(), e == "san" ? "clang+sanitizers" : "gcc -O2", cfg_.classic, &detail);
+    o.checked = 0;  // counted for one run
+    if (kind.empty()) kind = CheckExpected(runs.back(), expected, &o.checked, &detail);
     if (!kind.empty()) return Finding(kind, detail, true);
   }
-  if (runs.size() == 2 && (runs[0].out != runs[1].out || runs[0].status != runs[1].status)) {
+  bool orderOnly = cfg_.classic && cfg_.gen.excluded.count("eval-order") && runs.size() == 2 &&
+                   runs[0].status == runs[1].status && WithoutMessages(runs[0].out) == WithoutMessages(runs[1].out);
+  if (runs.size() == 2 && !orderOnly && (runs[0].out != runs[1].out || runs[0].status != runs[1].status)) {
     size_t i = 0;
     while (i < runs[0].out.size() && i < runs[1].out.size() && runs[0].out[i] == runs[1].out[i]) ++i;
     size_t from = i > 80 ? i - 80 : 0;
@@ -201,6 +291,7 @@ Outcome Runner::Check(const std::string& basic, const std::string& input) {
   }
   if (runs.back().status == 1) {
     std::string e = runs.back().err;
+    if (cfg_.classic && IsClassicStop(runs.back().out)) e = LastLine(runs.back().out) + "\n";
     size_t p = e.rfind('\n', e.size() > 1 ? e.size() - 2 : 0);
     o.stop = e.substr(p == std::string::npos ? 0 : p + 1);
     while (!o.stop.empty() && o.stop.back() == '\n') o.stop.pop_back();
@@ -211,12 +302,13 @@ Outcome Runner::Check(const std::string& basic, const std::string& input) {
   return o;
 }
 
-std::string Runner::ProgramOf(unsigned seed, int* statements) {
+std::string Runner::ProgramOf(unsigned seed, int* statements, std::vector<progen::Expectation>* expected) {
   std::string basic;
   for (unsigned variant = 0; variant < 8; ++variant) {
     progen::Generator g(seed + 1000003u * variant, cfg_.gen);
     basic = g.Program();
     *statements = g.statements();
+    *expected = g.expected();
     std::string err;
     Translate(basic, &err);
     if (!Contains(err, "Expression too complex")) break;
@@ -226,7 +318,8 @@ std::string Runner::ProgramOf(unsigned seed, int* statements) {
 
 // Drops lines (and then single statements of a line) for as long as the
 // program still shows the same kind of finding.
-std::string Runner::Minimise(const std::string& basic, const std::string& input, const std::string& kind) {
+std::string Runner::Minimise(const std::string& basic, const std::string& input, const std::string& kind,
+                             const std::vector<progen::Expectation>& expected) {
   std::vector<std::string> lines;
   std::stringstream ss(basic);
   for (std::string l; std::getline(ss, l);) lines.push_back(l);
@@ -242,7 +335,7 @@ std::string Runner::Minimise(const std::string& basic, const std::string& input,
       std::vector<std::string> cut = lines;
       cut.erase(cut.begin() + static_cast<long>(i), cut.begin() + static_cast<long>(i + chunk));
       ++tries;
-      if (Check(join(cut), input).kind == kind) {
+      if (Check(join(cut), input, expected).kind == kind) {
         lines = cut;
       } else {
         i += chunk;
@@ -261,6 +354,7 @@ int Main(int argc, char** argv) {
     if (a == "--novik" && i + 1 < argc) cfg.novik = argv[++i];
     else if (a == "--compat" && i + 1 < argc) cfg.compat = argv[++i];
     else if (a == "--checks") cfg.checks = true;
+    else if (a == "--classic") cfg.classic = true;
     else if (a == "--minimise") cfg.minimise = true;
     else if (a == "--print") cfg.print = true;
     else if (a == "--quiet") cfg.quiet = true;
@@ -269,7 +363,7 @@ int Main(int argc, char** argv) {
     else pos.push_back(a);
   }
   if (pos.size() != 2) {
-    std::cerr << "usage: novik-progen [--novik PATH] [--compat DIR] [--checks] [--enable FAULT|all]"
+    std::cerr << "usage: novik-progen [--novik PATH] [--compat DIR] [--checks] [--classic] [--enable FAULT|all]"
                  " [--minimise] [--print] [--quiet] FIRST COUNT\n";
     return 2;
   }
@@ -277,7 +371,9 @@ int Main(int argc, char** argv) {
   for (const auto& f : progen::OpenFaults())
     if (!enabled.count(f) && !enabled.count("all")) cfg.gen.excluded.insert(f);
   cfg.gen.outOfRange = cfg.checks;
+  cfg.gen.classic = cfg.classic;
   if (const char* o = std::getenv("NOVIK_PROGEN_OPTS")) cfg.translatorOptions = o;
+  if (cfg.classic) cfg.translatorOptions += " --classic";
   if (cfg.checks) {
     const char* c = std::getenv("NOVIK_PROGEN_CHECKS");
     cfg.translatorOptions += std::string(" ") + (c ? c : "-c");
@@ -296,26 +392,29 @@ int Main(int argc, char** argv) {
 
   Runner runner(cfg);
   std::map<std::string, int> kinds, stops;
-  long statements = 0;
+  long statements = 0, checked = 0;
   int translated = 0, findings = 0;
   for (unsigned seed = first; seed < first + count; ++seed) {
     int n = 0;
-    std::string basic = runner.ProgramOf(seed, &n);
+    std::vector<progen::Expectation> expected;
+    std::string basic = runner.ProgramOf(seed, &n, &expected);
     if (cfg.print) {
       std::cout << "' seed " << seed << "\n" << basic;
       continue;
     }
     std::string input = progen::RandomInput(seed);
-    Outcome o = runner.Check(basic, input);
+    Outcome o = runner.Check(basic, input, expected);
     statements += n;
     translated += o.translated;
+    checked += o.checked;
     if (!cfg.quiet) std::cerr << "seed " << seed << ": " << (o.kind.empty() ? "ok" : o.kind) << "\n";
     if (o.kind.empty()) ++stops[o.stop.empty() ? "ran to its end" : "stopped: " + o.stop];
     if (o.kind.empty()) continue;
     ++findings;
     ++kinds[o.kind];
-    if (cfg.minimise) basic = runner.Minimise(basic, input, o.kind);
-    std::cout << "=== seed " << seed << (cfg.checks ? " (checks)" : "") << ": " << o.kind << "\n"
+    if (cfg.minimise) basic = runner.Minimise(basic, input, o.kind, expected);
+    std::cout << "=== seed " << seed << (cfg.checks ? " (checks)" : "") << (cfg.classic ? " (classic)" : "") << ": "
+              << o.kind << "\n"
               << o.detail << "\n--- program\n" << basic << "--- input\n" << input << "---\n";
     if (cfg.maxFindings && findings >= cfg.maxFindings) {
       count = seed - first + 1;
@@ -324,7 +423,8 @@ int Main(int argc, char** argv) {
   }
   if (cfg.print) return 0;
   std::cout << "progen: " << count << " programs, " << statements << " statements, " << translated
-            << " translated, " << findings << " findings" << (cfg.haveClang ? "" : " (no clang: gcc only)") << "\n";
+            << " translated, " << findings << " findings, " << checked << " known outputs"
+            << (cfg.haveClang ? "" : " (no clang: gcc only)") << "\n";
   for (const auto& k : stops) std::cout << "  " << k.second << " x " << k.first << "\n";
   for (const auto& k : kinds) std::cout << "  finding: " << k.second << " x " << k.first << "\n";
   return findings ? 1 : 0;
