@@ -1,11 +1,11 @@
 /* MID$(s, p, l): l characters of s from position p (1 is the first). p and
    l are rounded; p below 1 counts as 1, p beyond the end gives "", l is
-   clamped to 0 and to what is left of s. For up to 8 characters from one
-   of the first MAXSTRLEN + 1 positions, memchr over the p - 1 characters
-   before them tells whether s is that long (it stops at the first NUL, so
-   a shorter s is read only up to its end) and the characters are copied
-   one by one, up to the end of s; s is not measured. Longer parts are
-   copied by memmove after strlen. */
+   clamped to 0 and to what is left of s. s is read only as far as the part
+   could reach: memchr over the first p - 1 + l characters finds where s
+   ends if it ends before them (it stops at the first NUL, so a shorter s
+   is read only up to its end), and memmove copies the part. With one
+   library call besides the copy, as with strlen before, MID_ stays small
+   enough for the C compiler to inline. */
 #ifndef NV_RING_INCLUDED
 #define NV_RING_INCLUDED
 /* Every routine that returns a string hands out the next buffer of one
@@ -29,26 +29,17 @@ static char *nvRing(void)
 char *MID_(char *s, double p, double l)
 {
     char *r = nvRing();
-    size_t skip = 0, k = 0, len, i;
+    size_t skip = 0, k = 0, len;
+    const char *end;
     if (p >= 1.0)
         skip = (p < 1e9) ? (size_t)(p + 0.5) - 1 : (size_t)1e9;
     if (l > 0.0)
         k = (l < (double)MAXSTRLEN) ? (size_t)(l + 0.5) : (size_t)MAXSTRLEN;
-    if (k <= 8 && skip <= MAXSTRLEN) {
-        if (skip > 0 && memchr(s, '\0', skip) != 0)
-            k = 0;
-        else
-            s += skip;
-        for (i = 0; i < k && s[i] != '\0'; i++)
-            r[i] = s[i];
-        r[i] = '\0';
-        return r;
+    end = (const char *)memchr(s, '\0', skip + k);
+    if (end != 0) {
+        len = (size_t)(end - s);
+        k = (skip < len) ? len - skip : 0;
     }
-    len = strlen(s);
-    if (skip >= len)
-        k = 0;
-    else if (k > len - skip)
-        k = len - skip;
     if (k > 0)
         memmove(r, s + skip, k);
     r[k] = '\0';
