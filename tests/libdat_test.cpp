@@ -738,16 +738,16 @@ TEST(LibDatInput, LineInputAfterInputStartsOnTheNextLine) {
 }
 
 // ---------------------------------------------------------------------------
-// LEFT$, MID$ and INSTR take short cuts (memchr over no more than the part
-// could reach, a few characters of LEFT$ copied without measuring the
-// string, a first-character search before strstr); their results are those of the earlier versions
-// (which ran strlen over the whole string, or strncmp at every position),
-// kept here as the expectation, on every combination of edge strings and
-// counts: 0, negative, halves, past the end, huge, NaN, empty strings,
-// strings of 200 to 255 characters, counts and positions on both sides of
-// the short cuts' limits (8 characters, MAXSTRLEN + 1 positions), and
-// the bytes after each string's end are not NUL, so that reading past the
-// end shows.
+// LEFT$, MID$ and INSTR take short cuts (memchr over no more than the
+// part could reach, a few characters of LEFT$ copied without measuring
+// the string, a first-character search before strstr); their results are
+// those of the earlier versions (which ran strlen over the whole string,
+// or strncmp at every position), kept here as the expectation, on every
+// combination of edge strings and counts: 0, negative, halves, past the
+// end, huge, NaN, empty strings, strings of 200 to 255 characters, counts
+// and positions on both sides of the short cuts' limits (8 characters,
+// MAXSTRLEN + 1 positions). The bytes after each string's end are not NUL,
+// so that reading past the end shows.
 
 const char* const kOldStringRoutines =
     "char *OLD_LEFT(char *s, double n)\n"
