@@ -740,7 +740,7 @@ TEST(LibDatInput, LineInputAfterInputStartsOnTheNextLine) {
 // ---------------------------------------------------------------------------
 // LEFT$, MID$ and INSTR take short cuts (memchr over no more than the
 // part could reach, a few characters of LEFT$ copied without measuring
-// the string, a first-character search before strstr); their results are
+// the string, a comparison in place before strstr); their results are
 // those of the earlier versions (which ran strlen over the whole string,
 // or strncmp at every position), kept here as the expectation, on every
 // combination of edge strings and counts: 0, negative, halves, past the
