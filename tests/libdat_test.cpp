@@ -738,11 +738,16 @@ TEST(LibDatInput, LineInputAfterInputStartsOnTheNextLine) {
 }
 
 // ---------------------------------------------------------------------------
-// LEFT$, MID$ and INSTR read only the characters they need; their results
-// are those of the earlier versions (which ran strlen over the whole string,
+// LEFT$, MID$ and INSTR take short cuts (memchr over no more than the
+// part could reach, a few characters of LEFT$ copied without measuring
+// the string, a comparison in place before strstr); their results are
+// those of the earlier versions (which ran strlen over the whole string,
 // or strncmp at every position), kept here as the expectation, on every
-// combination of edge strings and counts: 0, negative, halves, past the end,
-// huge, NaN, empty strings.
+// combination of edge strings and counts: 0, negative, halves, past the
+// end, huge, NaN, empty strings, strings of 200 to 255 characters, counts
+// and positions on both sides of the short cuts' limits (8 characters,
+// MAXSTRLEN + 1 positions). The bytes after each string's end are not NUL,
+// so that reading past the end shows.
 
 const char* const kOldStringRoutines =
     "char *OLD_LEFT(char *s, double n)\n"
@@ -805,29 +810,41 @@ TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
   const std::string body = R"(  char *OLD_LEFT(char *, double);
   char *OLD_MID(char *, double, double);
   int OLD_INSTR(double, char *, char *);
-  static char s[9][MAXSTRLEN + 1] = {"", "a", "ab", "abc", "hello world", "aaaaab", "abcabcabd", " a b ", ""};
-  static char b[9][16] = {"", "a", "b", "bc", "abd", "x", "hello world!", "o w", "aab"};
-  double n[29];
+  static char s[12][MAXSTRLEN + 1] = {"", "a", "ab", "abc", "hello world", "aaaaab", "abcabcabd", " a b ", ""};
+  static char b[12][24] = {"", "a", "b", "bc", "abd", "x", "hello world!", "o w", "aab", "xyz", "za",
+                           "abcdefghijklmnopq"};
+  double n[39];
   double zero = 0.0;
   int i, j, k, cases = 0, bad = 0;
-  static const double fixed[28] = {-1e300, -2, -1, -0.5, 0, 0.2, 0.49, 0.5, 0.51, 1, 1.49, 1.5, 2, 2.5,
-                                   3, 4, 5, 10, 11, 12, 254, 255, 255.4, 255.5, 256, 1e9, 1e300, 6.5};
-  for (i = 0; i < 28; i++) n[i] = fixed[i];
-  n[28] = zero / zero;
+  static const double fixed[38] = {-1e300, -2, -1, -0.5, 0, 0.2, 0.49, 0.5, 0.51, 1, 1.49, 1.5, 2,
+                                   2.5, 3, 4, 5, 10, 11, 12, 254, 255, 255.4, 255.5, 256, 1e9,
+                                   1e300, 6.5, 8, 8.5, 9, 100, 199, 200, 201, 220, 221, 257};
+  for (i = 0; i < 38; i++) n[i] = fixed[i];
+  n[38] = zero / zero;
   memset(s[8], 'x', MAXSTRLEN);
   s[8][MAXSTRLEN] = '\0';
-  for (i = 0; i < 9; i++)
-    for (j = 0; j < 29; j++) {
+  for (i = 0; i < 220; i++) s[9][i] = (char)('a' + i % 26);
+  memset(s[10], 'a', 200);
+  strcpy(s[10] + 200, "ab");
+  memset(s[11], ' ', 254);
+  s[11][127] = 'o';
+  for (i = 0; i < 12; i++) {
+    size_t ls = strlen(s[i]), lb = strlen(b[i]);
+    memset(s[i] + ls + 1, '#', MAXSTRLEN - ls);
+    memset(b[i] + lb + 1, '#', 23 - lb);
+  }
+  for (i = 0; i < 12; i++)
+    for (j = 0; j < 39; j++) {
       char l1[MAXSTRLEN + 1];
       strcpy(l1, OLD_LEFT(s[i], n[j]));
       cases++;
       if (strcmp(l1, LEFT_(s[i], n[j])) != 0) { bad++; printf("LEFT$ %d %g\n", i, n[j]); }
-      for (k = 0; k < 29; k++) {
+      for (k = 0; k < 39; k++) {
         strcpy(l1, OLD_MID(s[i], n[j], n[k]));
         cases++;
         if (strcmp(l1, MID_(s[i], n[j], n[k])) != 0) { bad++; printf("MID$ %d %g %g\n", i, n[j], n[k]); }
       }
-      for (k = 0; k < 9; k++) {
+      for (k = 0; k < 12; k++) {
         cases++;
         if (OLD_INSTR(n[j], s[i], b[k]) != INSTR(n[j], s[i], b[k])) { bad++; printf("INSTR %g %d %d\n", n[j], i, k); }
         cases++;
@@ -841,7 +858,7 @@ TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
     ASSERT_TRUE(prog.compiled()) << prog.output();
     RunResult r = prog.Run();
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "12528 cases, 0 differ\n");
+    EXPECT_EQ(r.out, "29952 cases, 0 differ\n");
   }
 }
 

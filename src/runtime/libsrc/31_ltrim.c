@@ -6,14 +6,16 @@
    until the end of the C statement, which holds at most two expression
    texts of 205 characters. The shortest string call is 7 characters plus
    its argument (TRIM_(A_)), so a text holds at most (205 - 2) / 7 = 29
-   calls and a statement 58: no result is reused while it can be read. */
-#define NV_RING 58
+   calls and a statement 58: no result is reused while it can be read.
+   The ring has 64 buffers, the power of two above 58, so that the step to
+   the next one is a mask instead of a division. */
+#define NV_RING 64
 static char *nvRing(void)
 {
     static char ring[NV_RING][MAXSTRLEN + 1];
-    static int next = 0;
+    static unsigned next = 0;
     char *r = ring[next];
-    next = (next + 1) % NV_RING;
+    next = (next + 1) & (NV_RING - 1);
     return r;
 }
 #endif
