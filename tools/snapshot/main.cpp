@@ -61,6 +61,8 @@ namespace {
 // The generated programs of the corpus: seeds 1 to kProgenSeeds. Changing the
 // count changes the corpus, so it is fixed here rather than an option.
 constexpr unsigned kProgenSeeds = 2000;
+// The classic generator's programs (progen-classic/SEED), seeds 1 to this.
+constexpr unsigned kProgenClassicSeeds = 1000;
 // Lines of the benchmark sources made by bench/*.awk.
 constexpr int kBenchLines = 2000;
 // How many differing cases check explains line by line.
@@ -73,8 +75,10 @@ using OptionSet = std::vector<std::string>;
 // mode with run-time checks. --explain changes only the reports of errors, so
 // the generated programs (valid by construction) leave it out.
 const std::vector<OptionSet> kFileOptions = {{},          {"-x"},        {"-c"}, {"-g"}, {"--explain"},
-                                             {"--classic"}, {"--classic", "-c"}};
+                                             {"--classic"}, {"--classic", "-c"}, {"--std=c17"}};
 const std::vector<OptionSet> kProgenOptions = {{}, {"-x"}, {"-c"}, {"-g"}, {"--classic"}, {"--classic", "-c"}};
+const std::vector<OptionSet> kProgenClassicOptions = {
+    {"--classic"}, {"--classic", "-c"}, {"--classic", "-g"}, {"--classic", "--std=c17"}};
 
 std::string ReadFile(const std::string& path, bool* ok = nullptr) {
   std::ifstream in(path, std::ios::binary);
@@ -192,8 +196,9 @@ std::string Case::key() const { return program->name + " " + OptionsToken(option
 // novik-progen makes it with the open faults left out (novik-progen --print
 // moves on to a later variant when the translator finds the first too
 // complex; here the program must not depend on the translator).
-std::string ProgenProgram(unsigned seed) {
+std::string ProgenProgram(unsigned seed, bool classic = false) {
   progen::GenOptions opts;
+  opts.classic = classic;
   for (const auto& f : progen::OpenFaults()) opts.excluded.insert(f);
   progen::Generator g(seed, opts);
   return g.Program();
@@ -238,7 +243,7 @@ bool Corpus::AddBench(const std::string& awk, std::string* error) {
 }
 
 bool Corpus::Load(std::string* error) {
-  programs_.reserve(4096 + kProgenSeeds);
+  programs_.reserve(4096 + kProgenSeeds + kProgenClassicSeeds);
   AddFolder("examples", ".bas", false);
   AddFolder("tests/classic", ".bas", false);
   AddFolder("tests/snapshot/programs", ".bas", false);
@@ -252,6 +257,9 @@ bool Corpus::Load(std::string* error) {
   if (!AddBench("bench/genbas.awk", error) || !AddBench("bench/genreal.awk", error)) return false;
   for (unsigned seed = 1; seed <= kProgenSeeds; ++seed)
     programs_.push_back({"progen/" + std::to_string(seed), ProgenProgram(seed), &kProgenOptions});
+  for (unsigned seed = 1; seed <= kProgenClassicSeeds; ++seed)
+    programs_.push_back(
+        {"progen-classic/" + std::to_string(seed), ProgenProgram(seed, true), &kProgenClassicOptions});
   return true;
 }
 
@@ -680,7 +688,7 @@ void Explain(const Config& cfg, const std::vector<std::string>& keys, const std:
   std::vector<std::string> order, rest;
   std::set<std::string> seen;
   for (const auto& k : keys) (seen.insert(ProgramOfKey(k)).second ? order : rest).push_back(k);
-  auto file = [](const std::string& k) { return k.compare(0, 7, "progen/") != 0; };
+  auto file = [](const std::string& k) { return k.compare(0, 6, "progen") != 0; };
   std::stable_partition(order.begin(), order.end(), file);
   order.insert(order.end(), rest.begin(), rest.end());
   for (size_t i = 0; i < order.size() && i < kExplained; ++i) {
@@ -697,7 +705,7 @@ void Explain(const Config& cfg, const std::vector<std::string>& keys, const std:
 std::string Summary(const Corpus& corpus, size_t cases, double seconds) {
   std::ostringstream s;
   s << cases << " cases of " << corpus.programs().size() << " programs (" << corpus.files() << " files, "
-    << kProgenSeeds << " generated, 2 benchmark sources) in ";
+    << kProgenSeeds + kProgenClassicSeeds << " generated, 2 benchmark sources) in ";
   s.precision(1);
   s << std::fixed << seconds << " s";
   return s.str();
