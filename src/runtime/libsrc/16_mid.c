@@ -1,11 +1,10 @@
 /* MID$(s, p, l): l characters of s from position p (1 is the first). p and
    l are rounded; p below 1 counts as 1, p beyond the end gives "", l is
-   clamped to 0 and to what is left of s. s is read only as far as the part
-   could reach: memchr over the first p - 1 + l characters finds where s
-   ends if it ends before them (it stops at the first NUL, so a shorter s
-   is read only up to its end), and memmove copies the part. With one
-   library call besides the copy, as with strlen before, MID_ stays small
-   enough for the C compiler to inline. */
+   clamped to 0 and to what is left of s. strlen measures s and memmove
+   copies the part: with one library call besides the copy MID_ stays small
+   enough for the C compiler to inline. (A memchr bounded by p - 1 + l read
+   less of a long string, but glibc's memchr on a short one ran four times
+   slower in some runs, depending on where the stack lay.) */
 #ifndef NV_RING_INCLUDED
 #define NV_RING_INCLUDED
 /* Every routine that returns a string hands out the next buffer of one
@@ -29,19 +28,19 @@ static char *nvRing(void)
 char *MID_(char *s, double p, double l)
 {
     char *r = nvRing();
-    size_t skip = 0, k = 0, len;
-    const char *end;
+    size_t len = strlen(s);
+    size_t start = 1;
+    size_t k = 0;
     if (p >= 1.0)
-        skip = (p < 1e9) ? (size_t)(p + 0.5) - 1 : (size_t)1e9;
+        start = (p < (double)len + 1.0) ? (size_t)(p + 0.5) : len + 1;
     if (l > 0.0)
         k = (l < (double)MAXSTRLEN) ? (size_t)(l + 0.5) : (size_t)MAXSTRLEN;
-    end = (const char *)memchr(s, '\0', skip + k);
-    if (end != 0) {
-        len = (size_t)(end - s);
-        k = (skip < len) ? len - skip : 0;
-    }
+    if (start > len)
+        k = 0;
+    else if (k > len - start + 1)
+        k = len - start + 1;
     if (k > 0)
-        memmove(r, s + skip, k);
+        memmove(r, s + start - 1, k);
     r[k] = '\0';
     return r;
 }
