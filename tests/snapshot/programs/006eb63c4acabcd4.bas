@@ -1,0 +1,1 @@
+10 A$ = STR$(RND) + STR$(RND) + "x"

@@ -1,0 +1,3 @@
+DIM S$(2)
+INPUT X
+S$(X) = "a"

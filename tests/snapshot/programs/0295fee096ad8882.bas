@@ -1,0 +1,2 @@
+10 INPUT F$, A$
+20 PRINT USING F$; A$; A$

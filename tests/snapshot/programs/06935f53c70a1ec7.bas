@@ -1,0 +1,2 @@
+FOR I = 1 TO N * 2 STEP S
+NEXT I

@@ -1,0 +1,8 @@
+H = VAL("1E300"): I = H * H: N = I - I
+FOR K = 1 TO I
+IF K > 3 THEN EXIT FOR
+NEXT K
+FOR K = 0 - I TO 0
+PRINT K
+EXIT FOR
+NEXT K

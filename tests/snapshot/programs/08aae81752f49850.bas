@@ -1,0 +1,15 @@
+INPUT A$
+KILL A$
+PRINT ERR
+ERR = 0
+NAME A$ AS A$ + ""
+PRINT ERR
+OPEN "O", #1, A$ + ""
+PRINT #1, A$
+CLOSE
+OPEN "I", #1, A$
+LINE INPUT #1, L$
+CLOSE #1
+PRINT LEN(L$)
+KILL A$
+OPEN "I", #1, A$

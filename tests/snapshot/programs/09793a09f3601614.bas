@@ -1,0 +1,2 @@
+INPUT X
+PRINT CHR$(X)

@@ -1,0 +1,2 @@
+INPUT X
+PRINT DOW(X, 1, 2000)

@@ -1,0 +1,4 @@
+DIM A(3)
+INPUT X
+A(X) = 1
+PRINT A(3)

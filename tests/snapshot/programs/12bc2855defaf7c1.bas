@@ -1,0 +1,1 @@
+PRINT USING "_# #"; 5

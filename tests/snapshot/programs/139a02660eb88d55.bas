@@ -1,0 +1,2 @@
+10 INPUT X
+20 PRINT TAB(X); SPC(X); "d"; TAB(X)

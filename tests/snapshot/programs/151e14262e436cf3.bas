@@ -1,0 +1,3 @@
+10 A$ = STR$(RND) + "x"
+20 PRINT A$
+30 PRINT RND

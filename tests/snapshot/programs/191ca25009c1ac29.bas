@@ -1,0 +1,2 @@
+DEF FNA(X) = FNA(X + 1)
+PRINT FNA(1)

@@ -1,0 +1,2 @@
+X = 3
+PRINT "X =" + STR$(X)

@@ -1,0 +1,3 @@
+10 FOR K = 5 TO 1
+20 NEXT K
+30 PRINT K

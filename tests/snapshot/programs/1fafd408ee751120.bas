@@ -1,0 +1,3 @@
+5 H# = VAL("1D300"): I# = VAL("1D999"): N# = I# - I#
+10 ON N# GOSUB 20
+20 END

@@ -1,0 +1,2 @@
+ON RND GOTO 10
+10 END

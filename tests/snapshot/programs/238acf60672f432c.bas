@@ -1,0 +1,3 @@
+INPUT A$
+IF A$ + A$ = A$ THEN PRINT "same"
+PRINT "not reached"

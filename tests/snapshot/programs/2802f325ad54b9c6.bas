@@ -1,0 +1,4 @@
+10 INPUT X
+20 ON X GOTO 40
+30 PRINT "none": END
+40 PRINT "forty"

@@ -1,0 +1,4 @@
+10 DEF FNA(X) = FNB(X) + 1
+20 DEF FNB(X) = FNA(X) * 2
+30 PRINT "A"
+40 PRINT FNA(1)

@@ -1,0 +1,3 @@
+E = RND * 10 + 5
+FOR I = 1 TO E STEP 1: N = N + 1: NEXT I
+PRINT N; RND

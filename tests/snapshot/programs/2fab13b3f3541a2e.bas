@@ -1,0 +1,5 @@
+A = RND
+E = RND * 10 + 5
+S = RND + 0.5
+FOR I = A TO E STEP S: N = N + 1: NEXT I
+PRINT N; RND

@@ -1,0 +1,3 @@
+INPUT X
+ON X GOTO 10
+10 PRINT "x"

@@ -1,0 +1,2 @@
+FOR I = 1 TO RND * 10 + 5: N = N + 1: NEXT I
+PRINT N; RND

@@ -1,0 +1,3 @@
+INPUT A, B$
+PRINT A; B$
+INPUT C

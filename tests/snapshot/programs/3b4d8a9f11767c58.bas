@@ -1,0 +1,6 @@
+10 FOR K = 1 TO 40: OPEN "O", #K, "F" + MID$(STR$(K), 2): PRINT #K, "AB";: NEXT
+20 FOR K = 1 TO 40: PRINT #K, TAB(5); "X": NEXT
+30 CLOSE
+40 FOR K = 1 TO 40: OPEN "I", #1, "F" + MID$(STR$(K), 2): LINE INPUT #1, A$: CLOSE #1
+50 IF A$ = "AB  X" THEN C = C + 1 ELSE PRINT K; A$
+60 NEXT: PRINT C

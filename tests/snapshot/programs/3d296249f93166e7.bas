@@ -1,0 +1,3 @@
+INPUT X
+ERR = X
+PRINT ERR

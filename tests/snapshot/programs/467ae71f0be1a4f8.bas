@@ -1,0 +1,3 @@
+10 INPUT X#
+20 PRINT INT(X#); FIX(X#); ABS(X#); SGN(X#)
+30 PRINT STR$(X#); VAL(STR$(X#))

@@ -1,0 +1,3 @@
+DEF FNQ(X) = X * X + LEN(STR$(X))
+INPUT X
+PRINT STR$(FNQ(X))

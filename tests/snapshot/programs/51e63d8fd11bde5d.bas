@@ -1,0 +1,2 @@
+DATA 1, "a"
+READ X, A$, Y

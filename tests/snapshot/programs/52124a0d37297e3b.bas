@@ -1,0 +1,2 @@
+PRINT USING "#.### #.###"; RND; RND * 2
+PRINT RND

@@ -1,0 +1,6 @@
+FOR I = 1 TO 30000
+READ A$
+IF LEFT$(A$, 1) <> "~" THEN PRINT A$
+NEXT I
+DATA x, y
+DATA "z"

@@ -1,0 +1,3 @@
+INPUT X
+CLOSE #X, 255, 1
+PRINT "closed"

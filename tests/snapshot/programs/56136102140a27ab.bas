@@ -1,0 +1,2 @@
+H = VAL("1E300"): I = H * H: N = I - I
+PRINT #N, "x"

@@ -1,0 +1,10 @@
+N = 27: STEPS = 0
+DO WHILE N <> 1
+  IF N MOD 2 = 0 THEN
+    N = N / 2
+  ELSE
+    N = 3 * N + 1
+  END IF
+  STEPS = STEPS + 1
+LOOP
+PRINT STEPS

@@ -1,0 +1,3 @@
+H = VAL("1E300"): I = H * H: N = I - I
+PRINT STR$(INT(N)); STR$(FIX(N)); STR$(CINT(N)); STR$(SGN(N))
+PRINT STR$(ABS(N))

@@ -1,0 +1,2 @@
+DATA 1E999, abc
+READ X, Y

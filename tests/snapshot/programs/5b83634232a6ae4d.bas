@@ -1,0 +1,3 @@
+DEF F(X) = X * RND
+FOR I = 1 TO F(20): N = N + 1: NEXT I
+PRINT N; RND

@@ -1,0 +1,1 @@
+DEF F(N) = N > 0 AND F(N - 1)

@@ -1,0 +1,3 @@
+S = RND * 2 + 1
+FOR I = 1 TO 20 STEP S: N = N + 1: NEXT I
+PRINT N; RND

@@ -1,0 +1,2 @@
+FOR I = RND TO RND * 10 + 5 STEP RND + 0.5: N = N + 1: NEXT I
+PRINT N; RND

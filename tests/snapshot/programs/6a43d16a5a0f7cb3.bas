@@ -1,0 +1,2 @@
+INPUT X
+OPEN "O", #X, "f"

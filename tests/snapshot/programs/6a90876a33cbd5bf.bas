@@ -1,0 +1,2 @@
+INPUT X
+PRINT STRING$(3, X)

@@ -1,0 +1,3 @@
+10 R = INT(RND * 9): F$ = STR$(R) + " ##"
+20 PRINT USING F$; 5
+30 PRINT RND

@@ -1,0 +1,2 @@
+ON X + 1 GOTO 10
+10 END

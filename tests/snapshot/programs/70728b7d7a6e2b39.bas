@@ -1,0 +1,3 @@
+X = 1
+DO WHILE X
+X = 1

@@ -1,0 +1,3 @@
+ERR = 0
+ERR = 2.5
+ERR = X

@@ -1,0 +1,2 @@
+10 PRINT TAB(5); "X"
+20 GOTO 10

@@ -1,0 +1,3 @@
+R = RND
+IF STR$(R) + "x" = "" THEN PRINT "empty"
+PRINT RND

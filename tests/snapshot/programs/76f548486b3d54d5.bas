@@ -1,0 +1,3 @@
+N = -1
+ON N GOTO 10
+10 END

@@ -1,0 +1,3 @@
+READ A$, B
+PRINT A$
+DATA 5, six

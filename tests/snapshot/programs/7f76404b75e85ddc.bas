@@ -1,0 +1,1 @@
+10 INPUT X: ERR = X

@@ -1,0 +1,2 @@
+FOR I = 1 TO 20 STEP RND * 2 + 1: N = N + 1: NEXT I
+PRINT N; RND

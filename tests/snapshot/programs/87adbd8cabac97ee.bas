@@ -1,0 +1,982 @@
+INPUT " "; B$
+PRINT B$
+INPUT "A "; B$
+PRINT B$
+INPUT " B"; B$
+PRINT B$
+INPUT " ("; B$
+PRINT B$
+INPUT "?? "; B$
+PRINT B$
+INPUT "!"; B$
+PRINT B$
+INPUT "A!"; B$
+PRINT B$
+INPUT "!B"; B$
+PRINT B$
+INPUT "!("; B$
+PRINT B$
+INPUT "??!"; B$
+PRINT B$
+INPUT "#"; B$
+PRINT B$
+INPUT "A#"; B$
+PRINT B$
+INPUT "#B"; B$
+PRINT B$
+INPUT "#("; B$
+PRINT B$
+INPUT "??#"; B$
+PRINT B$
+INPUT "$"; B$
+PRINT B$
+INPUT "A$"; B$
+PRINT B$
+INPUT "$B"; B$
+PRINT B$
+INPUT "$("; B$
+PRINT B$
+INPUT "??$"; B$
+PRINT B$
+INPUT "%"; B$
+PRINT B$
+INPUT "A%"; B$
+PRINT B$
+INPUT "%B"; B$
+PRINT B$
+INPUT "%("; B$
+PRINT B$
+INPUT "??%"; B$
+PRINT B$
+INPUT "&"; B$
+PRINT B$
+INPUT "A&"; B$
+PRINT B$
+INPUT "&B"; B$
+PRINT B$
+INPUT "&("; B$
+PRINT B$
+INPUT "??&"; B$
+PRINT B$
+INPUT "'"; B$
+PRINT B$
+INPUT "A'"; B$
+PRINT B$
+INPUT "'B"; B$
+PRINT B$
+INPUT "'("; B$
+PRINT B$
+INPUT "??'"; B$
+PRINT B$
+INPUT "("; B$
+PRINT B$
+INPUT "A("; B$
+PRINT B$
+INPUT "(B"; B$
+PRINT B$
+INPUT "(("; B$
+PRINT B$
+INPUT "??("; B$
+PRINT B$
+INPUT ")"; B$
+PRINT B$
+INPUT "A)"; B$
+PRINT B$
+INPUT ")B"; B$
+PRINT B$
+INPUT ")("; B$
+PRINT B$
+INPUT "??)"; B$
+PRINT B$
+INPUT "*"; B$
+PRINT B$
+INPUT "A*"; B$
+PRINT B$
+INPUT "*B"; B$
+PRINT B$
+INPUT "*("; B$
+PRINT B$
+INPUT "??*"; B$
+PRINT B$
+INPUT "+"; B$
+PRINT B$
+INPUT "A+"; B$
+PRINT B$
+INPUT "+B"; B$
+PRINT B$
+INPUT "+("; B$
+PRINT B$
+INPUT "??+"; B$
+PRINT B$
+INPUT ","; B$
+PRINT B$
+INPUT "A,"; B$
+PRINT B$
+INPUT ",B"; B$
+PRINT B$
+INPUT ",("; B$
+PRINT B$
+INPUT "??,"; B$
+PRINT B$
+INPUT "-"; B$
+PRINT B$
+INPUT "A-"; B$
+PRINT B$
+INPUT "-B"; B$
+PRINT B$
+INPUT "-("; B$
+PRINT B$
+INPUT "??-"; B$
+PRINT B$
+INPUT "."; B$
+PRINT B$
+INPUT "A."; B$
+PRINT B$
+INPUT ".B"; B$
+PRINT B$
+INPUT ".("; B$
+PRINT B$
+INPUT "??."; B$
+PRINT B$
+INPUT "/"; B$
+PRINT B$
+INPUT "A/"; B$
+PRINT B$
+INPUT "/B"; B$
+PRINT B$
+INPUT "/("; B$
+PRINT B$
+INPUT "??/"; B$
+PRINT B$
+INPUT "0"; B$
+PRINT B$
+INPUT "A0"; B$
+PRINT B$
+INPUT "0B"; B$
+PRINT B$
+INPUT "0("; B$
+PRINT B$
+INPUT "??0"; B$
+PRINT B$
+INPUT "1"; B$
+PRINT B$
+INPUT "A1"; B$
+PRINT B$
+INPUT "1B"; B$
+PRINT B$
+INPUT "1("; B$
+PRINT B$
+INPUT "??1"; B$
+PRINT B$
+INPUT "2"; B$
+PRINT B$
+INPUT "A2"; B$
+PRINT B$
+INPUT "2B"; B$
+PRINT B$
+INPUT "2("; B$
+PRINT B$
+INPUT "??2"; B$
+PRINT B$
+INPUT "3"; B$
+PRINT B$
+INPUT "A3"; B$
+PRINT B$
+INPUT "3B"; B$
+PRINT B$
+INPUT "3("; B$
+PRINT B$
+INPUT "??3"; B$
+PRINT B$
+INPUT "4"; B$
+PRINT B$
+INPUT "A4"; B$
+PRINT B$
+INPUT "4B"; B$
+PRINT B$
+INPUT "4("; B$
+PRINT B$
+INPUT "??4"; B$
+PRINT B$
+INPUT "5"; B$
+PRINT B$
+INPUT "A5"; B$
+PRINT B$
+INPUT "5B"; B$
+PRINT B$
+INPUT "5("; B$
+PRINT B$
+INPUT "??5"; B$
+PRINT B$
+INPUT "6"; B$
+PRINT B$
+INPUT "A6"; B$
+PRINT B$
+INPUT "6B"; B$
+PRINT B$
+INPUT "6("; B$
+PRINT B$
+INPUT "??6"; B$
+PRINT B$
+INPUT "7"; B$
+PRINT B$
+INPUT "A7"; B$
+PRINT B$
+INPUT "7B"; B$
+PRINT B$
+INPUT "7("; B$
+PRINT B$
+INPUT "??7"; B$
+PRINT B$
+INPUT "8"; B$
+PRINT B$
+INPUT "A8"; B$
+PRINT B$
+INPUT "8B"; B$
+PRINT B$
+INPUT "8("; B$
+PRINT B$
+INPUT "??8"; B$
+PRINT B$
+INPUT "9"; B$
+PRINT B$
+INPUT "A9"; B$
+PRINT B$
+INPUT "9B"; B$
+PRINT B$
+INPUT "9("; B$
+PRINT B$
+INPUT "??9"; B$
+PRINT B$
+INPUT ":"; B$
+PRINT B$
+INPUT "A:"; B$
+PRINT B$
+INPUT ":B"; B$
+PRINT B$
+INPUT ":("; B$
+PRINT B$
+INPUT "??:"; B$
+PRINT B$
+INPUT ";"; B$
+PRINT B$
+INPUT "A;"; B$
+PRINT B$
+INPUT ";B"; B$
+PRINT B$
+INPUT ";("; B$
+PRINT B$
+INPUT "??;"; B$
+PRINT B$
+INPUT "<"; B$
+PRINT B$
+INPUT "A<"; B$
+PRINT B$
+INPUT "<B"; B$
+PRINT B$
+INPUT "<("; B$
+PRINT B$
+INPUT "??<"; B$
+PRINT B$
+INPUT "="; B$
+PRINT B$
+INPUT "A="; B$
+PRINT B$
+INPUT "=B"; B$
+PRINT B$
+INPUT "=("; B$
+PRINT B$
+INPUT "??="; B$
+PRINT B$
+INPUT ">"; B$
+PRINT B$
+INPUT "A>"; B$
+PRINT B$
+INPUT ">B"; B$
+PRINT B$
+INPUT ">("; B$
+PRINT B$
+INPUT "??>"; B$
+PRINT B$
+INPUT "?"; B$
+PRINT B$
+INPUT "A?"; B$
+PRINT B$
+INPUT "?B"; B$
+PRINT B$
+INPUT "?("; B$
+PRINT B$
+INPUT "???"; B$
+PRINT B$
+INPUT "@"; B$
+PRINT B$
+INPUT "A@"; B$
+PRINT B$
+INPUT "@B"; B$
+PRINT B$
+INPUT "@("; B$
+PRINT B$
+INPUT "??@"; B$
+PRINT B$
+INPUT "A"; B$
+PRINT B$
+INPUT "AA"; B$
+PRINT B$
+INPUT "AB"; B$
+PRINT B$
+INPUT "A("; B$
+PRINT B$
+INPUT "??A"; B$
+PRINT B$
+INPUT "B"; B$
+PRINT B$
+INPUT "AB"; B$
+PRINT B$
+INPUT "BB"; B$
+PRINT B$
+INPUT "B("; B$
+PRINT B$
+INPUT "??B"; B$
+PRINT B$
+INPUT "C"; B$
+PRINT B$
+INPUT "AC"; B$
+PRINT B$
+INPUT "CB"; B$
+PRINT B$
+INPUT "C("; B$
+PRINT B$
+INPUT "??C"; B$
+PRINT B$
+INPUT "D"; B$
+PRINT B$
+INPUT "AD"; B$
+PRINT B$
+INPUT "DB"; B$
+PRINT B$
+INPUT "D("; B$
+PRINT B$
+INPUT "??D"; B$
+PRINT B$
+INPUT "E"; B$
+PRINT B$
+INPUT "AE"; B$
+PRINT B$
+INPUT "EB"; B$
+PRINT B$
+INPUT "E("; B$
+PRINT B$
+INPUT "??E"; B$
+PRINT B$
+INPUT "F"; B$
+PRINT B$
+INPUT "AF"; B$
+PRINT B$
+INPUT "FB"; B$
+PRINT B$
+INPUT "F("; B$
+PRINT B$
+INPUT "??F"; B$
+PRINT B$
+INPUT "G"; B$
+PRINT B$
+INPUT "AG"; B$
+PRINT B$
+INPUT "GB"; B$
+PRINT B$
+INPUT "G("; B$
+PRINT B$
+INPUT "??G"; B$
+PRINT B$
+INPUT "H"; B$
+PRINT B$
+INPUT "AH"; B$
+PRINT B$
+INPUT "HB"; B$
+PRINT B$
+INPUT "H("; B$
+PRINT B$
+INPUT "??H"; B$
+PRINT B$
+INPUT "I"; B$
+PRINT B$
+INPUT "AI"; B$
+PRINT B$
+INPUT "IB"; B$
+PRINT B$
+INPUT "I("; B$
+PRINT B$
+INPUT "??I"; B$
+PRINT B$
+INPUT "J"; B$
+PRINT B$
+INPUT "AJ"; B$
+PRINT B$
+INPUT "JB"; B$
+PRINT B$
+INPUT "J("; B$
+PRINT B$
+INPUT "??J"; B$
+PRINT B$
+INPUT "K"; B$
+PRINT B$
+INPUT "AK"; B$
+PRINT B$
+INPUT "KB"; B$
+PRINT B$
+INPUT "K("; B$
+PRINT B$
+INPUT "??K"; B$
+PRINT B$
+INPUT "L"; B$
+PRINT B$
+INPUT "AL"; B$
+PRINT B$
+INPUT "LB"; B$
+PRINT B$
+INPUT "L("; B$
+PRINT B$
+INPUT "??L"; B$
+PRINT B$
+INPUT "M"; B$
+PRINT B$
+INPUT "AM"; B$
+PRINT B$
+INPUT "MB"; B$
+PRINT B$
+INPUT "M("; B$
+PRINT B$
+INPUT "??M"; B$
+PRINT B$
+INPUT "N"; B$
+PRINT B$
+INPUT "AN"; B$
+PRINT B$
+INPUT "NB"; B$
+PRINT B$
+INPUT "N("; B$
+PRINT B$
+INPUT "??N"; B$
+PRINT B$
+INPUT "O"; B$
+PRINT B$
+INPUT "AO"; B$
+PRINT B$
+INPUT "OB"; B$
+PRINT B$
+INPUT "O("; B$
+PRINT B$
+INPUT "??O"; B$
+PRINT B$
+INPUT "P"; B$
+PRINT B$
+INPUT "AP"; B$
+PRINT B$
+INPUT "PB"; B$
+PRINT B$
+INPUT "P("; B$
+PRINT B$
+INPUT "??P"; B$
+PRINT B$
+INPUT "Q"; B$
+PRINT B$
+INPUT "AQ"; B$
+PRINT B$
+INPUT "QB"; B$
+PRINT B$
+INPUT "Q("; B$
+PRINT B$
+INPUT "??Q"; B$
+PRINT B$
+INPUT "R"; B$
+PRINT B$
+INPUT "AR"; B$
+PRINT B$
+INPUT "RB"; B$
+PRINT B$
+INPUT "R("; B$
+PRINT B$
+INPUT "??R"; B$
+PRINT B$
+INPUT "S"; B$
+PRINT B$
+INPUT "AS"; B$
+PRINT B$
+INPUT "SB"; B$
+PRINT B$
+INPUT "S("; B$
+PRINT B$
+INPUT "??S"; B$
+PRINT B$
+INPUT "T"; B$
+PRINT B$
+INPUT "AT"; B$
+PRINT B$
+INPUT "TB"; B$
+PRINT B$
+INPUT "T("; B$
+PRINT B$
+INPUT "??T"; B$
+PRINT B$
+INPUT "U"; B$
+PRINT B$
+INPUT "AU"; B$
+PRINT B$
+INPUT "UB"; B$
+PRINT B$
+INPUT "U("; B$
+PRINT B$
+INPUT "??U"; B$
+PRINT B$
+INPUT "V"; B$
+PRINT B$
+INPUT "AV"; B$
+PRINT B$
+INPUT "VB"; B$
+PRINT B$
+INPUT "V("; B$
+PRINT B$
+INPUT "??V"; B$
+PRINT B$
+INPUT "W"; B$
+PRINT B$
+INPUT "AW"; B$
+PRINT B$
+INPUT "WB"; B$
+PRINT B$
+INPUT "W("; B$
+PRINT B$
+INPUT "??W"; B$
+PRINT B$
+INPUT "X"; B$
+PRINT B$
+INPUT "AX"; B$
+PRINT B$
+INPUT "XB"; B$
+PRINT B$
+INPUT "X("; B$
+PRINT B$
+INPUT "??X"; B$
+PRINT B$
+INPUT "Y"; B$
+PRINT B$
+INPUT "AY"; B$
+PRINT B$
+INPUT "YB"; B$
+PRINT B$
+INPUT "Y("; B$
+PRINT B$
+INPUT "??Y"; B$
+PRINT B$
+INPUT "Z"; B$
+PRINT B$
+INPUT "AZ"; B$
+PRINT B$
+INPUT "ZB"; B$
+PRINT B$
+INPUT "Z("; B$
+PRINT B$
+INPUT "??Z"; B$
+PRINT B$
+INPUT "["; B$
+PRINT B$
+INPUT "A["; B$
+PRINT B$
+INPUT "[B"; B$
+PRINT B$
+INPUT "[("; B$
+PRINT B$
+INPUT "??["; B$
+PRINT B$
+INPUT "\"; B$
+PRINT B$
+INPUT "A\"; B$
+PRINT B$
+INPUT "\B"; B$
+PRINT B$
+INPUT "\("; B$
+PRINT B$
+INPUT "??\"; B$
+PRINT B$
+INPUT "]"; B$
+PRINT B$
+INPUT "A]"; B$
+PRINT B$
+INPUT "]B"; B$
+PRINT B$
+INPUT "]("; B$
+PRINT B$
+INPUT "??]"; B$
+PRINT B$
+INPUT "^"; B$
+PRINT B$
+INPUT "A^"; B$
+PRINT B$
+INPUT "^B"; B$
+PRINT B$
+INPUT "^("; B$
+PRINT B$
+INPUT "??^"; B$
+PRINT B$
+INPUT "_"; B$
+PRINT B$
+INPUT "A_"; B$
+PRINT B$
+INPUT "_B"; B$
+PRINT B$
+INPUT "_("; B$
+PRINT B$
+INPUT "??_"; B$
+PRINT B$
+INPUT "`"; B$
+PRINT B$
+INPUT "A`"; B$
+PRINT B$
+INPUT "`B"; B$
+PRINT B$
+INPUT "`("; B$
+PRINT B$
+INPUT "??`"; B$
+PRINT B$
+INPUT "a"; B$
+PRINT B$
+INPUT "Aa"; B$
+PRINT B$
+INPUT "aB"; B$
+PRINT B$
+INPUT "a("; B$
+PRINT B$
+INPUT "??a"; B$
+PRINT B$
+INPUT "b"; B$
+PRINT B$
+INPUT "Ab"; B$
+PRINT B$
+INPUT "bB"; B$
+PRINT B$
+INPUT "b("; B$
+PRINT B$
+INPUT "??b"; B$
+PRINT B$
+INPUT "c"; B$
+PRINT B$
+INPUT "Ac"; B$
+PRINT B$
+INPUT "cB"; B$
+PRINT B$
+INPUT "c("; B$
+PRINT B$
+INPUT "??c"; B$
+PRINT B$
+INPUT "d"; B$
+PRINT B$
+INPUT "Ad"; B$
+PRINT B$
+INPUT "dB"; B$
+PRINT B$
+INPUT "d("; B$
+PRINT B$
+INPUT "??d"; B$
+PRINT B$
+INPUT "e"; B$
+PRINT B$
+INPUT "Ae"; B$
+PRINT B$
+INPUT "eB"; B$
+PRINT B$
+INPUT "e("; B$
+PRINT B$
+INPUT "??e"; B$
+PRINT B$
+INPUT "f"; B$
+PRINT B$
+INPUT "Af"; B$
+PRINT B$
+INPUT "fB"; B$
+PRINT B$
+INPUT "f("; B$
+PRINT B$
+INPUT "??f"; B$
+PRINT B$
+INPUT "g"; B$
+PRINT B$
+INPUT "Ag"; B$
+PRINT B$
+INPUT "gB"; B$
+PRINT B$
+INPUT "g("; B$
+PRINT B$
+INPUT "??g"; B$
+PRINT B$
+INPUT "h"; B$
+PRINT B$
+INPUT "Ah"; B$
+PRINT B$
+INPUT "hB"; B$
+PRINT B$
+INPUT "h("; B$
+PRINT B$
+INPUT "??h"; B$
+PRINT B$
+INPUT "i"; B$
+PRINT B$
+INPUT "Ai"; B$
+PRINT B$
+INPUT "iB"; B$
+PRINT B$
+INPUT "i("; B$
+PRINT B$
+INPUT "??i"; B$
+PRINT B$
+INPUT "j"; B$
+PRINT B$
+INPUT "Aj"; B$
+PRINT B$
+INPUT "jB"; B$
+PRINT B$
+INPUT "j("; B$
+PRINT B$
+INPUT "??j"; B$
+PRINT B$
+INPUT "k"; B$
+PRINT B$
+INPUT "Ak"; B$
+PRINT B$
+INPUT "kB"; B$
+PRINT B$
+INPUT "k("; B$
+PRINT B$
+INPUT "??k"; B$
+PRINT B$
+INPUT "l"; B$
+PRINT B$
+INPUT "Al"; B$
+PRINT B$
+INPUT "lB"; B$
+PRINT B$
+INPUT "l("; B$
+PRINT B$
+INPUT "??l"; B$
+PRINT B$
+INPUT "m"; B$
+PRINT B$
+INPUT "Am"; B$
+PRINT B$
+INPUT "mB"; B$
+PRINT B$
+INPUT "m("; B$
+PRINT B$
+INPUT "??m"; B$
+PRINT B$
+INPUT "n"; B$
+PRINT B$
+INPUT "An"; B$
+PRINT B$
+INPUT "nB"; B$
+PRINT B$
+INPUT "n("; B$
+PRINT B$
+INPUT "??n"; B$
+PRINT B$
+INPUT "o"; B$
+PRINT B$
+INPUT "Ao"; B$
+PRINT B$
+INPUT "oB"; B$
+PRINT B$
+INPUT "o("; B$
+PRINT B$
+INPUT "??o"; B$
+PRINT B$
+INPUT "p"; B$
+PRINT B$
+INPUT "Ap"; B$
+PRINT B$
+INPUT "pB"; B$
+PRINT B$
+INPUT "p("; B$
+PRINT B$
+INPUT "??p"; B$
+PRINT B$
+INPUT "q"; B$
+PRINT B$
+INPUT "Aq"; B$
+PRINT B$
+INPUT "qB"; B$
+PRINT B$
+INPUT "q("; B$
+PRINT B$
+INPUT "??q"; B$
+PRINT B$
+INPUT "r"; B$
+PRINT B$
+INPUT "Ar"; B$
+PRINT B$
+INPUT "rB"; B$
+PRINT B$
+INPUT "r("; B$
+PRINT B$
+INPUT "??r"; B$
+PRINT B$
+INPUT "s"; B$
+PRINT B$
+INPUT "As"; B$
+PRINT B$
+INPUT "sB"; B$
+PRINT B$
+INPUT "s("; B$
+PRINT B$
+INPUT "??s"; B$
+PRINT B$
+INPUT "t"; B$
+PRINT B$
+INPUT "At"; B$
+PRINT B$
+INPUT "tB"; B$
+PRINT B$
+INPUT "t("; B$
+PRINT B$
+INPUT "??t"; B$
+PRINT B$
+INPUT "u"; B$
+PRINT B$
+INPUT "Au"; B$
+PRINT B$
+INPUT "uB"; B$
+PRINT B$
+INPUT "u("; B$
+PRINT B$
+INPUT "??u"; B$
+PRINT B$
+INPUT "v"; B$
+PRINT B$
+INPUT "Av"; B$
+PRINT B$
+INPUT "vB"; B$
+PRINT B$
+INPUT "v("; B$
+PRINT B$
+INPUT "??v"; B$
+PRINT B$
+INPUT "w"; B$
+PRINT B$
+INPUT "Aw"; B$
+PRINT B$
+INPUT "wB"; B$
+PRINT B$
+INPUT "w("; B$
+PRINT B$
+INPUT "??w"; B$
+PRINT B$
+INPUT "x"; B$
+PRINT B$
+INPUT "Ax"; B$
+PRINT B$
+INPUT "xB"; B$
+PRINT B$
+INPUT "x("; B$
+PRINT B$
+INPUT "??x"; B$
+PRINT B$
+INPUT "y"; B$
+PRINT B$
+INPUT "Ay"; B$
+PRINT B$
+INPUT "yB"; B$
+PRINT B$
+INPUT "y("; B$
+PRINT B$
+INPUT "??y"; B$
+PRINT B$
+INPUT "z"; B$
+PRINT B$
+INPUT "Az"; B$
+PRINT B$
+INPUT "zB"; B$
+PRINT B$
+INPUT "z("; B$
+PRINT B$
+INPUT "??z"; B$
+PRINT B$
+INPUT "{"; B$
+PRINT B$
+INPUT "A{"; B$
+PRINT B$
+INPUT "{B"; B$
+PRINT B$
+INPUT "{("; B$
+PRINT B$
+INPUT "??{"; B$
+PRINT B$
+INPUT "|"; B$
+PRINT B$
+INPUT "A|"; B$
+PRINT B$
+INPUT "|B"; B$
+PRINT B$
+INPUT "|("; B$
+PRINT B$
+INPUT "??|"; B$
+PRINT B$
+INPUT "}"; B$
+PRINT B$
+INPUT "A}"; B$
+PRINT B$
+INPUT "}B"; B$
+PRINT B$
+INPUT "}("; B$
+PRINT B$
+INPUT "??}"; B$
+PRINT B$
+INPUT "~"; B$
+PRINT B$
+INPUT "A~"; B$
+PRINT B$
+INPUT "~B"; B$
+PRINT B$
+INPUT "~("; B$
+PRINT B$
+INPUT "??~"; B$
+PRINT B$
+INPUT "GCD("; B$
+PRINT B$
+INPUT "F(X)"; B$
+PRINT B$
+INPUT "X("; B$
+PRINT B$
+INPUT "("; B$
+PRINT B$
+INPUT ")"; B$
+PRINT B$
+INPUT "(("; B$
+PRINT B$
+INPUT "A(1,2)"; B$
+PRINT B$
+INPUT ", "; B$
+PRINT B$
+INPUT "; "; B$
+PRINT B$
+INPUT ": "; B$
+PRINT B$
+INPUT "' REM"; B$
+PRINT B$
+INPUT "REM("; B$
+PRINT B$
+INPUT "THEN("; B$
+PRINT B$
+INPUT "\("; B$
+PRINT B$
+INPUT "%d("; B$
+PRINT B$
+INPUT "$("; B$
+PRINT B$
+INPUT "A$("; B$
+PRINT B$
+INPUT "1E("; B$
+PRINT B$
+INPUT "&H("; B$
+PRINT B$
+INPUT " ( "; B$
+PRINT B$
+INPUT "10 GOTO 20("; B$
+PRINT B$

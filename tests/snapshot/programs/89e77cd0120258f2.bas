@@ -1,0 +1,4 @@
+10 INPUT N
+20 IF N > 0 THEN DIM A(N)
+30 A(5) = 1: PRINT A(5)
+40 N = 3: K = K + 1: IF K = 1 THEN 20

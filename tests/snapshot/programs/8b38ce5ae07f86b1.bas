@@ -1,0 +1,2 @@
+DEF G(X) = X
+DEF F(N) = G(N) + SQR(F(N - 1))

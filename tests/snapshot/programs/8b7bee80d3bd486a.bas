@@ -1,0 +1,3 @@
+10 INPUT X
+20 FOR K% = 1 TO X
+30 NEXT

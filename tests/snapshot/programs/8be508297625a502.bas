@@ -1,0 +1,1 @@
+A$ = STR$(X) + STR$(Y) + STR$(Z)

@@ -1,0 +1,1 @@
+10 FOR ERR = 0 TO 1 STEP 0.5: NEXT

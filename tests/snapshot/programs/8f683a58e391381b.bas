@@ -1,0 +1,2 @@
+INPUT X
+PRINT #X, "x"

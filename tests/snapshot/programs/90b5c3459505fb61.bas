@@ -1,0 +1,2 @@
+10 ON X + 1 GOTO 20
+20 END

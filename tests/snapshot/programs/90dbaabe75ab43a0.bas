@@ -1,0 +1,1 @@
+10 OPEN "I", #1, "F": INPUT #1, ERR

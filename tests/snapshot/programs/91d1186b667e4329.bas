@@ -1,0 +1,1 @@
+SLEEP TIMER

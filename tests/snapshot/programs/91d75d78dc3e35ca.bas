@@ -1,0 +1,3 @@
+INPUT A$
+B$ = A$ + "y"
+PRINT "not reached"

@@ -1,0 +1,4 @@
+DIM A(9)
+A(3) = 7
+PRINT A(RND * 9); A(RND * 9)
+PRINT RND

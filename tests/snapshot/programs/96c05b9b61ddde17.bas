@@ -1,0 +1,3 @@
+10 X = 1E+300 * 1E+300 - 1E+300 * 1E+300: S = 1
+20 FOR I = 1 TO 5: I = X: NEXT
+30 PRINT "END"

@@ -1,0 +1,4 @@
+X = 1
+GOSUB 10
+END
+10 RETRUN

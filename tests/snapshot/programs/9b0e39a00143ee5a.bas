@@ -1,0 +1,2 @@
+FOR I = 1 TO RND * N
+NEXT I

@@ -1,0 +1,2 @@
+IF STR$(RND) + "x" = "" THEN PRINT "empty"
+PRINT RND

@@ -1,0 +1,3 @@
+A$ = STR$(RND) + "x"
+PRINT A$
+PRINT RND

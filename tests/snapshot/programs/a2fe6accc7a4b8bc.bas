@@ -1,0 +1,2 @@
+ON RND * 2 GOTO 10
+10 END

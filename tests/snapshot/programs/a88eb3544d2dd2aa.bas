@@ -1,0 +1,4 @@
+5 H# = VAL("1D300"): I# = VAL("1D999"): N# = I# - I#
+10 FOR K = 1 TO 2 STEP N#: IF K > 9 THEN 30
+20 NEXT
+30 PRINT K

@@ -1,0 +1,3 @@
+DEF AREA(R) = 3.14159 * R ^ 2
+DEF HYPOT(A, B) = SQR(A * A + B * B)
+PRINT AREA(2), HYPOT(3, 4)

@@ -1,0 +1,1 @@
+10 PRINT USING STRING$(100,"#") + "^^^^"; 1.5

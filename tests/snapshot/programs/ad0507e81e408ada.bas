@@ -1,0 +1,4 @@
+FOR K = 1 TO 5
+INPUT X
+PRINT STR$(X)
+NEXT K

@@ -1,0 +1,4 @@
+10 INPUT N
+20 DIM G(N, N)
+30 G(N, N) = 1
+40 PRINT G(N, N)

@@ -1,0 +1,4 @@
+10 INPUT N
+20 IF N > 0 THEN DIM A(N), S$(N)
+30 READ A(2), S$(3): INPUT A(4): SWAP A(2), A(4): PRINT A(2); A(4); S$(3)
+40 DATA 5, "Z"

@@ -1,0 +1,2 @@
+10 INPUT N
+20 DIM A(N)

@@ -1,0 +1,1 @@
+CHDIR "/no/such/folder"

@@ -1,0 +1,3 @@
+10 E = RND * 10 + 5
+20 FOR I = 1 TO E: N = N + 1: NEXT I
+30 PRINT N; RND

@@ -1,0 +1,2 @@
+10 READ ERR
+20 DATA 1

@@ -1,0 +1,4 @@
+FOR I = 1 TO 3
+PRINT I
+WHILE 1
+X = 1

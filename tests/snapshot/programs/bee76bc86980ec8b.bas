@@ -1,0 +1,2 @@
+INPUT X
+PRINT SQR(X)

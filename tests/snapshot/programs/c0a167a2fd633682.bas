@@ -1,0 +1,2 @@
+10 PRINT USING STR$(INT(RND * 9)) + " ##"; 5
+20 PRINT RND

@@ -1,0 +1,2 @@
+A$ = "<" + STR$(RND) + ">"
+PRINT A$; RND

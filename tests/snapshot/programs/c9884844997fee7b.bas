@@ -1,0 +1,2 @@
+10 DIM F(1E30)
+20 PRINT "ok"

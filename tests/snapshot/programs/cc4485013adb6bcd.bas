@@ -1,0 +1,1 @@
+PRNT "HELLO"

@@ -1,0 +1,4 @@
+R = RND
+S = RND * 2
+PRINT USING "#.### #.###"; R; S
+PRINT RND

@@ -1,0 +1,3 @@
+E = 20 * RND
+FOR I = 1 TO E: N = N + 1: NEXT I
+PRINT N; RND

@@ -1,0 +1,6 @@
+DIM A(9)
+A(3) = 7
+I = RND * 9
+J = RND * 9
+PRINT A(I); A(J)
+PRINT RND

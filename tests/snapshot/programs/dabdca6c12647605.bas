@@ -1,0 +1,5 @@
+INPUT X
+ON X GOTO 10
+PRINT "none"
+END
+10 PRINT "ten"

@@ -1,0 +1,5 @@
+R = RND
+S = RND
+A$ = STR$(R) + "x"
+PRINT A$
+PRINT S

@@ -1,0 +1,2 @@
+10 FOR I = 1 TO RND * 10 + 5: N = N + 1: NEXT I
+20 PRINT N; RND

@@ -1,0 +1,2 @@
+FOR I = 1 TO N * 2 STEP TIMER
+NEXT I

@@ -1,0 +1,4 @@
+H = VAL("1E300"): I = H * H: N = I - I
+ON N GOSUB 10
+END
+10 RETURN

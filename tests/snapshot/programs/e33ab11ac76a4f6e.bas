@@ -1,0 +1,4 @@
+R = RND
+S = RND
+A$ = "<" + STR$(R) + ">"
+PRINT A$; S

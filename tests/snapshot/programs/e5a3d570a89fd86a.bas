@@ -1,0 +1,1 @@
+10 DEFINT E: ERR = 1

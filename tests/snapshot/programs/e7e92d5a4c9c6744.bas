@@ -1,0 +1,7 @@
+10 OPEN "O", #1, "T.TXT"
+20 PRINT #1, "ABC";
+30 CLOSE #1
+40 OPEN "O", #2, "U.TXT"
+50 PRINT #2, TAB(3); "X"
+60 CLOSE
+70 OPEN "I", #1, "U.TXT": LINE INPUT #1, A$: PRINT "["; A$; "]"

@@ -1,0 +1,2 @@
+DATA x
+READ A

@@ -1,0 +1,3 @@
+10 INPUT N
+20 IF N > 0 THEN DIM A(N)
+30 A(0) = 1

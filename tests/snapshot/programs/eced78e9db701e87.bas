@@ -1,0 +1,3 @@
+DEF F(X) = X + RND
+A$ = STR$(F(1)) + "x"
+PRINT A$; RND

@@ -1,0 +1,5 @@
+10 OPEN "O", #1, "f": PRINT #1, "x": CLOSE
+20 OPEN "I", #1, "f"
+30 PRINT EOF(1); NOT EOF(1)
+40 LINE INPUT #1, A$
+50 PRINT EOF(1); NOT EOF(1)

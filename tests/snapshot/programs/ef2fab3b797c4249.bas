@@ -1,0 +1,5 @@
+10 DIM A(3)
+20 INPUT X
+30 A(X) = 1
+40 PRINT A(0); A(3)
+50 GOTO 20

@@ -1,0 +1,3 @@
+DEF F(X) = X + 1
+ON F(2) GOSUB 10
+10 RETURN

@@ -1,0 +1,4 @@
+H = VAL("1E300"): I = H * H: N = I - I
+INPUT X
+PRINT STR$(EXP(0 - X)); STR$(SIN(X)); STR$(COS(I)); STR$(ATN(I)); STR$(TAN(N))
+PRINT STR$(SIND(X)); STR$(COSD(I)); STR$(TAND(N)); STR$(LOG10(I)); STR$(SQR(I))

@@ -1,0 +1,3 @@
+S = RND / 100
+SLEEP S
+PRINT RND

@@ -1,0 +1,3 @@
+X = 1
+IF X THEN
+X = 2
