@@ -745,7 +745,7 @@ TEST(LibDatInput, LineInputAfterInputStartsOnTheNextLine) {
 // or strncmp at every position), kept here as the expectation, on every
 // combination of edge strings and counts: 0, negative, halves, past the
 // end, huge, NaN, empty strings, strings of 200 to 255 characters, counts
-// and positions on both sides of the short cuts' limits (8 characters,
+// and positions on both sides of the short cuts' limits (32 characters,
 // MAXSTRLEN + 1 positions). The bytes after each string's end are not NUL,
 // so that reading past the end shows.
 
@@ -813,14 +813,14 @@ TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
   static char s[12][MAXSTRLEN + 1] = {"", "a", "ab", "abc", "hello world", "aaaaab", "abcabcabd", " a b ", ""};
   static char b[12][24] = {"", "a", "b", "bc", "abd", "x", "hello world!", "o w", "aab", "xyz", "za",
                            "abcdefghijklmnopq"};
-  double n[39];
+  double n[43];
   double zero = 0.0;
   int i, j, k, cases = 0, bad = 0;
-  static const double fixed[38] = {-1e300, -2, -1, -0.5, 0, 0.2, 0.49, 0.5, 0.51, 1, 1.49, 1.5, 2,
+  static const double fixed[42] = {-1e300, -2, -1, -0.5, 0, 0.2, 0.49, 0.5, 0.51, 1, 1.49, 1.5, 2,
                                    2.5, 3, 4, 5, 10, 11, 12, 254, 255, 255.4, 255.5, 256, 1e9,
-                                   1e300, 6.5, 8, 8.5, 9, 100, 199, 200, 201, 220, 221, 257};
-  for (i = 0; i < 38; i++) n[i] = fixed[i];
-  n[38] = zero / zero;
+                                   1e300, 6.5, 8, 8.5, 9, 100, 199, 200, 201, 220, 221, 257, 31.5, 32, 32.5, 33};
+  for (i = 0; i < 42; i++) n[i] = fixed[i];
+  n[42] = zero / zero;
   memset(s[8], 'x', MAXSTRLEN);
   s[8][MAXSTRLEN] = '\0';
   for (i = 0; i < 220; i++) s[9][i] = (char)('a' + i % 26);
@@ -834,12 +834,12 @@ TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
     memset(b[i] + lb + 1, '#', 23 - lb);
   }
   for (i = 0; i < 12; i++)
-    for (j = 0; j < 39; j++) {
+    for (j = 0; j < 43; j++) {
       char l1[MAXSTRLEN + 1];
       strcpy(l1, OLD_LEFT(s[i], n[j]));
       cases++;
       if (strcmp(l1, LEFT_(s[i], n[j])) != 0) { bad++; printf("LEFT$ %d %g\n", i, n[j]); }
-      for (k = 0; k < 39; k++) {
+      for (k = 0; k < 43; k++) {
         strcpy(l1, OLD_MID(s[i], n[j], n[k]));
         cases++;
         if (strcmp(l1, MID_(s[i], n[j], n[k])) != 0) { bad++; printf("MID$ %d %g %g\n", i, n[j], n[k]); }
@@ -858,7 +858,7 @@ TEST(LibDatStrings, SameResultsAsBeforeOnEveryEdgeCase) {
     ASSERT_TRUE(prog.compiled()) << prog.output();
     RunResult r = prog.Run();
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "29952 cases, 0 differ\n");
+    EXPECT_EQ(r.out, "35088 cases, 0 differ\n");
   }
 }
 

@@ -1,5 +1,5 @@
 /* LEFT$(s, n): the first n characters of s (n rounded, clamped to 0 and to
-   the length of s). Up to 8 characters are copied one by one, up to the
+   the length of s). Up to 32 characters are copied one by one, up to the
    end of s, without measuring s; more are copied by memmove after strlen. */
 #ifndef NV_RING_INCLUDED
 #define NV_RING_INCLUDED
@@ -27,7 +27,7 @@ char *LEFT_(char *s, double n)
     size_t len, k = 0, i;
     if (n > 0.0)
         k = (n < (double)MAXSTRLEN) ? (size_t)(n + 0.5) : (size_t)MAXSTRLEN;
-    if (k <= 8) {
+    if (k <= 32) {
         for (i = 0; i < k && s[i] != '\0'; i++)
             r[i] = s[i];
         r[i] = '\0';
