@@ -22,8 +22,8 @@
 // Lines that are -g's line marks are passed over and kept.
 #include "driver/modern.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
