@@ -1457,6 +1457,10 @@ const DiagCase kDiagCases[] = {
     {"10 DATA 1\n20 RESTORE 99\n", "\nLine-2:Error:Label not defined -> 99 in 20"},
     {"10 DATA 1\n20 RESTORE 10.5\n", "\nLine-2:Error:Label Expected in 20"},
     {"10 A = 1: B% = 2\n20 SWAP A, B%\n", "\nLine-2:Error:Type Mismatch near B_I in 20"},
+    // "_" written in the source ends a name, as in GW-BASIC: A_I is not the
+    // C name of A%, COMMAND_ not the buffer of COMMAND$.
+    {"10 A% = 5: PRINT A_I\n", "\nLine-1:Error:End of statement expected near _ in 10"},
+    {"10 COMMAND_ = 1\n", "\nLine-1:Error:Expected assignment operator '=' near _ in 10"},
     // A line number has no exponent (its text names the C label).
     {"10501.5E-3\n", "\nLine-1:Error:Expected assignment operator '=' near - in 10501_5"},
     {"1E3 PRINT 1\n", "\nLine-1:Error:Expected assignment operator '=' near PRINT in 1"},

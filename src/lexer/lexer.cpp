@@ -106,7 +106,10 @@ int Identifier(int first) {
   lexer.word[n++] = static_cast<char>(first);
   n += static_cast<int>(lexer.fin.TakeAlnum(lexer.word + n, static_cast<size_t>(MAX_STRING - n)));
   int c;
-  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c) || (classic.on && c == '_')) {
+  // A classic name takes "_" only where the lexer reads its own marks again
+  // (A_I, the C name of A%, handed back by a statement): "_" written in the
+  // source ends a name, as it does in GW-BASIC.
+  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c) || (classic.on && c == '_' && lexer.fin.synthetic())) {
     if (n == MAX_STRING) {
       lexer.word[n] = '\0';
       return error(E_TOKEN_TOO_LARGE);

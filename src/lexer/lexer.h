@@ -22,14 +22,24 @@ class Source {
     if (!back_.empty()) {
       int c = back_.back();
       back_.pop_back();
-      return c;
+      synthetic_ = (c & kSynthetic) != 0;
+      return c & 0xFF;
     }
+    synthetic_ = false;
     if (pos_ == end_ && !Fill()) return EOF;
     int c = buf_[pos_++];  // a byte 0..255: 0xFF stays a character
     if (record_) Record(c);
     return c;
   }
   void unget(int c);  // EOF is ignored; anything else comes back next
+  // The same for a character of a text the translator hands back to itself
+  // (ungetw, ungetstr): get() returns it as any other, and synthetic() says
+  // where it came from.
+  void UngetSynthetic(int c) { back_.push_back(static_cast<unsigned short>((c & 0xFF) | kSynthetic)); }
+  // The character get() returned last came from a text handed back with
+  // UngetSynthetic(), not from the source: the classic lexer takes the "_"
+  // of its own names (A_I for A%) only from there.
+  bool synthetic() const { return synthetic_; }
   // The letters and digits that come next, at most `room` of them, copied
   // to `to` straight from the block read; as many as get() would have
   // returned one by one. Returns how many, 0 while characters are pushed
@@ -53,7 +63,9 @@ class Source {
   FILE* fp_ = nullptr;
   unsigned char buf_[64 * 1024];
   size_t pos_ = 0, end_ = 0;  // unread bytes of buf_
-  std::vector<unsigned char> back_;
+  static constexpr unsigned short kSynthetic = 0x100;
+  std::vector<unsigned short> back_;  // pushed back, next last; kSynthetic marks a handed-back text
+  bool synthetic_ = false;
   bool record_ = false;
   std::string line_, last_;  // the current physical line so far, the one before
   unsigned number_ = 1;      // number of the current physical line

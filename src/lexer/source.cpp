@@ -44,6 +44,7 @@ void Source::close() {
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
   back_.clear();
+  synthetic_ = false;
   pos_ = end_ = 0;
   left_ = -1;
   first_ = EOF;
@@ -125,7 +126,7 @@ void Source::unget(int c) {
 
 namespace {
 void UngetText(const char* s, size_t n) {
-  for (size_t i = n; i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(s[i - 1]));
+  for (size_t i = n; i > 0; --i) lexer.fin.UngetSynthetic(static_cast<unsigned char>(s[i - 1]));
 }
 }  // namespace
 
@@ -139,9 +140,9 @@ void ungetw(const char* s) {
 
 // Pushes the string literal s back with its quotes, every character as it is.
 void ungetstr(const char* s) {
-  ungetch('"');
+  lexer.fin.UngetSynthetic('"');
   UngetText(s, std::strlen(s));
-  ungetch('"');
+  lexer.fin.UngetSynthetic('"');
 }
 
 void ungetch(int c) { lexer.fin.unget(c); }
