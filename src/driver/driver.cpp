@@ -363,12 +363,17 @@ void ResetState() {
 
 namespace {
 
+// The C goes to the standard output: "-o -", or "-" as the file without -o.
+bool CToStandardOutput(const Options& opts) {
+  return opts.output == "-" || (opts.file == "-" && opts.output.empty());
+}
+
 // The names of the run's files: the source and the C file as the command
 // line gives them, or in the run's private folder for the standard input and
 // output. Reports a failure itself (false).
 bool ChooseNames(const Options& opts, TempFolder& work, FileNames& f) {
   bool from_stdin = opts.file == "-";
-  bool to_stdout = opts.output == "-" || (from_stdin && opts.output.empty());
+  bool to_stdout = CToStandardOutput(opts);
   if ((from_stdin || to_stdout) && !work.Make()) {
     ReportCantOpen("a temporary folder", errno);
     return false;
@@ -408,8 +413,7 @@ void ApplyOptions(const Options& opts) {
 // A translation bound for the standard output is copied there once it is
 // whole; a failed one writes nothing there.
 int ToStandardOutput(const Options& opts, const FileNames& f, int status) {
-  bool to_stdout = opts.output == "-" || (opts.file == "-" && opts.output.empty());
-  if (!to_stdout || status != 0) return status;
+  if (!CToStandardOutput(opts) || status != 0) return status;
   if (int err = CopyFromFile(f.objfile, stdout)) {
     ReportCantOpen("the standard output", err);
     return 1;
@@ -433,8 +437,7 @@ int novik_main(int argc, char** argv) {
     std::fprintf(stderr, "novik: --std=%s: the standards are c99, c11, c17 and c23\n", opts.standard.c_str());
     return 1;
   }
-  bool to_stdout = opts.output == "-" || (opts.file == "-" && opts.output.empty());
-  info = to_stdout ? stderr : stdout;
+  info = CToStandardOutput(opts) ? stderr : stdout;
   quiet = opts.quiet;
   Banner();
   if (!opts.has_file) {
@@ -445,7 +448,7 @@ int novik_main(int argc, char** argv) {
   TempFolder work;
   FileNames f;
   if (!ChooseNames(opts, work, f)) return 1;
-  diag.file = opts.line_file.empty() ? f.shown.c_str() : opts.line_file.c_str();
+  diag.file = f.linefile.c_str();  // the gnu reports name the file as the #line directives do
   if (SourceWouldBeLost(f)) return 1;
   SignalGuard guard;
   CFile c;

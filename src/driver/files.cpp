@@ -6,6 +6,7 @@
 // earlier C file is never truncated and a link at its name never followed.
 #include "driver/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +14,11 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 
-#include <dirent.h>
+#include "emit/emit.h"
 
 namespace {
 
@@ -263,12 +264,8 @@ int CopyToFile(FILE* from, const std::string& name) {
     close(fd);
     return err;
   }
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, from)) > 0)
-    if (std::fwrite(buf, 1, n, to) != n) break;
-  int err = std::ferror(from) ? EIO : 0;
-  if (std::ferror(to) && err == 0) err = errno ? errno : EIO;
+  append(to, from);
+  int err = std::ferror(from) || std::ferror(to) ? EIO : 0;
   if (std::fclose(to) != 0 && err == 0) err = errno;
   return err;
 }
@@ -276,13 +273,8 @@ int CopyToFile(FILE* from, const std::string& name) {
 int CopyFromFile(const std::string& name, FILE* to) {
   FILE* from = std::fopen(name.c_str(), "rb");
   if (!from) return errno;
-  char buf[65536];
-  size_t n;
-  int err = 0;
-  while (err == 0 && (n = std::fread(buf, 1, sizeof buf, from)) > 0)
-    if (std::fwrite(buf, 1, n, to) != n) err = errno ? errno : EIO;
-  if (err == 0 && std::ferror(from)) err = EIO;
+  append(to, from);
+  int err = std::ferror(from) || std::ferror(to) ? EIO : 0;
   std::fclose(from);
-  if (std::fflush(to) != 0 && err == 0) err = errno ? errno : EIO;
   return err;
 }

@@ -142,8 +142,10 @@ int StoreTarget(int tok, const char* name) {
   return -1;
 }
 
+bool CheckedStore(const std::string& target) { return checks.on && !classic.on && target == "ERR"; }
+
 std::string StoredValue(const std::string& target, const std::string& value) {
-  if (!checks.on || classic.on || target != "ERR") return value;
+  if (!CheckedStore(target)) return value;
   // A literal in range (ERR = 0) needs no check.
   char* end = nullptr;
   double v = std::strtod(value.c_str(), &end);

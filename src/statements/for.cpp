@@ -111,17 +111,16 @@ std::string ClassicBound(const std::string& index, const std::string& text) {
   return (type == '%' ? "GwCint_((double)(" : "GwSng_((double)(") + text + "))";
 }
 
-// With -c an index that is the C int ERR takes its start and each step
-// through the range check of a store (the sum in double, where it cannot
-// overflow): whether index i is one, and the C text of its step.
-bool CheckedIntIndex(const char* i) { return StoredValue(i, "x") != "x"; }
+// With -c an index that is the C int ERR (CheckedStore) takes its start and
+// each step through the range check of a store, the sum in double, where it
+// cannot overflow: the C text of its step.
 std::string CheckedStep(const char* i, const std::string& step) {
   return std::string(i) + " = " + StoredValue(i, "(double)" + std::string(i) + " + (" + step + ")");
 }
 
 // The for head counting up by one.
 void CountingLoop(const char* i, const char* start, const char* end) {
-  if (CheckedIntIndex(i)) {
+  if (CheckedStore(i)) {
     emit(out.ftmp, "\n%sfor(%s = %s;%s <= %s;%s){", out.indent, i, StoredValue(i, start).c_str(), i,
          Grouped(end).c_str(), CheckedStep(i, "1").c_str());
     SetIndent();
@@ -144,7 +143,7 @@ void CheckedStepTests(const char* i, const char* end, const char* step) {
 // The STEP form: the end is tested inside the loop, in the direction of the
 // step's sign at run time, so a negative step counts down.
 void StepLoop(const char* i, const char* start, const char* end, const char* step) {
-  if (CheckedIntIndex(i))
+  if (CheckedStore(i))
     emit(out.ftmp, "\n%sfor(%s = %s;/*Loop condition tested inside loop*/;%s){", out.indent, i,
          StoredValue(i, start).c_str(), CheckedStep(i, step).c_str());
   else

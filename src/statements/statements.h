@@ -149,6 +149,9 @@ int StoreTarget(int tok, const char* name);
 // The value a store puts into `target` (its C name): with -c a number on
 // its way into the C int ERR is range-checked (ti_), else `value` itself.
 std::string StoredValue(const std::string& target, const std::string& value);
+// Whether a store into `target` goes through that check: ERR, a C int, with -c
+// in the structured dialect.
+bool CheckedStore(const std::string& target);
 
 // Files: the file-number block and the prologue of the "#" forms.
 int getFileNum();
