@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "diag/classic_diag.h"
+#include "classic/diag.h"
 #include "diag/explain.h"
 #include "lexer/lexer.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "expr/internal.h"
-#include "names/classic_names.h"
+#include "classic/names.h"
 #include "runtime/checks.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "expr/internal.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "expr/internal.h"
 
-#include "expr/classic_expr.h"
-#include "runtime/classic.h"
+#include "classic/expr.h"
+#include "classic/classic.h"
 
 namespace {
 

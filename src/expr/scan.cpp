@@ -4,8 +4,8 @@
 // ResetExpr, which other files call.
 #include "expr/internal.h"
 
-#include "expr/classic_expr.h"
-#include "runtime/classic.h"
+#include "classic/expr.h"
+#include "classic/classic.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -8,7 +8,7 @@
 
 #include "diag/diag.h"
 #include "lexer/lexer.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 LexState lexer;
 

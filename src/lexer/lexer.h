@@ -91,7 +91,7 @@ void ungetstr(const char* s);  // push a string literal back, quotes and all
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
-int ClassicNumberEnd(int c, int* n);  // classic mode: a literal's exponent and type (lexer/classic_lex.cpp)
+int ClassicNumberEnd(int c, int* n);  // classic mode: a literal's exponent and type (classic/lex.cpp)
 // classic mode: whether a number goes on after the blank *c (then *c is its next character)
 bool ClassicNumberGoesOn(int* c, bool point);
 // Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the

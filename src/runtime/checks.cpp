@@ -12,7 +12,7 @@
 #include <string>
 
 #include "emit/emit.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 CheckState checks;
 

@@ -3,7 +3,7 @@
 // #include lines. Which pieces appear depends on the counters the
 // translators raised. Called by the driver.
 #include "emit/emit.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "runtime/runtime.h"
 
 HeaderCounts headers;

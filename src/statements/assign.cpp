@@ -9,12 +9,12 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 

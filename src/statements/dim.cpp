@@ -13,13 +13,13 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
 int getsubscript(std::string& dims, double& bound);
 int IsInteger(double d);
-int ClassicArr2Var();  // statements/classic_data.cpp
+int ClassicArr2Var();  // classic/data.cpp
 int ClassicDimStat();
 
 namespace {

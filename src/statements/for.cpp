@@ -2,7 +2,7 @@
 // the matching NEXT. Open loops are kept three ways at once: LOOP_FOR on the
 // loop stack, the index on ndxlist and forcount. validndx() is also public.
 // A classic program whose loops do not nest as blocks has no C for loops:
-// its FOR and NEXT go to the run-time FOR stack (statements/classic_flow.cpp).
+// its FOR and NEXT go to the run-time FOR stack (classic/flow.cpp).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +11,12 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 

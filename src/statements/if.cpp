@@ -10,7 +10,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 

@@ -165,19 +165,19 @@ struct Stream {
 // file's stream. Returns 0, or -1 after an error.
 int FilePrologue(Stream& s);
 // Classic mode's DEFINT, DEFSNG, DEFDBL, DEFSTR letter ranges
-// (statements/classic_flow.cpp); id is the keyword's statement id.
+// (classic/flow.cpp); id is the keyword's statement id.
 int ClassicDefType(int id);
 // Classic mode's look over the whole program before its translation
-// (statements/classic_scan.cpp): whether FOR ... NEXT need the run-time
+// (classic/scan.cpp): whether FOR ... NEXT need the run-time
 // FOR stack, and the DEF FN functions, declared ahead of their DEF lines.
 void ClassicScan(const char* path);
-// Classic FOR ... NEXT on the run-time FOR stack (statements/classic_flow.cpp):
+// Classic FOR ... NEXT on the run-time FOR stack (classic/flow.cpp):
 // the head of a FOR (its C texts read), one name of a NEXT ("" for a bare
 // NEXT), and at the end of main() what the loops still need.
 void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
                     const std::string& step);
 void ClassicNextName(const std::string& index);
-// Classic FOR ... NEXT as a C for loop (statements/classic_for.cpp): the
+// Classic FOR ... NEXT as a C for loop (classic/for.cpp): the
 // statements before it and its head, from the C texts of the index and the
 // start, end and step (rounded to the index's type); returns what its NEXT
 // writes before the loop's closing brace ("" for nothing).
@@ -189,7 +189,7 @@ bool ClassicDigits(std::string_view s);
 // one); its value in *v.
 bool ClassicConstant(const std::string& text, double* v);
 void ClassicFlowEnd();
-// Classic ON ERROR (statements/classic_flow.cpp): the labels around each
+// Classic ON ERROR (classic/flow.cpp): the labels around each
 // statement (Begin returns its number for End), RESUME, and ON ERROR GOTO's
 // handler number for the line label in `word` (0 for GOTO 0).
 int ClassicStatementBegin();
@@ -198,20 +198,20 @@ int ClassicResume();
 int ClassicHandler(const char* label);
 // Classic DEF FN functions known ahead whose DEF never came (statements/def.cpp).
 void ClassicUndefinedFunctions();
-// Classic mode's PRINT items (statements/classic_print.cpp), `tok` read.
+// Classic mode's PRINT items (classic/print.cpp), `tok` read.
 int ClassicPrintItems(const Stream& s, int tok);
-// Classic mode's console INPUT texts (statements/classic_input.cpp): the
+// Classic mode's console INPUT texts (classic/input.cpp): the
 // prompt (`separator` is ';', ',' or 0 without a text), and the retry test
 // and loop end after the items.
 void ClassicPrompt(const std::string& text, int separator);
 void ClassicRetryTail();
-// Classic mode's WRITE texts (statements/classic_write.cpp): a number (its C
+// Classic mode's WRITE texts (classic/write.cpp): a number (its C
 // text), the string in _tmp_, the comma between items, the line end.
 void ClassicWriteNum(const Stream& s, const char* text);
 void ClassicWriteStr(const Stream& s);
 void ClassicWriteSep(const Stream& s);
 void ClassicWriteEnd(const Stream& s);
-// Classic mode's DATA, READ and RESTORE (statements/classic_read.cpp): the
+// Classic mode's DATA, READ and RESTORE (classic/read.cpp): the
 // declarations and routines of the item table (once), a DATA statement after
 // its keyword, a READ into a numeric or string target (its C text), a RESTORE
 // target in `word` (recorded for ClassicRestoreCheck at the end of the
@@ -224,7 +224,7 @@ int ClassicRestoreTarget();
 void ClassicRestore(const std::string& target);
 void ClassicRestoreCheck();  // a RESTORE to a line the program lacks is an error
 void ResetClassicRead();
-// Classic mode's PRINT USING (statements/classic_using.cpp), USING read.
+// Classic mode's PRINT USING (classic/using.cpp), USING read.
 int ClassicPrintUsing(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.

@@ -4,7 +4,7 @@
 // every statement translator's state back to its start.
 #include "diag/diag.h"
 #include "lexer/lexer.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 void ResetLoops();

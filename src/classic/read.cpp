@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "diag/classic_diag.h"
+#include "classic/diag.h"
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"

@@ -4,12 +4,12 @@
 // 140"), the INPUT prompt and its "?Redo from start", WRITE's items and the
 // PRINT USING formatter. All of it writes through the classic output
 // routines, so the column of each stream stays right.
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "diag/classic_diag.h"
+#include "classic/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 

@@ -9,7 +9,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "statements/statements.h"

@@ -1,8 +1,8 @@
-// Classic mode's additions to the expression translator (see classic_expr.h).
-#include "expr/classic_expr.h"
+// Classic mode's additions to the expression translator (see expr.h).
+#include "classic/expr.h"
 
 #include "expr/internal.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 

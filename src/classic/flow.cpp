@@ -14,7 +14,7 @@
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Classic mode's diagnostics: the BASIC label (line number) of each physical
 // line, recorded as the lines are met, so that a report names it as well.
-#ifndef NOVIK_DIAG_CLASSIC_DIAG_H
-#define NOVIK_DIAG_CLASSIC_DIAG_H
+#ifndef NOVIK_CLASSIC_DIAG_H
+#define NOVIK_CLASSIC_DIAG_H
 
 #include <string>
 
@@ -18,4 +18,4 @@ const char* ClassicLabelOf(unsigned line);
 std::string ClassicShownToken(const char* word);
 void ResetClassicDiag();
 
-#endif  // NOVIK_DIAG_CLASSIC_DIAG_H
+#endif  // NOVIK_CLASSIC_DIAG_H

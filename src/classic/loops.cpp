@@ -5,7 +5,7 @@
 // its earlier run and the loops opened after it. NEXT steps the loop of its
 // own FOR, found on the stack (dropping the loops above it), and goes back
 // to the statement after that FOR through the label _GwF_k_.
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "emit/emit.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 

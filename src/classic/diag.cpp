@@ -1,14 +1,14 @@
 // Classic mode's diagnostics: a report about a line that carries a BASIC
 // label ends with " in LABEL", as GW-BASIC users know their lines. Only
 // classic mode records labels, so nothing changes without it.
-#include "diag/classic_diag.h"
+#include "classic/diag.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "lexer/lexer.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 #include "runtime/checks.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 bool ClassicDigits(std::string_view s) {

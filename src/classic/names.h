@@ -1,8 +1,8 @@
 // Classic mode's arrays: an array used without DIM (bounds 0 to 10, one or
 // two dimensions by its first use), the subscript texts of arrays whose
 // bounds are known at run time only, and the C names behind them.
-#ifndef NOVIK_NAMES_CLASSIC_NAMES_H
-#define NOVIK_NAMES_CLASSIC_NAMES_H
+#ifndef NOVIK_CLASSIC_NAMES_H
+#define NOVIK_CLASSIC_NAMES_H
 
 #include <string>
 
@@ -28,4 +28,4 @@ std::string ClassicArrayBase(const Array* arr);
 // not negative. Checked under -c.
 std::string ClassicSubscript(const Array* arr, int dim, const std::string& x, bool literal);
 
-#endif  // NOVIK_NAMES_CLASSIC_NAMES_H
+#endif  // NOVIK_CLASSIC_NAMES_H

@@ -4,7 +4,7 @@
 // number of the error, ERL its line, and the statement that failed is kept
 // for RESUME (it runs again) and RESUME NEXT (the program goes on after it).
 // Each statement starts with the label _GwS<n>_ and ends with _GwR<n>_.
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 #include "emit/emit.h"
 

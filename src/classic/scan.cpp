@@ -17,7 +17,7 @@
 #include "diag/diag.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 namespace {

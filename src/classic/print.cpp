@@ -1,5 +1,5 @@
 // PRINT in classic mode: every item goes through the program's classic
-// output routines (runtime/classic.cpp), which keep the column of each
+// output routines (classic/runtime.cpp), which keep the column of each
 // stream. Items may stand side by side; "," moves to the next print zone,
 // ";" joins; TAB(n) and SPC(n) position the output; a line end follows
 // unless the statement ends with ",", ";", TAB or SPC.
@@ -8,7 +8,7 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"

@@ -4,7 +4,7 @@
 // a sign or blank and a trailing blank, 14-column print zones, TAB and SPC,
 // the output column of each stream and the wrap at 80 columns on the
 // console (files have no width).
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 #include <string>
 

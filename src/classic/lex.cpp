@@ -14,7 +14,7 @@
 
 #include "diag/diag.h"
 #include "lexer/lexer.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 
 namespace {
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }

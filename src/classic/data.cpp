@@ -10,12 +10,12 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
-#include "names/classic_names.h"
+#include "classic/names.h"
 #include "names/names.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 int ClassicArr2Var();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "emit/emit.h"
-#include "runtime/classic.h"
+#include "classic/classic.h"
 #include "statements/statements.h"
 
 void ClassicPrompt(const std::string& text, int separator) {

@@ -2,7 +2,7 @@
 // with bounds 0 to 10 where it is first met, as GW-BASIC creates it), and
 // the subscripts of arrays sized by a DIM at run time, whose bounds the
 // program keeps in an int array of its own (A_a_n[]).
-#include "names/classic_names.h"
+#include "classic/names.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // adds to the vocabulary, and the support code of a classic program's PRINT
 // layout (number form, print zones, TAB/SPC, the output column of each
 // stream and the wrap at the line width).
-#ifndef NOVIK_RUNTIME_CLASSIC_H
-#define NOVIK_RUNTIME_CLASSIC_H
+#ifndef NOVIK_CLASSIC_CLASSIC_H
+#define NOVIK_CLASSIC_CLASSIC_H
 
 #include <map>
 #include <set>
@@ -67,21 +67,21 @@ void ClassicInit();
 // main()) of the classic output routines; once per translation.
 void ClassicRuntime();
 // The routines of console INPUT, WRITE, PRINT USING and the stops that name
-// the line (runtime/classic_io.cpp); called by ClassicRuntime().
+// the line (classic/io.cpp); called by ClassicRuntime().
 void ClassicIoRuntime();
 // The name of the checked stand-in of library routine `routine` (its C
 // name: "SQR", "CHR_"), written into the program at its first use; nullptr
-// for a routine without one (runtime/classic_calls.cpp).
+// for a routine without one (classic/calls.cpp).
 const char* ClassicCheckedCall(const std::string& routine);
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);
-// The run-time FOR stack's C text (runtime/classic_loops.cpp): the tables
+// The run-time FOR stack's C text (classic/loops.cpp): the tables
 // into the declarations, the routines after main(); once, at the end, when
 // the program has FOR statements on it.
 void ClassicLoopRuntime();
-// ON ERROR's C text (runtime/classic_trap.cpp): its state and routines, and
+// ON ERROR's C text (classic/trap.cpp): its state and routines, and
 // at the start of main() the way into the handler; after ClassicIoRuntime().
 void ClassicTrapRuntime();
 
-#endif  // NOVIK_RUNTIME_CLASSIC_H
+#endif  // NOVIK_CLASSIC_CLASSIC_H

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "emit/emit.h"
-#include "expr/classic_expr.h"
+#include "classic/expr.h"
 #include "names/names.h"
 #include "statements/statements.h"
 

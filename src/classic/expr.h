@@ -1,8 +1,8 @@
 // Classic mode's additions to the expression translator: where an
 // expression ends when items stand side by side (PRINT "A" X "B"), and the
 // class of the token that ended the last expression.
-#ifndef NOVIK_EXPR_CLASSIC_EXPR_H
-#define NOVIK_EXPR_CLASSIC_EXPR_H
+#ifndef NOVIK_CLASSIC_EXPR_H
+#define NOVIK_CLASSIC_EXPR_H
 
 #include <string>
 #include <string_view>
@@ -46,4 +46,4 @@ int ClassicSigns();
 // the ")" that closes the list (consumed; its text in `word`). As expr().
 int ClassicSubscriptExpr();
 
-#endif  // NOVIK_EXPR_CLASSIC_EXPR_H
+#endif  // NOVIK_CLASSIC_EXPR_H
