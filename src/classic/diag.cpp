@@ -2,6 +2,7 @@
 // label ends with " in LABEL", as GW-BASIC users know their lines. Only
 // classic mode records labels, so nothing changes without it.
 #include "classic/diag.h"
+#include "classic/rules.h"
 
 #include <cstdio>
 #include <map>
@@ -39,3 +40,5 @@ std::string ClassicShownToken(const char* word) {
 }
 
 void ResetClassicDiag() { labels.clear(); }
+
+const DiagRules kClassicDiag = {0};

@@ -3,6 +3,7 @@
 
 #include "expr/internal.h"
 #include "classic/classic.h"
+#include "classic/rules.h"
 
 namespace {
 
@@ -286,3 +287,5 @@ int ClassicSubscriptExpr() {
   ex.subscript = false;
   return kind;
 }
+
+const ExprRules kClassicExpr = {0};

@@ -15,6 +15,7 @@
 #include "diag/diag.h"
 #include "lexer/lexer.h"
 #include "classic/classic.h"
+#include "classic/rules.h"
 
 namespace {
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
@@ -263,3 +264,5 @@ char ClassicNumType(const char* word) {
 }
 
 bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }
+
+const LexRules kClassicLex = {kClassicMaxNumber};

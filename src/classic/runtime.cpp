@@ -5,6 +5,7 @@
 // the output column of each stream and the wrap at 80 columns on the
 // console (files have no width).
 #include "classic/classic.h"
+#include "classic/rules.h"
 
 #include <string>
 
@@ -401,3 +402,5 @@ void ClassicRuntime() {
   ClassicIoRuntime();
   if (classic.on_error) ClassicTrapRuntime();
 }
+
+const RuntimeRules kClassicRuntime = {0};

@@ -19,6 +19,15 @@ struct DiagState {
 extern DiagState diag;
 void ResetDiag();
 
+// The reporting rules of a dialect (see dialect.h). The reports follow the
+// ones in diagrules: the structured dialect's (kStructuredDiag) unless the
+// driver chose another dialect.
+struct DiagRules {
+  int unused;  // (rules to come)
+};
+extern const DiagRules kStructuredDiag;
+extern const DiagRules* diagrules;
+
 // Reports error n at the current line, its %s filled with the current token.
 // Returns -1, so that a translator can `return error(n);`.
 int error(int n);

@@ -12,6 +12,8 @@
 #include "lexer/lexer.h"
 
 DiagState diag;
+const DiagRules kStructuredDiag = {0};
+const DiagRules* diagrules = &kStructuredDiag;
 
 void ResetDiag() {
   diag = DiagState{};

@@ -25,10 +25,13 @@
 #include "names/names.h"
 #include "runtime/checks.h"
 #include "classic/classic.h"
+#include "dialect.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
 namespace {
+
+const Dialect* dialect = &kStructured;  // chosen once, by ApplyOptions()
 
 struct FileNames {
   std::string source, objfile;
@@ -137,12 +140,12 @@ void MainHead() {
   emit(out.ftmp, "\n{");
   SetIndent();
   commandprc();
-  if (classic.on) ClassicRuntime();
+  dialect->main_head();
   emit(out.ftmp, "\n%sgetDataQ();", out.indent);
 }
 
 void MainTail() {
-  if (classic.on) ClassicFlowEnd();
+  dialect->main_tail();
   emit(out.ftmp, "\n%sreturn 0;", out.indent);
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of main*/", out.indent);
@@ -282,7 +285,7 @@ FILE* DeclarationStream(const FileNames& f, CFile& c) {
 // One whole translation once the names are known. Returns the exit status.
 int Translate(const FileNames& f, CFile& c) {
   OpenSource(f.source, f.shown);
-  if (classic.on) ClassicScan(f.source.c_str());
+  dialect->prescan(f.source.c_str());
   if (!c.Begin(f.objfile)) throw FatalExit{1};
   BigBuffer(c.stream());
   out.fout = DeclarationStream(f, c);
@@ -307,7 +310,7 @@ int Translate(const FileNames& f, CFile& c) {
   if (diag.errcount != 0) Abandon(c, f);
   CloseDeclarationStream();
   CloseStreams();
-  if (diag.errcount != 0 && diag.explain && !classic.on) SuggestClassic(f.source.c_str());
+  if (diag.errcount != 0 && diag.explain) dialect->explain_failure(f.source.c_str());
   Summary();
   return diag.errcount != 0 ? 1 : 0;
 }
@@ -319,10 +322,9 @@ int cleanup() {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
     auto line = static_cast<unsigned>(std::abs(s.u.ival));
     if (s.u.ival > 0) ErrorAt(line, E_LABEL_NOT_DEFINED, s.name);
-    // A classic program numbers every line: an unused number is no news there.
-    if (s.u.ival < 0 && !classic.on) WarningAt(line, "Label Not Used", s.name);
+    if (s.u.ival < 0 && dialect->warn_unused_labels) WarningAt(line, "Label Not Used", s.name);
   }
-  if (classic.on) ClassicRestoreCheck();
+  dialect->finish();
   struct Open {
     bool open;
     int error, marker;
@@ -358,7 +360,9 @@ void ResetState() {
   ResetStatements();
   ResetExpr();
   ResetChecks();
-  ResetClassic();
+  ResetClassic();  // (until no layer reads classic.on)
+  dialect = &kStructured;
+  UseDialect(kStructured);
 }
 
 namespace {
@@ -400,11 +404,9 @@ void ApplyOptions(const Options& opts) {
   if (opts.no_line_comments) out.NeedSource = 0;
   if (opts.line_directives) out.LineMarks = 1;
   checks.on = opts.checks;
-  if (opts.classic) {
-    classic.on = true;
-    ClassicInit();
-    ExplainClassicDialect();
-  }
+  dialect = opts.classic ? &kClassic : &kStructured;
+  UseDialect(*dialect);
+  dialect->install();
   diag.explain = opts.explain || isatty(2);
   diag.gnu = opts.diagnostics == "gnu" || (opts.diagnostics.empty() && opts.explain && isatty(2));
   lexer.fin.RecordLines(diag.explain || diag.gnu);

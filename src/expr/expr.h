@@ -6,6 +6,15 @@
 
 #include "novik.h"
 
+// The expression rules of a dialect (see dialect.h). The expression
+// translator follows the ones in exprrules: the structured dialect's
+// (kStructuredExpr) unless the driver chose another dialect.
+struct ExprRules {
+  int unused;  // (rules to come)
+};
+extern const ExprRules kStructuredExpr;
+extern const ExprRules* exprrules;
+
 // Result text of the last expression (numeric results).
 extern char exprstr[EXPRSTR_SIZE + 1];
 

@@ -12,6 +12,8 @@
 
 char exprstr[EXPRSTR_SIZE + 1];
 ExprState ex;
+const ExprRules kStructuredExpr = {0};
+const ExprRules* exprrules = &kStructuredExpr;
 const char Zero[2] = "0";
 
 namespace {

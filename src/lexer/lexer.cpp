@@ -11,6 +11,8 @@
 #include "classic/classic.h"
 
 LexState lexer;
+const LexRules kStructuredLex = {MAX_NUMBER};
+const LexRules* lexrules = &kStructuredLex;
 
 void ResetLexer() {
   lexer.fin.close();
@@ -222,7 +224,7 @@ int getnumber() {
   int n = 0;
   int c = lexer.fin.get();
   bool point = false;
-  const int most = classic.on ? kClassicMaxNumber : MAX_NUMBER;
+  const int most = lexrules->max_number;
   for (;;) {
     if (IsDigit(c) || (c == '.' && !point)) {
       if (c == '.') point = true;

@@ -84,6 +84,15 @@ struct LexState {
   unsigned prvlinestart;      // linestart of the current statement's first token
 };
 extern LexState lexer;
+
+// The lexing rules of a dialect (see dialect.h). The lexer follows the ones
+// in lexrules: the structured dialect's (kStructuredLex) unless the driver
+// chose another dialect.
+struct LexRules {
+  int max_number;  // longest numeric literal, point counted
+};
+extern const LexRules kStructuredLex;
+extern const LexRules* lexrules;
 void ResetLexer();
 
 void ungetw(const char* s);  // push a whole text back onto the source

@@ -22,6 +22,15 @@ struct HeaderCounts {
 extern HeaderCounts headers;
 void ResetRuntime();
 
+// The run-time pieces of a dialect (see dialect.h). The runtime layer writes
+// the ones in rtrules: the structured dialect's (kStructuredRuntime) unless
+// the driver chose another dialect.
+struct RuntimeRules {
+  int unused;  // (rules to come)
+};
+extern const RuntimeRules kStructuredRuntime;
+extern const RuntimeRules* rtrules;
+
 // The row of a builtin in kBuiltinTable, nullptr for another name. `hint`
 // is the table slot where the name may be (see LookupHint), -1 if unknown.
 const BuiltinDef* FindBuiltin(const char* name, int hint = -1);

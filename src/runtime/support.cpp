@@ -7,6 +7,8 @@
 #include "runtime/runtime.h"
 
 HeaderCounts headers;
+const RuntimeRules kStructuredRuntime = {0};
+const RuntimeRules* rtrules = &kStructuredRuntime;
 
 void ResetRuntime() { headers = HeaderCounts{}; }
 

@@ -10,6 +10,15 @@
 
 #include "novik.h"
 
+// The statement rules of a dialect (see dialect.h). The statement
+// translators follow the ones in stmtrules: the structured dialect's
+// (kStructuredStatements) unless the driver chose another dialect.
+struct StatementRules {
+  int unused;  // (rules to come)
+};
+extern const StatementRules kStructuredStatements;
+extern const StatementRules* stmtrules;
+
 // Dispatches the statement keyword in `word` to its translator.
 int statement();
 // Translates what starts with token `tok` at a statement's start: nothing

@@ -1,0 +1,32 @@
+// The classic dialect: GW-BASIC's line-numbered programs (--classic).
+#include "dialect.h"
+
+#include "classic/classic.h"
+#include "classic/rules.h"
+#include "statements/statements.h"
+#include "diag/explain.h"
+
+namespace {
+
+void Install() {
+  ResetClassic();
+  classic.on = true;
+  ClassicInit();
+  ExplainClassicDialect();
+}
+
+void NoHint(const char*) {}
+
+}  // namespace
+
+const Dialect kClassic = {
+    "classic",     &kClassicLex, &kClassicExpr, &kClassicStatements,
+    &kClassicDiag, &kClassicRuntime,
+    Install,
+    ClassicScan,          // prescan: FOR/NEXT pairing and the DEF FN functions
+    ClassicRuntime,       // main_head
+    ClassicFlowEnd,       // main_tail
+    ClassicRestoreCheck,  // finish
+    false,                // warn_unused_labels: every line has a number
+    NoHint,               // explain_failure
+};
