@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "novik.h"
+
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
@@ -56,9 +58,9 @@ void ResetClassic();
 constexpr int kClassicMaxNumber = 40;
 
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
-constexpr int kClassicDefInt = 1001;
-constexpr int kClassicDefStr = 1004;
-constexpr int kClassicResume = 1005;  // RESUME, a word only in a program with ON ERROR
+constexpr int kClassicDefInt = STATEMENT_COUNT + 1;
+constexpr int kClassicDefStr = STATEMENT_COUNT + 4;
+constexpr int kClassicResume = STATEMENT_COUNT + 5;  // RESUME, a word only in a program with ON ERROR
 
 // Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
 // statements; after init().

@@ -16,11 +16,9 @@
 #include "classic/names.h"
 #include "names/names.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
-int ClassicArr2Var();
-int ClassicDimStat();
-int DimList(int (*one)());  // dim.cpp: an array list with its source comments
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "classic/classic.h"
 #include "classic/rules.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 #include "diag/explain.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 void Install() {
   ResetClassic();
+  ResetClassicRead();
   classic.on = true;
   ClassicInit();
   ExplainClassicDialect();

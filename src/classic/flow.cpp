@@ -7,6 +7,7 @@
 // it (_GwN_k_) is where a FOR whose body does not run goes on.
 // And ON ERROR's side of the statements: the labels around each statement,
 // RESUME, and the switches that lead to a handler and back.
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 namespace {
@@ -164,4 +166,47 @@ void ClassicFlowEnd() {
   for (int k = 1; k <= classic.fors; ++k)
     if (classic.for_next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
   ClassicLoopRuntime();
+}
+
+namespace {
+
+// Whether the word ERROR comes next (nothing is read).
+bool ErrorComesNext() {
+  std::string seen;
+  int c;
+  while ((c = lexer.fin.get()) == ' ' || c == '\t') seen += static_cast<char>(c);
+  size_t start = seen.size();
+  for (int i = 0; i < 6 && c != EOF; ++i, c = lexer.fin.get()) seen += static_cast<char>(c);
+  lexer.fin.unget(c);
+  for (size_t i = seen.size(); i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(seen[i - 1]));
+  std::string word = seen.substr(start);
+  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (word.compare(0, 5, "ERROR") != 0) return false;
+  return word.size() == 5 || !(std::isalnum(static_cast<unsigned char>(word[5])) || word[5] == '_');
+}
+
+// ON ERROR GOTO label | ON ERROR GOTO 0
+int OnError() {
+  EmitSource();
+  if (lex() < 0) return -1;  // ERROR
+  int tok = lex();
+  if (tok < 0) return -1;
+  if (tok != TOK_STATEMENT || std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
+  if (LabelOperand() < 0) return -1;
+  if (std::strcmp(lexer.word, "0") == 0) {
+    emit(out.ftmp, "\n%sGwOnError_(0);", out.indent);
+    return JumpEnd();
+  }
+  if (GotoReference() < 0) return -1;
+  lblconv(lexer.word);
+  emit(out.ftmp, "\n%sGwOnError_(%d);", out.indent, ClassicHandler(lexer.word));
+  return JumpEnd();
+}
+
+}  // namespace
+
+// ON ERROR GOTO ... in a program with ON ERROR, else ON's other forms.
+int ClassicOn() {
+  if (classic.on_error && ErrorComesNext()) return OnError();
+  return onprc();
 }

@@ -15,13 +15,16 @@
 //    at the NEXT (its tail) when the index is below the end.
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 #include "runtime/checks.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 bool ClassicDigits(std::string_view s) {
@@ -114,4 +117,32 @@ std::string ClassicForLoop(const std::string& i, const std::string& start, const
   RunTimeSign(i, to, by);
   std::string x = checks.on ? CheckedNumber(i, line) : i;
   return "if(" + by + " == 0.0 && " + x + " < " + to + ") break;";
+}
+
+// GW-BASIC has no double-precision FOR index.
+bool ClassicIndexAllowed(const char* name) {
+  size_t n = std::strlen(name);
+  return !(n > 2 && name[n - 2] == '_' && name[n - 1] == 'D');
+}
+
+// An integer index (I%) takes its start, end and step rounded, and each
+// step stops with Overflow past the integer range, as GW-BASIC's do; a
+// single-precision one takes them in single precision. A constant is
+// rounded here (and stays a constant); `text` is the last expression read.
+std::string ClassicBound(const std::string& index, const std::string& text) {
+  char type = ClassicNumType(index.c_str());
+  if (type == 0) return text;
+  double v = 0;
+  if (type == '%' && ClassicConstant(text, &v) && v > -32768.5 && v < 32767.5) {
+    double r = v < 0 ? -std::floor(0.5 - v) : std::floor(v + 0.5);
+    return r == v ? text : std::to_string(static_cast<long>(r));
+  }
+  if (type != '%' && ClassicConstant(text, &v) && v > -3.4e38 && v < 3.4e38) {
+    double s = static_cast<float>(v);
+    if (s == v) return text;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", s);
+    return buf;
+  }
+  return (type == '%' ? "GwCint_((double)(" : "GwSng_((double)(") + text + "))";
 }

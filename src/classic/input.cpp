@@ -8,6 +8,7 @@
 
 #include "emit/emit.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 void ClassicPrompt(const std::string& text, int separator) {

@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 namespace {

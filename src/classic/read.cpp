@@ -14,10 +14,9 @@
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
-int getstring(char* s);  // data.cpp: one DATA item, raw from the source
-int skipwhite();
 
 namespace {
 
@@ -126,8 +125,9 @@ void ClassicDataDecl() {
   emit(out.ffun, "%s", kDataRoutines);
 }
 
-// item { , item }    after DATA
+// DATA item { , item }
 int ClassicDataStat() {
+  CountDataStatement();
   DataBegin(LineNumber());
   for (;;) {
     ++dataq.Datacount;
@@ -145,24 +145,41 @@ int ClassicDataStat() {
 }
 
 // An integer target is rounded as it is stored.
-void ClassicReadNumber(const char* target, bool integer) {
-  emit(out.ftmp, integer ? "\n%s %s = GwCint_(GwReadNum_());" : "\n%s %s = GwReadNum_();", out.indent, target);
+void ClassicReadNumber(const char* target, char type) {
+  emit(out.ftmp, type == '%' ? "\n%s %s = GwCint_(GwReadNum_());" : "\n%s %s = GwReadNum_();", out.indent, target);
 }
 
 void ClassicReadString(const char* target) { emit(out.ftmp, "\n%s strcpy(%s, GwRead_());", out.indent, target); }
 
-int ClassicRestoreTarget() {
+namespace {
+
+int RestoreTarget() {
   ClassicLineReference();
   if (!ClassicDigits(lexer.word)) return error(E_LABEL_EXPECTED);
   restores.emplace_back(lexer.word, lexer.lincount);
   return 0;
 }
 
-void ClassicRestore(const std::string& target) {
+}  // namespace
+
+// RESTORE [ line ]
+int ClassicRestoreStat() {
+  int tok = lex();
+  if (tok < 0) return -1;
+  std::string target;
+  if (tok == TOK_NUMBER) {
+    if (RestoreTarget() < 0) return -1;
+    target = lexer.word;
+    if ((tok = lex()) < 0) return -1;
+  }
+  if (EndStatement(tok) < 0) return -1;
+  CountDataStatement();
+  EmitSource();
   if (target.empty())
     emit(out.ftmp, "\n%s GwDatAt_ = 0;", out.indent);
   else
     emit(out.ftmp, "\n%s GwRestore_(%sL);", out.indent, target.c_str());
+  return 0;
 }
 
 void ClassicRestoreCheck() {
@@ -174,3 +191,29 @@ void ClassicRestoreCheck() {
 }
 
 void ResetClassicRead() { restores.clear(); }
+
+// DATA's statement form: one call of GwData_() a statement.
+void ClassicDataStatement(const DataStatement& s, bool*) {
+  std::string list;
+  for (const std::string& item : s.items) {
+    if (!list.empty()) list += ", ";
+    list += "\"" + CLiteral(item.c_str()) + "\"";
+  }
+  emit(out.fdat, "\n  { static char *d_[] = {%s}; GwData_(%sL, \"%s\", d_); }", list.c_str(), s.line_number.c_str(),
+       s.kinds.c_str());
+}
+
+// The table form's end: the line number and the kinds of the items of each
+// statement, and a loop that hands each statement's items to GwData_().
+void ClassicTableEnd(const std::vector<DataCall>& calls, unsigned long) {
+  FILE* f = out.fdat;
+  emit(f, "\n  static struct { long line; char *kinds; } gwCall_[] = {");
+  for (const DataCall& c : calls) emit(f, "\n  {%sL, \"%s\"},", c.line_number.c_str(), c.kinds.c_str());
+  emit(f, "\n  };");
+  emit(f, "\n  char **text_ = gwText_;");
+  emit(f, "\n  long i_;");
+  emit(f, "\n  for(i_ = 0; i_ < %luL; i_++) {", static_cast<unsigned long>(calls.size()));
+  emit(f, "\n    GwData_(gwCall_[i_].line, gwCall_[i_].kinds, text_);");
+  emit(f, "\n    text_ += strlen(gwCall_[i_].kinds);");
+  emit(f, "\n  }");
+}

@@ -18,6 +18,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 namespace {

@@ -1,4 +1,140 @@
-// The classic dialect's statement rules.
-#include "classic/rules.h"
+// The classic dialect's statement rules: its statement table (the
+// structured dialect's keywords in their order, some with translators of
+// their own, then DEFINT, DEFSNG, DEFDBL, DEFSTR and RESUME), the start of
+// a statement, and the forms of the shared translators.
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-const StatementRules kClassicStatements = {0};
+#include "classic/classic.h"
+#include "classic/rules.h"
+#include "classic/statements.h"
+#include "diag/diag.h"
+#include "emit/emit.h"
+#include "lexer/lexer.h"
+#include "statements/statements.h"
+
+namespace {
+
+int rmdirprc() { return RmChDirprc("rmdir"); }
+int chdirprc() { return RmChDirprc("chdir"); }
+int DefInt() { return ClassicDefType(kClassicDefInt); }
+int DefSng() { return ClassicDefType(kClassicDefInt + 1); }
+int DefDbl() { return ClassicDefType(kClassicDefInt + 2); }
+int DefStr() { return ClassicDefType(kClassicDefStr); }
+
+}  // namespace
+
+// In id order, as the structured table (its keywords are installed from
+// there); DEFINT ... RESUME follow with ids kClassicDefInt ... kClassicResume.
+const StatementDef kClassicStatementTable[kClassicResume] = {
+    {"REM", remstat},       {"LET", letprc},        {"IF", ifprc},         {"FOR", forprc},
+    {"DIM", ClassicDimStat}, {"NEXT", nextprc},     {"GOTO", gotoprc},     {"GOSUB", gosubprc},
+    {"ON", ClassicOn},      {"CLS", cls},           {"READ", readprc},     {"DATA", ClassicDataStat},
+    {"PRINT", printprc},    {"INPUT", inputprc},    {"END", endprc},       {"RETURN", returnprc},
+    {"RANDOMIZE", randomprc}, {"DEF", defstat},     {"RESTORE", ClassicRestoreStat}, {"BEEP", beep},
+    {"STOP", haltprc},      {"SWAP", SwapReadFirst}, {"KILL", killprc},    {"SHELL", shellprc},
+    {"NAME", nameprc},      {"WHILE", whileprc},    {"WEND", wendprc},     {"DO", doprc},
+    {"LOOP", looprc},       {"EXIT", exitprc},      {"WRITE", writeprc},   {"LINE", lineprc},
+    {"ENVIRON", envirstat}, {"SLEEP", sleeprc},     {"CLOSE", closeprc},   {"OPEN", openprc},
+    {"ELSE", elseprc},      {"ELSEIF", elseifprc},  {"ENDIF", endifprc},   {"CHDIR", chdirprc},
+    {"RMDIR", rmdirprc},    {"CHAIN", chainprc},
+    {"DEFINT", DefInt},     {"DEFSNG", DefSng},     {"DEFDBL", DefDbl},    {"DEFSTR", DefStr},
+    {"RESUME", ClassicResume},
+};
+
+namespace {
+
+// A statement of a program with ON ERROR, between the labels that RESUME
+// and RESUME NEXT go back to.
+int Resumable(int tok) {
+  int n = ClassicStatementBegin();
+  int result = 0;
+  if (tok == '?')
+    result = printprc();
+  else if (tok == TOK_STATEMENT)
+    result = statement();
+  else
+    asgn1();  // a failed assignment has been reported; the translation goes on
+  ClassicStatementEnd(n);
+  return result < 0 ? -1 : 0;
+}
+
+bool StartsStatement(int tok) {
+  return tok == TOK_NUMVAR || tok == TOK_STRVAR || tok == TOK_NUMARRAY || tok == TOK_STRARRAY ||
+         tok == TOK_STATEMENT || tok == '?';
+}
+
+int Start(int tok) {
+  if (classic.on_error && StartsStatement(tok)) return Resumable(tok);
+  if (tok == '?') return printprc() < 0 ? -1 : 0;  // ? is PRINT
+  return StructuredStart(tok);
+}
+
+// ERR and ERL are GW-BASIC's read-only functions: a store into one is reported.
+int ReadOnlyTarget(int tok, const char* name) {
+  if (tok != TOK_NUMVAR || (std::strcmp(name, "ERR") != 0 && std::strcmp(name, "ERL") != 0)) return 0;
+  // The report shows its text through `word`; the token comes back after
+  // it, so that the statement's own end is still read as such.
+  std::string token = lexer.word;
+  std::string text = std::string(name) + " can only be read";
+  ErrorNear(E_TEXT, text.c_str());
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
+  return -1;
+}
+
+// INPUT; ends no line.
+int InputLead(int tok) {
+  classic.input_stays = tok == ';';
+  return classic.input_stays ? lex() : tok;
+}
+
+// The prompt's text without the "?" that the structured dialect's ";" adds.
+void Prompt(const std::string& text, int separator) {
+  ClassicPrompt(separator == ';' ? text.substr(0, text.size() - 1) : separator ? text : "", separator);
+}
+
+void LinePrompt(const char* text) { emit(out.ftmp, "\n%sGwPrompt_(\"%s\");", out.indent, CLiteral(text).c_str()); }
+
+void LineDone(bool newline) {
+  emit(out.ftmp, newline ? "\n%s   GwInputDone_();" : "\n%s   GwInputStay_();", out.indent);
+}
+
+bool OnStack() { return classic.for_stack; }
+
+std::string LoopHead(const std::string& index, const std::string& start, const std::string& end,
+                     const std::string& step, bool counting) {
+  return ClassicForLoop(index, start, end, counting ? "1" : step);
+}
+
+void Opened() { emit(out.ftmp, "\n%s   GwOpened_(n);", out.indent); }  // its line starts at column 1
+
+const WriteForm kWrite = {ClassicWriteNum, ClassicWriteStr, ClassicWriteSep, ClassicWriteEnd};
+const InputForm kInput = {InputLead, Prompt, ClassicRetryTail, LinePrompt, LineDone};
+const ForForm kFor = {OnStack, ClassicIndexAllowed, ClassicBound, false, LoopHead, ClassicForHead, ClassicNextName};
+const DataForm kData = {"gwText_", ClassicDataStatement, ClassicTableEnd};
+
+}  // namespace
+
+const StatementRules kClassicStatements = {
+    kClassicStatementTable,
+    kClassicResume,
+    Start,
+    ClassicNumType,
+    ReadOnlyTarget,
+    false,  // checked_err: ERR cannot be stored into
+    ClassicPrintItems,
+    ClassicPrintUsing,
+    &kWrite,
+    &kInput,
+    &kFor,
+    &kClassicDef,
+    ClassicDataDecl,
+    ClassicReadNumber,
+    ClassicReadString,
+    &kData,
+    ClassicArr2Var,
+    ClassicLineLabel,
+    ClassicLineReference,
+    Opened,
+};

@@ -12,6 +12,7 @@
 #include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 namespace {

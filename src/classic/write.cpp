@@ -8,6 +8,7 @@
 #include "emit/emit.h"
 #include "classic/expr.h"
 #include "names/names.h"
+#include "classic/statements.h"
 #include "statements/statements.h"
 
 namespace {

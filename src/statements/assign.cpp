@@ -14,7 +14,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -97,12 +96,14 @@ void PointTo(SwapSide& side, const char* name) {
   side.text = str ? name : std::string("*") + name;
 }
 
-// Classic mode's SWAP: both operands are read before the block is written;
-// numbers of different types (A% and A, A and A#) do not swap.
-int ClassicSwap() {
+}  // namespace
+
+// SWAP whose operands are both read before its block is written; numbers
+// whose names carry different type marks (A% and A, A and A#) do not swap.
+int SwapReadFirst() {
   SwapSide a, b;
   int tok = lex();
-  char type = ClassicNumType(lexer.word);
+  char type = stmtrules->num_type(lexer.word);
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   a.cls = tok;
   a.text = lexer.word;
@@ -111,7 +112,7 @@ int ClassicSwap() {
   if ((tok = lex()) < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
-  bool other_type = ClassicNumType(lexer.word) != type;
+  bool other_type = stmtrules->num_type(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
   if (IsStringClass(tok) != IsStringClass(a.cls) || other_type) return error(E_TYPE_MISMATCH);
@@ -129,20 +130,13 @@ int ClassicSwap() {
   return EndStatement(tok);
 }
 
-}  // namespace
+int StoreTarget(int tok, const char* name) { return stmtrules->store_target(tok, name); }
 
-int StoreTarget(int tok, const char* name) {
-  if (!classic.on || tok != TOK_NUMVAR || (std::strcmp(name, "ERR") != 0 && std::strcmp(name, "ERL") != 0)) return 0;
-  // The report shows its text through `word`; the token comes back after
-  // it, so that the statement's own end is still read as such.
-  std::string token = lexer.word;
-  std::string text = std::string(name) + " can only be read";
-  ErrorNear(E_TEXT, text.c_str());
-  std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
-  return -1;
+bool CheckedStore(const std::string& target) { return checks.on && stmtrules->checked_err && target == "ERR"; }
+
+std::string StoredAs(char type, const std::string& target, const std::string& value) {
+  return type == '%' ? "GwCint_(" + value + ")" : StoredValue(target, value);
 }
-
-bool CheckedStore(const std::string& target) { return checks.on && !classic.on && target == "ERR"; }
 
 std::string StoredValue(const std::string& target, const std::string& value) {
   if (!CheckedStore(target)) return value;
@@ -158,7 +152,7 @@ int asgn1() {
   const std::string name = lexer.word;
   int slot = LookupHint(lexer.word, lexer.slot);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
-  char type = classic.on ? ClassicNumType(lexer.word) : 0;
+  char type = stmtrules->num_type(lexer.word);
   if (IsArray(cls) && arr2var() < 0) return -1;
   strvarconv(lexer.word);
   if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, lexer.word);
@@ -191,9 +185,8 @@ int letprc() {
   return error(E_VARIABLE_EXPECTED);
 }
 
-// SWAP operand , operand   (both numeric or both string; classic mode: ClassicSwap)
+// SWAP operand , operand   (both numeric or both string)
 int swaprc() {
-  if (classic.on) return ClassicSwap();
   int tok = lex();
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   int cls = tok;

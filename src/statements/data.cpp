@@ -9,7 +9,6 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -22,15 +21,14 @@ DataState dataq;
 void ResetData() {
   dataq = DataState{};
   ResetDataTable();
-  ResetClassicRead();
 }
-
-namespace {
 
 // Every READ, DATA and RESTORE counts; the first one declares the queue.
 void CountDataStatement() {
   if (++dataq.datablkount == 1) datadec();
 }
+
+namespace {
 
 // A carriage return directly before a line feed is part of the line end.
 int LineEnd(int c) {
@@ -43,14 +41,14 @@ int LineEnd(int c) {
 
 void OutOfData() {
   emit(out.ftmp, "\n%s if(dbptr == 0) {", out.indent);
-  if (classic.on)
-    emit(out.ftmp, "\n%s   GwStop_(\"Out of DATA\");", out.indent);
-  else
-    emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s   fprintf(stderr,\"\\nOut of Data near line-%%d\",%u);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s   exit(1);}", out.indent);
 }
 
-void ReadNumber(const char* target) {
+}  // namespace
+
+// The structured dialect's READ into a number and into a string.
+void QueueReadNumber(const char* target, char) {
   emit(out.ftmp, "\n%s _err = 0;", out.indent);
   OutOfData();
   emit(out.ftmp, "\n%s %s = %s;", out.indent, target, StoredValue(target, "str2num(dbptr->datastr)").c_str());
@@ -61,29 +59,27 @@ void ReadNumber(const char* target) {
   emit(out.ftmp, "\n%s dbptr = dbptr->next;", out.indent);
 }
 
-void ReadString(const char* target) {
+void QueueReadString(const char* target) {
   OutOfData();
   emit(out.ftmp, "\n%s strcpy(%s,dbptr->datastr);", out.indent, target);
   emit(out.ftmp, "\n%s dbptr = dbptr->next;", out.indent);
 }
 
+namespace {
+
 // One READ target: a variable or array element.
 int ReadTarget() {
   int tok = lex();
-  bool integer = classic.on && ClassicIntName(lexer.word);
+  char type = stmtrules->num_type(lexer.word);
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
   if (!numeric && tok != TOK_STRVAR && tok != TOK_STRARRAY) return error(E_VARIABLE_EXPECTED);
   vardec(lexer.word);
-  if (classic.on && numeric)
-    ClassicReadNumber(lexer.word, integer);
-  else if (classic.on)
-    ClassicReadString(lexer.word);
-  else if (numeric)
-    ReadNumber(lexer.word);
+  if (numeric)
+    stmtrules->read_number(lexer.word, type);
   else
-    ReadString(lexer.word);
+    stmtrules->read_string(lexer.word);
   return 0;
 }
 
@@ -91,10 +87,12 @@ int ReadTarget() {
 
 // Declarations of the DATA queue and its allocator, once per run.
 int datadec() {
-  if (classic.on) {
-    ClassicDataDecl();
-    return 0;
-  }
+  stmtrules->data_declarations();
+  return 0;
+}
+
+// The structured dialect's queue: its nodes and their allocator.
+void QueueDeclarations() {
   emit(out.fout, "\nstruct datablock {");
   emit(out.fout, "\n     char  *datastr;");
   emit(out.fout, "\n     struct datablock *next;");
@@ -115,7 +113,7 @@ int datadec() {
   emit(out.ffun, "\n  }");
   emit(out.ffun, "\n  return p;");
   emit(out.ffun, "\n}");
-  return libcode("str2num") < 0 ? -1 : 0;
+  libcode("str2num");  // a failure has been reported
 }
 
 // Drops blanks, tabs and carriage returns; returns the next character, or
@@ -159,7 +157,6 @@ int getstring(char* s) {
 // DATA item { , item }
 int dataprc() {
   CountDataStatement();
-  if (classic.on) return ClassicDataStat();
   DataBegin("");
   for (;;) {
     ++dataq.Datacount;
@@ -189,22 +186,13 @@ int readprc() {
   }
 }
 
-// RESTORE    (classic mode: RESTORE [ line ])
+// RESTORE
 int restoreprc() {
   int tok = lex();
   if (tok < 0) return -1;
-  std::string target;
-  if (classic.on && tok == TOK_NUMBER) {
-    if (ClassicRestoreTarget() < 0) return -1;
-    target = lexer.word;
-    if ((tok = lex()) < 0) return -1;
-  }
   if (EndStatement(tok) < 0) return -1;
   CountDataStatement();
   EmitSource();
-  if (classic.on)
-    ClassicRestore(target);
-  else
-    emit(out.ftmp, "\n%s dbptr = dbFront;", out.indent);
+  emit(out.ftmp, "\n%s dbptr = dbFront;", out.indent);
   return 0;
 }

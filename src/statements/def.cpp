@@ -10,11 +10,9 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -108,59 +106,6 @@ int FunctionBody(const Function* fn) {
   return EndAfterExpr();
 }
 
-// Classic mode: whether the calls recorded so far lead from `name` back to
-// itself (directly or through other functions).
-bool CallsItself(const std::string& name) {
-  std::set<std::string> seen;
-  std::vector<std::string> next(1, name);
-  while (!next.empty()) {
-    auto it = classic.fn_calls.find(next.back());
-    next.pop_back();
-    if (it == classic.fn_calls.end()) continue;
-    for (const std::string& callee : it->second) {
-      if (callee == name) return true;
-      if (seen.insert(callee).second) next.push_back(callee);
-    }
-  }
-  return false;
-}
-
-// The deepest nesting of calls of the functions that count their depth;
-// past it the program stops with "Out of memory", as GW-BASIC does when a
-// function calls itself without end.
-constexpr int kFnDepth = 255;
-
-// Classic mode: a call before the DEF has run stops the program; an integer
-// parameter takes its argument rounded (Overflow outside -32768..32767).
-void ClassicFunctionEntry(const Function* fn) {
-  emit(out.ffun, "\n  if(!GwDef_%s) GwStop_(\"Undefined user function\");", fn->name);
-  for (int i = 0; i < fn->ArgCount; ++i)
-    if (ClassicIntName(fn->Arg[i])) emit(out.ffun, "\n  %s = GwCint_(%s);", fn->Arg[i], fn->Arg[i]);
-}
-
-// Classic mode: the value of the body in the function's type, as a store
-// into a variable of that type makes it (FNA% rounds, FNA# of a single
-// precision body keeps its single-precision value).
-std::string ClassicResult(const char* name, const char* body) {
-  char type = ClassicNumType(name);
-  if (type == '%') return std::string("GwCint_((double)(") + body + "))";
-  if ((type == '#') != ExprDouble()) return std::string("GwSng_((double)(") + body + "))";
-  return body;
-}
-
-// Classic mode: the body of a function that can call itself again. Every
-// cycle of calls is closed by the DEF translated last of its functions,
-// which counts its depth here; a call that runs for ever passes it again
-// and again.
-void ClassicCountedBody(const Function* fn) {
-  if (!classic.fn_depth) emit(out.fout, "\nint GwFnDepth_ = 0;");
-  classic.fn_depth = true;
-  emit(out.ffun, "\n  if(++GwFnDepth_ > %d) { GwFnDepth_ = 0; GwStop_(\"Out of memory\"); }", kFnDepth);
-  emit(out.ffun, "\n  GwFnV_ = %s;", ClassicResult(fn->name, exprstr).c_str());
-  emit(out.ffun, "\n  GwFnDepth_--;");
-  emit(out.ffun, "\n  return(GwFnV_);");
-}
-
 void EmitFunction(const Function* fn) {
   emit(out.fout, "\ndouble %s();", fn->name);
   EmitLineMark(out.ffun, lexer.lincount);
@@ -171,28 +116,9 @@ void EmitFunction(const Function* fn) {
   }
   emit(out.ffun, ")");
   emit(out.ffun, "\n{");
-  bool counted = classic.on && CallsItself(fn->name);
-  if (counted) emit(out.ffun, "\n  double GwFnV_;");
-  if (classic.on) ClassicFunctionEntry(fn);
-  if (counted)
-    ClassicCountedBody(fn);
-  else
-    emit(out.ffun, "\n  return(%s);", classic.on ? ClassicResult(fn->name, exprstr).c_str() : exprstr);
+  stmtrules->def->body(fn);
   emit(out.ffun, "\n}");
   EmitCodeMark(out.ffun);
-}
-
-// Classic mode: whether `name` is a function known ahead of its DEF (the
-// look over the program found it) whose DEF this is; it is then no longer
-// waiting for one.
-bool DeclaredAhead(const char* name) {
-  std::vector<std::string>& pending = classic.fn_pending;
-  for (size_t i = 0; i < pending.size(); ++i) {
-    if (pending[i] != name) continue;
-    pending.erase(pending.begin() + static_cast<long>(i));
-    return true;
-  }
-  return false;
 }
 
 // The function's name: a numeric variable not seen before. Returns its
@@ -201,9 +127,10 @@ int FunctionName(bool* ahead) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == TOK_STRVAR) return StringsIllegal();
-  *ahead = classic.on && tok == TOK_USERFN && DeclaredAhead(lexer.word);
+  int known = stmtrules->def->known(tok);
+  if (known < 0) return -1;
+  *ahead = known == 1;
   if (*ahead) return lookup(lexer.word);
-  if (classic.on && tok == TOK_USERFN) return error(E_DUPLICATE_DEFINITION);
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   if (lexer.AlreadyDefined == 1) return error(E_DUPLICATE_DEFINITION);
   return lookup(lexer.word);
@@ -218,12 +145,6 @@ Function* FunctionRecord(int slot, bool ahead) {
   *fn = Function{};
   fn->name = symtab[slot].name;
   return fn;
-}
-
-// Classic mode: the function may be called once its DEF has run.
-void ClassicDefRuns(const Function* fn) {
-  emit(out.fout, "\nint GwDef_%s = 0;", fn->name);
-  emit(out.ftmp, "\n%sGwDef_%s = 1;", out.indent, fn->name);
 }
 
 }  // namespace
@@ -248,24 +169,17 @@ int defstat() {
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || FunctionBody(fn) < 0) return -1;
   RemoveParameters(installed, before);
   EmitFunction(fn);
-  if (classic.on) ClassicDefRuns(fn);
+  stmtrules->def->defined(fn);
   return 0;
 }
 
-// Classic mode, at the end: a function known ahead whose DEF the translation
-// never met stops the program when it is called.
-void ClassicUndefinedFunctions() {
-  for (const std::string& name : classic.fn_pending) {
-    const Function* fn = FunSearch(name.c_str());
-    if (!fn) continue;
-    emit(out.fout, "\ndouble %s();", fn->name);
-    emit(out.ffun, "\ndouble %s(", fn->name);
-    for (int i = 0; i < fn->ArgCount; ++i) emit(out.ffun, "%sdouble p%d", i > 0 ? "," : "", i);
-    emit(out.ffun, ")");
-    emit(out.ffun, "\n{");
-    emit(out.ffun, "\n  GwStop_(\"Undefined user function\");");
-    emit(out.ffun, "\n  return 0.0;");
-    emit(out.ffun, "\n}");
-  }
-}
 
+namespace {
+
+int NewFunction(int) { return 0; }
+void ReturnBody(const Function*) { emit(out.ffun, "\n  return(%s);", exprstr); }
+void NothingMore(const Function*) {}
+
+}  // namespace
+
+const DefForm kStructuredDef = {NewFunction, ReturnBody, NothingMore};

@@ -13,14 +13,11 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
 int getsubscript(std::string& dims, double& bound);
 int IsInteger(double d);
-int ClassicArr2Var();  // classic/data.cpp
-int ClassicDimStat();
 
 namespace {
 
@@ -170,12 +167,13 @@ int DimList(int (*one)()) {
 }
 
 // DIM array ( bound [ , bound ] ) { , array ( bound [ , bound ] ) }
-int dimstat() { return classic.on ? ClassicDimStat() : DimList(dimarray); }
+int dimstat() { return DimList(dimarray); }
 
 // target = array ( subscript [ , subscript ] )
 // Called with the array's name in `word`; leaves the element's C text there.
-int arr2var() {
-  if (classic.on) return ClassicArr2Var();
+int arr2var() { return stmtrules->element(); }
+
+int StructuredArr2Var() {
   std::string basic = lexer.word;
   Array* arr = ArrSearch(lexer.word);
   if (!arr) return -1;

@@ -11,7 +11,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -70,7 +69,7 @@ int OpenName() {
   emit(out.ftmp, "\n%s   if(fdList[f] == NULL){", out.indent);
   emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",_tmp_);", out.indent);
   emit(out.ftmp, "\n%s     exit(1);}", out.indent);
-  if (classic.on) emit(out.ftmp, "\n%s   GwOpened_(n);", out.indent);  // its line starts at column 1
+  stmtrules->opened();
   emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
   emit(out.ftmp, "\n%s  }", out.indent);
   emit(out.ftmp, "\n%s}", out.indent);

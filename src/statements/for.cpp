@@ -1,13 +1,14 @@
 // FOR ... NEXT: one C for statement per loop in the body of main(), closed by
 // the matching NEXT. Open loops are kept three ways at once: LOOP_FOR on the
 // loop stack, the index on ndxlist and forcount. validndx() is also public.
-// A classic program whose loops do not nest as blocks has no C for loops:
-// its FOR and NEXT go to the run-time FOR stack (classic/flow.cpp).
+// Where the dialect pairs FOR and NEXT at run time (ForForm::on_stack) there
+// are no C for loops: FOR and NEXT go to the dialect's stack routines.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "diag/diag.h"
 #include "emit/emit.h"
@@ -16,7 +17,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -25,15 +25,19 @@ namespace {
 // Open FOR loops, innermost first.
 struct ndx {
   char name[MAX_IDENT + 1];
-  int tail;  // classic mode: the loop's entry in classic.for_tails, else -1
+  int tail;  // the loop's entry in tails (what its NEXT writes), else -1
   ndx* next;
 };
 ndx* ndxlist;
+std::vector<std::string> tails;
 
 }  // namespace
 
 // The records of an earlier run are dropped (their few bytes stay allocated).
-void ResetFor() { ndxlist = nullptr; }
+void ResetFor() {
+  ndxlist = nullptr;
+  tails.clear();
+}
 
 // 1 when no open FOR uses `name` as its index, 0 when one does.
 int validndx(const char* name) {
@@ -68,12 +72,6 @@ int PushIndex(const char* name) {
   return 0;
 }
 
-// Classic mode: GW-BASIC has no double-precision FOR index.
-bool DoubleIndex(const char* name) {
-  size_t n = std::strlen(name);
-  return classic.on && n > 2 && name[n - 2] == '_' && name[n - 1] == 'D';
-}
-
 // Reads the index variable of FOR, declares it and records it as open (a
 // loop of the run-time FOR stack is recorded by the stack's translator).
 int ForIndex(std::string& index, bool stack) {
@@ -81,34 +79,12 @@ int ForIndex(std::string& index, bool stack) {
   if (tok < 0) return -1;
   if (tok != TOK_NUMVAR) return error(E_VARIABLE_EXPECTED);
   if (StoreTarget(tok, lexer.word) < 0) return -1;
-  if (DoubleIndex(lexer.word)) return error(E_TYPE_MISMATCH);
+  if (!stmtrules->loops->index_allowed(lexer.word)) return error(E_TYPE_MISMATCH);
   vardec(lexer.word);
   index = lexer.word;
   if (stack) return 0;
   if (validndx(lexer.word) == 0) return error(E_INDEX_IN_USE);
   return PushIndex(lexer.word);
-}
-
-// A classic integer index (I%) takes its start, end and step rounded, and
-// each step stops with Overflow past the integer range, as GW-BASIC's do; a
-// single-precision one takes them in single precision. A constant is
-// rounded here (and stays a constant); `text` is the last expression read.
-std::string ClassicBound(const std::string& index, const std::string& text) {
-  char type = classic.on ? ClassicNumType(index.c_str()) : 0;
-  if (type == 0) return text;
-  double v = 0;
-  if (type == '%' && ClassicConstant(text, &v) && v > -32768.5 && v < 32767.5) {
-    double r = v < 0 ? -std::floor(0.5 - v) : std::floor(v + 0.5);
-    return r == v ? text : std::to_string(static_cast<long>(r));
-  }
-  if (type != '%' && ClassicConstant(text, &v) && v > -3.4e38 && v < 3.4e38) {
-    double s = static_cast<float>(v);
-    if (s == v) return text;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", s);
-    return buf;
-  }
-  return (type == '%' ? "GwCint_((double)(" : "GwSng_((double)(") + text + "))";
 }
 
 // With -c an index that is the C int ERR (CheckedStore) takes its start and
@@ -170,19 +146,30 @@ void BoundOnce(std::string& start, std::string& bound, const char* role, int& n)
   bound = name;
 }
 
-// Classic mode's C for loop; its NEXT's tail is kept with the index record.
-void ClassicLoop(const std::string& i, const std::string& start, const std::string& end, const std::string& step) {
-  std::string tail = ClassicForLoop(i, start, end, step);
+// A block loop's head; its NEXT's tail is kept with the index record.
+void BlockLoop(const std::string& i, const std::string& start, const std::string& end, const std::string& step,
+               bool counting) {
+  std::string tail = stmtrules->loops->head(i, start, end, step, counting);
   if (tail.empty()) return;
-  ndxlist->tail = static_cast<int>(classic.for_tails.size());
-  classic.for_tails.push_back(tail);
+  ndxlist->tail = static_cast<int>(tails.size());
+  tails.push_back(tail);
 }
 
 }  // namespace
 
+std::string BlockLoopHead(const std::string& index, const std::string& start, const std::string& end,
+                          const std::string& step, bool counting) {
+  if (counting)
+    CountingLoop(index.c_str(), start.c_str(), end.c_str());
+  else
+    StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
+  return "";
+}
+
 // FOR numeric-variable = expr TO expr [STEP expr]
 int forprc() {
-  bool stack = classic.on && classic.for_stack;
+  const ForForm& form = *stmtrules->loops;
+  bool stack = form.on_stack();
   if (!stack) {
     loops.forcount++;
     if (pushloop(LOOP_FOR) < 0) return -1;
@@ -191,28 +178,23 @@ int forprc() {
   if (ForIndex(index, stack) < 0) return -1;
   EmitSource();
   if (Expect('=', E_EQUALS_EXPECTED) < 0 || ForValue(start) < 0) return -1;
-  start = ClassicBound(index, start);
+  start = form.bound(index, start);
   if (!IsWord("TO")) return error(E_KEYWORD_MISSING);
   if (ForValue(end) < 0) return -1;
-  end = ClassicBound(index, end);
-  // Classic loops keep their end and step in variables of their own anyway.
+  end = form.bound(index, end);
   int temps = 0;
-  if (!classic.on && ExprComputeOnce()) BoundOnce(start, end, "to", temps);
+  if (form.bounds_once && ExprComputeOnce()) BoundOnce(start, end, "to", temps);
   bool counting = StatEnd(static_cast<unsigned char>(lexer.word[0]));
   if (!counting) {
     if (!IsWord("STEP")) return error(E_KEYWORD_MISSING);
     if (ForValue(step) < 0) return -1;
-    step = ClassicBound(index, step);
-    if (!classic.on && ExprComputeOnce()) BoundOnce(start, step, "by", temps);
+    step = form.bound(index, step);
+    if (form.bounds_once && ExprComputeOnce()) BoundOnce(start, step, "by", temps);
   }
   if (stack)
-    ClassicForHead(index, start, end, counting ? "1" : step);
-  else if (classic.on)
-    ClassicLoop(index, start, end, counting ? "1" : step);
-  else if (counting)
-    CountingLoop(index.c_str(), start.c_str(), end.c_str());
+    form.stack_head(index, start, end, counting ? "1" : step);
   else
-    StepLoop(index.c_str(), start.c_str(), end.c_str(), step.c_str());
+    BlockLoop(index, start, end, step, counting);
   return EndAfterExpr();
 }
 
@@ -223,7 +205,7 @@ int CloseFor() {
   ndx* head = ndxlist;
   if (head == nullptr || loops.forcount == 0) return error(E_NEXT_WITHOUT_FOR);
   ndxlist = head->next;
-  if (head->tail >= 0) emit(out.ftmp, "\n%s%s", out.indent, classic.for_tails[static_cast<size_t>(head->tail)].c_str());
+  if (head->tail >= 0) emit(out.ftmp, "\n%s%s", out.indent, tails[static_cast<size_t>(head->tail)].c_str());
   std::free(head);
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of FOR-%d */", out.indent, static_cast<int>(loops.forcount));
@@ -254,12 +236,12 @@ int StackNext() {
   int tok = lex();
   if (tok < 0) return -1;
   if (StatEnd(tok)) {
-    ClassicNextName("");
+    stmtrules->loops->stack_next("");
     return EndStatement(tok);
   }
   for (;;) {
     if (tok != TOK_NUMVAR && tok != TOK_STRVAR) return error(E_VARIABLE_EXPECTED);
-    ClassicNextName(lexer.word);
+    stmtrules->loops->stack_next(lexer.word);
     if ((tok = lex()) < 0) return -1;
     if (StatEnd(tok)) return EndStatement(tok);
     if (tok != ',') return error(E_INVALID_SYMBOL);
@@ -272,7 +254,7 @@ int StackNext() {
 // NEXT [variable [, variable ...]]
 int nextprc() {
   EmitSource();
-  if (classic.on && classic.for_stack) return StackNext();
+  if (stmtrules->loops->on_stack()) return StackNext();
   if (poploop() != LOOP_FOR) return error(E_NEXT_WITHOUT_FOR);
   int tok = lex();
   if (tok < 0) return -1;

@@ -10,7 +10,6 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -28,7 +27,6 @@ void ConsoleHead() {
 }
 
 void RetryTail() {
-  if (classic.on) return ClassicRetryTail();
   emit(out.ftmp, "\n%s     if(ok == 0 || _err == 2) {", out.indent);
   emit(out.ftmp, "\n%s       int c;", out.indent);
   emit(out.ftmp, "\n%s       printf(\"\\nInvalid entry. Redo from start\\n\");", out.indent);
@@ -39,12 +37,27 @@ void RetryTail() {
   emit(out.ftmp, "\n%s  }while(ok == 0);\n%s}", out.indent, out.indent);
 }
 
-// [ "prompt" ( ; | , ) ] first-variable      (console form; classic: after a ;)
+void Prompt(const std::string& text, int) {
+  emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
+  emit(out.ftmp, "\"%s\");", CLiteral(text.c_str()).c_str());
+}
+
+int NoLead(int tok) { return tok; }
+
+void LinePromptText(const char* text) {
+  emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
+  emit(out.ftmp, "\"%s\");", CLiteral(text).c_str());
+}
+
+void LineDone(bool newline) {
+  if (newline) emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
+}
+
+// [ "prompt" ( ; | , ) ] first-variable      (console form, after the dialect's lead)
 int ConsolePrompt(int tok) {
   std::string promstr = "?";
   ConsoleHead();
-  if (classic.on) classic.input_stays = tok == ';';  // INPUT; ends no line
-  if (classic.input_stays && (tok = lex()) < 0) return -1;
+  if ((tok = stmtrules->input->lead(tok)) < 0) return -1;
   bool variable = IsVariable(tok);
   int separator = 0;  // after the prompt's text
   if (tok == TOK_STRING) {
@@ -56,12 +69,7 @@ int ConsolePrompt(int tok) {
   } else if (!variable) {
     return error(E_SYNTAX);
   }
-  if (classic.on) {
-    ClassicPrompt(separator == ';' ? promstr.substr(0, promstr.size() - 1) : separator ? promstr : "", separator);
-  } else {
-    emit(out.ftmp, "\n%s     printf(\"\\n%%s \",", out.indent);
-    emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
-  }
+  stmtrules->input->prompt(promstr, separator);
   if (variable) {
     ungetw(lexer.word);
     vardec(lexer.word);
@@ -73,7 +81,7 @@ int ConsolePrompt(int tok) {
 int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
-  bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
+  char type = stmtrules->num_type(lexer.word);
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;
@@ -84,7 +92,7 @@ int InputItem(const Stream& stream) {
   if (!stream.file) emit(out.ftmp, "\n%s     if(ok == 1) {", out.indent);
   if (numeric) {
     std::string value = std::string("getnum(") + stream.name + ")";
-    value = integer ? "GwCint_(" + value + ")" : StoredValue(lexer.word, value);
+    value = StoredAs(type, lexer.word, value);
     emit(out.ftmp, "\n%s       %s = %s;", out.indent, lexer.word, value.c_str());
   } else {
     emit(out.ftmp, "\n%s       getstr(%s,%s);", out.indent, stream.name, lexer.word);
@@ -101,7 +109,7 @@ int InputItems(const Stream& stream) {
     if (tok < 0) return -1;
     if (tok == ',') continue;
     if (!StatEnd(tok)) return error(E_SEPARATOR_EXPECTED);
-    if (!stream.file) RetryTail();
+    if (!stream.file) stmtrules->input->retry_tail();
     ungetch(tok);
     if (stream.file) emit(out.ftmp, "\n%s  }", out.indent);
     return 0;
@@ -124,18 +132,15 @@ int LinePrompt(int tok, bool& lfreqd) {
     if ((tok = lex()) < 0) return -1;
   }
   if (tok != TOK_STRING) return tok;
-  if (classic.on) {
-    emit(out.ftmp, "\n%sGwPrompt_(\"%s\");", out.indent, CLiteral(lexer.word).c_str());
-  } else {
-    emit(out.ftmp, "\n%sprintf(\"%%s\",", out.indent);
-    emit(out.ftmp, "\"%s\");", CLiteral(lexer.word).c_str());
-  }
+  stmtrules->input->line_prompt(lexer.word);
   if ((tok = lex()) < 0) return -1;
   if (tok != ';' && tok != ',') return error(E_SEPARATOR_EXPECTED);
   return lex();
 }
 
 }  // namespace
+
+const InputForm kStructuredInput = {NoLead, Prompt, RetryTail, LinePromptText, LineDone};
 
 // INPUT [ "prompt" ( ; | , ) ] variable { , variable }
 // INPUT # file-number , variable { , variable }
@@ -180,9 +185,7 @@ int lineinprc() {
   if ((tok = lex()) < 0 || EndStatement(tok) < 0) return -1;
   if (stream.file)
     emit(out.ftmp, "\n%s  }", out.indent);
-  else if (classic.on)
-    emit(out.ftmp, lfreqd ? "\n%s   GwInputDone_();" : "\n%s   GwInputStay_();", out.indent);
-  else if (lfreqd)
-    emit(out.ftmp, "\n%s   fprintf(stdout,\"\\n\");", out.indent);
+  else
+    stmtrules->input->line_done(lfreqd);
   return 0;
 }

@@ -12,7 +12,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -21,7 +20,7 @@
 int labelprc() {
   lblconv(lexer.word);
   emit(out.ftmp, "\n%s_%s:;", out.indent, lexer.word);
-  if (classic.on) ClassicLineLabel(lexer.word);
+  stmtrules->line_label(lexer.word);
   return 0;
 }
 
@@ -32,8 +31,6 @@ int multibranch;  // 1 while ON translates its target list
 }  // namespace
 
 void ResetLabels() { multibranch = 0; }
-
-namespace {
 
 // A label's u.ival: < 0 defined on line -n and not referred to yet, > 0
 // referred to first on line n and not defined yet, 0 defined and referred to.
@@ -50,6 +47,8 @@ int GotoReference() {
   if (symtab[slot].u.ival < 0) symtab[slot].u.ival = 0;
   return 0;
 }
+
+namespace {
 
 // Records a GOSUB reference; a label that a GOTO has referred to cannot
 // become a GOSUB target (231).
@@ -71,11 +70,12 @@ int GosubReference() {
   return 0;
 }
 
+}  // namespace
+
 // Reads the label operand of GOTO or GOSUB into `word`; 245 if there is none.
-// A classic line number loses its leading zeros, as its line's own did.
 int LabelOperand() {
   if (Expect(TOK_NUMBER, E_LABEL_EXPECTED) < 0) return -1;
-  if (classic.on) ClassicLineReference();
+  stmtrules->line_reference();
   return 0;
 }
 
@@ -86,8 +86,6 @@ int JumpEnd() {
   if (tok < 0) return -1;
   return EndStatement(tok);
 }
-
-}  // namespace
 
 // GOTO label
 // Also the implicit GOTO of IF ... THEN label and each target of ON ... GOTO.
@@ -176,49 +174,10 @@ int OnStatement() {
 
 }  // namespace
 
-namespace {
-
-// Classic mode: whether the word ERROR comes next (nothing is read).
-bool ErrorComesNext() {
-  std::string seen;
-  int c;
-  while ((c = lexer.fin.get()) == ' ' || c == '\t') seen += static_cast<char>(c);
-  size_t start = seen.size();
-  for (int i = 0; i < 6 && c != EOF; ++i, c = lexer.fin.get()) seen += static_cast<char>(c);
-  lexer.fin.unget(c);
-  for (size_t i = seen.size(); i > 0; --i) lexer.fin.unget(static_cast<unsigned char>(seen[i - 1]));
-  std::string word = seen.substr(start);
-  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (word.compare(0, 5, "ERROR") != 0) return false;
-  return word.size() == 5 || !(std::isalnum(static_cast<unsigned char>(word[5])) || word[5] == '_');
-}
-
-// ON ERROR GOTO label | ON ERROR GOTO 0
-int OnError() {
-  EmitSource();
-  if (lex() < 0) return -1;  // ERROR
-  int tok = lex();
-  if (tok < 0) return -1;
-  if (tok != TOK_STATEMENT || std::strcmp(lexer.word, "GOTO") != 0) return error(E_KEYWORD_MISSING);
-  if (LabelOperand() < 0) return -1;
-  if (std::strcmp(lexer.word, "0") == 0) {
-    emit(out.ftmp, "\n%sGwOnError_(0);", out.indent);
-    return JumpEnd();
-  }
-  if (GotoReference() < 0) return -1;
-  lblconv(lexer.word);
-  emit(out.ftmp, "\n%sGwOnError_(%d);", out.indent, ClassicHandler(lexer.word));
-  return JumpEnd();
-}
-
-}  // namespace
-
 // ON expr GOTO label [, label ...] | ON expr GOSUB label [, label ...]
 // While the targets are translated, multibranch keeps GOTO and GOSUB from
 // writing source comments and reading the end of the statement.
-// Classic mode also: ON ERROR GOTO label.
 int onprc() {
-  if (classic.on && classic.on_error && ErrorComesNext()) return OnError();
   multibranch = 1;
   int result = OnStatement();
   multibranch = 0;

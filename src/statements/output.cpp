@@ -12,7 +12,6 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -193,24 +192,31 @@ int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr) {
 
 // PRINT [# file-number ,] [USING format$ ;] [item] { ( , | ; ) [item] }
 int printprc() {
-  PrintState p;
+  Stream stream{"stdout"};
   EmitSource();
   int tok = lex();
   if (tok < 0) return -1;
   if (tok == '#') {
-    if (FilePrologue(p.stream) < 0) return -1;
+    if (FilePrologue(stream) < 0) return -1;
     if ((tok = lex()) < 0) return -1;
   }
-  if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) {
-    if (classic.on) return ClassicPrintUsing(p.stream);
-    if (UsingClause(p) < 0) return -1;
-  } else if (classic.on) {
-    return ClassicPrintItems(p.stream, tok);
-  } else {
-    PushToken(tok);
-    // Read again, a new variable would count as met and never be declared.
-    if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
-  }
+  if (tok == TOK_KEYWORD && std::strcmp(lexer.word, "USING") == 0) return stmtrules->print_using(stream);
+  return stmtrules->print_items(stream, tok);
+}
+
+int StructuredPrintUsing(const Stream& s) {
+  PrintState p;
+  p.stream = s;
+  if (UsingClause(p) < 0) return -1;
+  return PrintItems(p);
+}
+
+int StructuredPrintItems(const Stream& s, int tok) {
+  PrintState p;
+  p.stream = s;
+  PushToken(tok);
+  // Read again, a new variable would count as met and never be declared.
+  if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   return PrintItems(p);
 }
 
@@ -226,27 +232,28 @@ struct WriteState {
   int prvdelim = ' ';             // separator just read, a blank after an item
 };
 
-void EmitWriteNum(const WriteState& w) {
-  if (classic.on) return ClassicWriteNum(w.stream, exprstr);
-  TestedWrite(w.stream, std::string("\"%f\",(double)(") + exprstr + ")", "WRITE");
+void WriteNumber(const Stream& s, const char* text) {
+  TestedWrite(s, std::string("\"%f\",(double)(") + text + ")", "WRITE");
 }
 
-void EmitWriteStr(const WriteState& w) {
-  if (classic.on) return ClassicWriteStr(w.stream);
-  TestedWrite(w.stream, "\"\\\"\"", "WRITE");
-  TestedWrite(w.stream, "\"%s\",_tmp_", "WRITE");
-  TestedWrite(w.stream, "\"\\\"\"", "WRITE");
+void WriteString(const Stream& s) {
+  TestedWrite(s, "\"\\\"\"", "WRITE");
+  TestedWrite(s, "\"%s\",_tmp_", "WRITE");
+  TestedWrite(s, "\"\\\"\"", "WRITE");
   emit(out.ftmp, "\n%sstrcpy(_tmp_,\"\");", out.indent);
 }
+
+void WriteComma(const Stream& s) { TestedWrite(s, "\",\"", "WRITE"); }
+void WriteLineEnd(const Stream& s) { TestedWrite(s, "\"\\n\"", "WRITE"); }
 
 // One item; after a separator it must be there.
 int WriteItem(WriteState& w) {
   int r = expr();
   if (r == EXPR_NUMERIC || r == EXPR_STRING) {
     if (r == EXPR_NUMERIC)
-      EmitWriteNum(w);
+      stmtrules->write->number(w.stream, exprstr);
     else
-      EmitWriteStr(w);
+      stmtrules->write->string(w.stream);
     w.prvdelim = ' ';
   } else if (w.prvdelim != ' ') {
     return error(E_EXPRESSION_EXPECTED);
@@ -258,14 +265,15 @@ int WriteItem(WriteState& w) {
 // close of the file-number block.
 int EndWrite(const WriteState& w, int c) {
   if (!StatEnd(c)) return error(E_END_EXPECTED);
-  if (c != 0 && classic.on) ClassicWriteEnd(w.stream);
-  if (c != 0 && !classic.on) TestedWrite(w.stream, "\"\\n\"", "WRITE");
+  if (c != 0) stmtrules->write->line_end(w.stream);
   ungetch(c);
   if (w.stream.file) emit(out.ftmp, "\n%s  }", out.indent);
   return 0;
 }
 
 }  // namespace
+
+const WriteForm kStructuredWrite = {WriteNumber, WriteString, WriteComma, WriteLineEnd};
 
 // WRITE [# file-number ,] [item { ( , | ; ) item }]
 int writeprc() {
@@ -284,10 +292,7 @@ int writeprc() {
     if (WriteItem(w) < 0) return -1;
     int c = static_cast<unsigned char>(lexer.word[0]);
     if (c != ',' && c != ';') return EndWrite(w, c);
-    if (classic.on)
-      ClassicWriteSep(w.stream);
-    else
-      TestedWrite(w.stream, "\",\"", "WRITE");
+    stmtrules->write->comma(w.stream);
     w.prvdelim = c;
   }
 }

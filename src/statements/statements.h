@@ -7,17 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "novik.h"
-
-// The statement rules of a dialect (see dialect.h). The statement
-// translators follow the ones in stmtrules: the structured dialect's
-// (kStructuredStatements) unless the driver chose another dialect.
-struct StatementRules {
-  int unused;  // (rules to come)
-};
-extern const StatementRules kStructuredStatements;
-extern const StatementRules* stmtrules;
 
 // Dispatches the statement keyword in `word` to its translator.
 int statement();
@@ -94,10 +86,17 @@ struct DataState {
 extern DataState dataq;
 // The body of getDataQ() (statements/data_table.cpp): statements for each
 // item or DATA statement up to 500 items in the run, one static table beyond. A DATA
-// statement starts with DataBegin (classic mode gives its line number, the
-// structured dialect nothing) and hands over its items one by one; the
+// statement starts with DataBegin (with its line number where lines have
+// numbers, else "") and hands over its items one by one; the
 // driver calls DataFinish once at the end of a translation without errors.
 void DataBegin(const std::string& line_number);
+// READ, DATA and RESTORE each count; the first one declares the queue.
+void CountDataStatement();
+// DATA's items read raw from the source (statements/data.cpp): blanks
+// skipped (the next character, EOF at the end), one item into s (the
+// character that ended it).
+int skipwhite();
+int getstring(char* s);
 void DataItem(const std::string& text, bool quoted);
 void DataFinish();
 void ResetDataTable();
@@ -120,6 +119,12 @@ int gosubprc();
 int returnprc();
 int onprc();
 int labelprc();
+// GOTO's and GOSUB's pieces (statements/labels.cpp): a GOTO reference to the
+// label in `word`, the label operand read into `word` (245 if there is
+// none), the end of the statement.
+int GotoReference();
+int LabelOperand();
+int JumpEnd();
 int cls();
 int readprc();
 int dataprc();
@@ -151,10 +156,15 @@ int chainprc();
 int asgn1();
 int letprc();
 int swaprc();
-// A store into the variable `name` (token class `tok`): in classic mode
-// ERR and ERL are GW-BASIC's read-only functions, and a store into one is
-// reported (-1 after the report, else 0).
+// SWAP whose operands are both read before its block is written; numbers
+// whose names carry different type marks do not swap.
+int SwapReadFirst();
+// A store into the variable `name` (token class `tok`): a name the dialect
+// keeps read-only is reported (-1 after the report, else 0).
 int StoreTarget(int tok, const char* name);
+// The value a store of a number puts into `target` of type mark `type`
+// (StatementRules::num_type): rounded for an integer, else StoredValue().
+std::string StoredAs(char type, const std::string& target, const std::string& value);
 // The value a store puts into `target` (its C name): with -c a number on
 // its way into the C int ERR is range-checked (ti_), else `value` itself.
 std::string StoredValue(const std::string& target, const std::string& value);
@@ -173,73 +183,146 @@ struct Stream {
 // Runs the file-number prologue after a '#' has been read and makes `s` the
 // file's stream. Returns 0, or -1 after an error.
 int FilePrologue(Stream& s);
-// Classic mode's DEFINT, DEFSNG, DEFDBL, DEFSTR letter ranges
-// (classic/flow.cpp); id is the keyword's statement id.
-int ClassicDefType(int id);
-// Classic mode's look over the whole program before its translation
-// (classic/scan.cpp): whether FOR ... NEXT need the run-time
-// FOR stack, and the DEF FN functions, declared ahead of their DEF lines.
-void ClassicScan(const char* path);
-// Classic FOR ... NEXT on the run-time FOR stack (classic/flow.cpp):
-// the head of a FOR (its C texts read), one name of a NEXT ("" for a bare
-// NEXT), and at the end of main() what the loops still need.
-void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
-                    const std::string& step);
-void ClassicNextName(const std::string& index);
-// Classic FOR ... NEXT as a C for loop (classic/for.cpp): the
-// statements before it and its head, from the C texts of the index and the
-// start, end and step (rounded to the index's type); returns what its NEXT
-// writes before the loop's closing brace ("" for nothing).
-std::string ClassicForLoop(const std::string& index, const std::string& start, const std::string& end,
-                           const std::string& step);
-// Whether s is a whole number written in digits only (a line number).
-bool ClassicDigits(std::string_view s);
-// Whether a C text is a numeric constant (2, .5, -2 or 0-2 for a negative
-// one); its value in *v.
-bool ClassicConstant(const std::string& text, double* v);
-void ClassicFlowEnd();
-// Classic ON ERROR (classic/flow.cpp): the labels around each
-// statement (Begin returns its number for End), RESUME, and ON ERROR GOTO's
-// handler number for the line label in `word` (0 for GOTO 0).
-int ClassicStatementBegin();
-void ClassicStatementEnd(int n);
-int ClassicResume();
-int ClassicHandler(const char* label);
-// Classic DEF FN functions known ahead whose DEF never came (statements/def.cpp).
-void ClassicUndefinedFunctions();
-// Classic mode's PRINT items (classic/print.cpp), `tok` read.
-int ClassicPrintItems(const Stream& s, int tok);
-// Classic mode's console INPUT texts (classic/input.cpp): the
-// prompt (`separator` is ';', ',' or 0 without a text), and the retry test
-// and loop end after the items.
-void ClassicPrompt(const std::string& text, int separator);
-void ClassicRetryTail();
-// Classic mode's WRITE texts (classic/write.cpp): a number (its C
-// text), the string in _tmp_, the comma between items, the line end.
-void ClassicWriteNum(const Stream& s, const char* text);
-void ClassicWriteStr(const Stream& s);
-void ClassicWriteSep(const Stream& s);
-void ClassicWriteEnd(const Stream& s);
-// Classic mode's DATA, READ and RESTORE (classic/read.cpp): the
-// declarations and routines of the item table (once), a DATA statement after
-// its keyword, a READ into a numeric or string target (its C text), a RESTORE
-// target in `word` (recorded for ClassicRestoreCheck at the end of the
-// translation), and the RESTORE itself (an empty target: the first item).
-void ClassicDataDecl();
-int ClassicDataStat();
-void ClassicReadNumber(const char* target, bool integer);
-void ClassicReadString(const char* target);
-int ClassicRestoreTarget();
-void ClassicRestore(const std::string& target);
-void ClassicRestoreCheck();  // a RESTORE to a line the program lacks is an error
-void ResetClassicRead();
-// Classic mode's PRINT USING (classic/using.cpp), USING read.
-int ClassicPrintUsing(const Stream& s);
 // Output helpers. FmtConv: the C format of the USING field at s, whose
 // position in the format is *ptr; 0, or -1 after 213.
 int FmtConv(const char* s, std::string& t, int* FmTyp, int* ptr);
 void PrintFailTail(const char* stmt);  // the exit of a failed write of PRINT/WRITE
 // if(fprintf(stream,args)==EOF) and the exit of a failed write, naming stmt.
 void TestedWrite(const Stream& stream, const std::string& args, const char* stmt);
+
+
+// ---------------------------------------------------------------------------
+// The statement rules of a dialect (see dialect.h). The statement
+// translators follow the ones in stmtrules: the structured dialect's
+// (kStructuredStatements, statements/rules.cpp) unless the driver chose
+// another dialect. A dialect gives a statement a translator of its own in
+// its table; the rules below are the places where a shared translator asks.
+
+// WRITE's output: a number (its C text), the string in _tmp_, the comma
+// between items, the line end.
+struct WriteForm {
+  void (*number)(const Stream& s, const char* text);
+  void (*string)(const Stream& s);
+  void (*comma)(const Stream& s);
+  void (*line_end)(const Stream& s);
+};
+
+// Console INPUT and LINE INPUT: what may come before the prompt (the token
+// after the keyword; returns the first token of the prompt or target, or
+// -1), the prompt (`separator` is ';', ',' or 0 without a text), the retry
+// test and loop end after the items, LINE INPUT's prompt text and what
+// follows its console read (`newline`: no ";" before the prompt).
+struct InputForm {
+  int (*lead)(int tok);
+  void (*prompt)(const std::string& text, int separator);
+  void (*retry_tail)();
+  void (*line_prompt)(const char* text);
+  void (*line_done)(bool newline);
+};
+
+// FOR ... NEXT. `index` is the C name of the loop's index, the other texts
+// C expressions.
+struct ForForm {
+  // FOR and NEXT pair at run time (a stack of open loops) rather than as
+  // nested blocks of the text.
+  bool (*on_stack)();
+  bool (*index_allowed)(const char* index);     // false: Type mismatch
+  // A start, end or step as the index's type takes it.
+  std::string (*bound)(const std::string& index, const std::string& text);
+  bool bounds_once;  // an end or step that must be computed once goes to the loop's temporaries
+  // The head of a block loop; returns what its NEXT writes before the
+  // loop's closing brace ("" for nothing).
+  std::string (*head)(const std::string& index, const std::string& start, const std::string& end,
+                      const std::string& step, bool counting);
+  // The run-time form: a FOR's head, and one name of a NEXT ("" for a bare NEXT).
+  void (*stack_head)(const std::string& index, const std::string& start, const std::string& end,
+                     const std::string& step);
+  void (*stack_next)(const std::string& index);
+};
+std::string BlockLoopHead(const std::string& index, const std::string& start, const std::string& end,
+                          const std::string& step, bool counting);
+
+// The body of getDataQ() (statements/data_table.cpp): the DATA statements
+// kept, and those in the table of texts.
+struct DataStatement {
+  unsigned source_line;      // the physical line, for its source comment
+  std::string line_number;   // its BASIC line number ("0" without), or ""
+  std::string kinds;         // 'q' for each quoted item, 'n' else
+  std::vector<std::string> items;
+};
+struct DataCall {
+  std::string line_number;
+  std::string kinds;
+};
+struct DataForm {
+  const char* texts;  // the C name of the table of the item texts
+  // One statement of the statement form (`*first`: no item written before).
+  void (*statement)(const DataStatement& s, bool* first);
+  // The end of the table form, after the texts: the statements in it and
+  // the count of their items.
+  void (*table_end)(const std::vector<DataCall>& calls, unsigned long items);
+};
+
+struct Function;
+// DEF FN.
+struct DefForm {
+  // The function's name (class `tok`, in `word`): 0 when it is a new
+  // function, 1 when it is one made ahead whose DEF this is, -1 after an
+  // error.
+  int (*known)(int tok);
+  // The body of the function's C definition, after its "{" (the body's C
+  // text in exprstr); what the statement writes into main() once the
+  // function is written.
+  void (*body)(const Function* fn);
+  void (*defined)(const Function* fn);
+};
+
+struct StatementRules {
+  const StatementDef* table;  // keyword and translator of each statement id (id = position + 1)
+  int count;
+  // Translates what starts with token `tok` at a statement's start (see
+  // StatementStart; StructuredStart is the structured dialect's).
+  int (*start)(int tok);
+  // The type mark of a numeric variable's name: '%', '#', '!', or 0 where
+  // names carry none.
+  char (*num_type)(const char* name);
+  // A target the dialect does not let a statement store into: reports it
+  // and returns -1, else 0.
+  int (*store_target)(int tok, const char* name);
+  bool checked_err;  // with -c a store into ERR (a C int) is range-checked
+  // PRINT after its stream: the items (`tok` read), or USING (read).
+  int (*print_items)(const Stream& s, int tok);
+  int (*print_using)(const Stream& s);
+  const WriteForm* write;
+  const InputForm* input;
+  const ForForm* loops;
+  const DefForm* def;
+  // DATA's queue: its declarations, once; READ into a numeric target (its C
+  // text; `type` its name's mark) and into a string one.
+  void (*data_declarations)();
+  void (*read_number)(const char* target, char type);
+  void (*read_string)(const char* target);
+  const DataForm* data;
+  // Array elements: the element of the array named in `word` (see arr2var).
+  int (*element)();
+  void (*line_label)(const char* label);  // after a line's label
+  void (*line_reference)();               // after a line number that GOTO or GOSUB names
+  void (*opened)();                       // after OPEN's stream is open (its C text at `n`)
+};
+extern const StatementRules kStructuredStatements;
+extern const StatementRules* stmtrules;
+// The structured dialect's parts, which another dialect may share.
+extern const WriteForm kStructuredWrite;
+extern const InputForm kStructuredInput;
+extern const DefForm kStructuredDef;
+extern const DataForm kStructuredData;
+void QueueDeclarations();
+void QueueReadNumber(const char* target, char type);
+void QueueReadString(const char* target);
+int DimList(int (*one)());  // an array list of DIM with its source comments
+int StructuredStart(int tok);
+int StructuredArr2Var();
+int StructuredPrintItems(const Stream& s, int tok);
+int StructuredPrintUsing(const Stream& s);
 
 #endif  // NOVIK_STATEMENTS_H

@@ -4,7 +4,6 @@
 // every statement translator's state back to its start.
 #include "diag/diag.h"
 #include "lexer/lexer.h"
-#include "classic/classic.h"
 #include "statements/statements.h"
 
 void ResetLoops();
@@ -37,42 +36,58 @@ const StatementDef kStatementTable[STATEMENT_COUNT] = {
     {"RMDIR", rmdirprc},    {"CHAIN", chainprc},
 };
 
+namespace {
+
+char NoTypeMark(const char*) { return 0; }
+int AnyTarget(int, const char*) { return 0; }
+void NoLabelWork(const char*) {}
+void Nothing() {}
+
+bool NoStack() { return false; }
+bool AnyIndex(const char*) { return true; }
+std::string AsWritten(const std::string&, const std::string& text) { return text; }
+void NoStackHead(const std::string&, const std::string&, const std::string&, const std::string&) {}
+void NoStackNext(const std::string&) {}
+
+const ForForm kStructuredFor = {NoStack, AnyIndex, AsWritten, true, BlockLoopHead, NoStackHead, NoStackNext};
+
+}  // namespace
+
+const StatementRules kStructuredStatements = {
+    kStatementTable,
+    STATEMENT_COUNT,
+    StructuredStart,
+    NoTypeMark,
+    AnyTarget,
+    true,  // checked_err
+    StructuredPrintItems,
+    StructuredPrintUsing,
+    &kStructuredWrite,
+    &kStructuredInput,
+    &kStructuredFor,
+    &kStructuredDef,
+    QueueDeclarations,
+    QueueReadNumber,
+    QueueReadString,
+    &kStructuredData,
+    StructuredArr2Var,
+    NoLabelWork,
+    Nothing,  // line_reference
+    Nothing,  // opened
+};
+const StatementRules* stmtrules = &kStructuredStatements;
+
 int statement() {
   int slot = LookupHint(lexer.word, lexer.slot);
   if (slot < 0) return -1;
   int id = symtab[slot].u.ival;
-  if (classic.on && id >= kClassicDefInt && id <= kClassicDefStr) return ClassicDefType(id);
-  if (classic.on && id == kClassicResume) return ClassicResume();
-  if (id < 1 || id > STATEMENT_COUNT) return -1;
-  return kStatementTable[id - 1].translate();
+  if (id < 1 || id > stmtrules->count) return -1;
+  return stmtrules->table[id - 1].translate();
 }
 
-namespace {
+int StatementStart(int tok) { return stmtrules->start(tok); }
 
-// A statement of a program with ON ERROR, between the labels that RESUME
-// and RESUME NEXT go back to.
-int Resumable(int tok) {
-  int n = ClassicStatementBegin();
-  int result = 0;
-  if (tok == '?')
-    result = printprc();
-  else if (tok == TOK_STATEMENT)
-    result = statement();
-  else
-    asgn1();  // a failed assignment has been reported; the translation goes on
-  ClassicStatementEnd(n);
-  return result < 0 ? -1 : 0;
-}
-
-bool StartsStatement(int tok) {
-  return tok == TOK_NUMVAR || tok == TOK_STRVAR || tok == TOK_NUMARRAY || tok == TOK_STRARRAY ||
-         tok == TOK_STATEMENT || tok == '?';
-}
-
-}  // namespace
-
-int StatementStart(int tok) {
-  if (classic.on && classic.on_error && StartsStatement(tok)) return Resumable(tok);
+int StructuredStart(int tok) {
   switch (tok) {
     case 0:
     case ':':
@@ -94,7 +109,6 @@ int StatementStart(int tok) {
     case TOK_STATEMENT:
       return statement() < 0 ? -1 : 0;
     default:
-      if (classic.on && tok == '?') return printprc() < 0 ? -1 : 0;  // ? is PRINT
       return error(E_STATEMENT_EXPECTED);
   }
 }
