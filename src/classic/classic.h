@@ -29,10 +29,8 @@ struct ClassicState {
   std::vector<std::string> open_index;
   std::vector<long> for_next{0};
   // FOR ... NEXT as C for loops: the loops so far (loop k keeps its end and
-  // step in GwTo<k>_ and GwBy<k>_), and what each NEXT writes before the
-  // closing brace, by the loop's number less one.
+  // step in GwTo<k>_ and GwBy<k>_).
   int for_loops = 0;
-  std::vector<std::string> for_tails;
   std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
   // The FN functions that the body of each DEF translated so far calls, and
   // whether a function that can call itself again (and so counts its depth

@@ -10,6 +10,7 @@
 
 #include "lexer/lexer.h"
 #include "classic/classic.h"
+#include "diag/explain.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ const char* ClassicLabelOf(unsigned line) {
 
 std::string ClassicShownToken(const char* word) {
   std::string shown = word;
-  if (!classic.on) return shown;
   if (shown == ":" && classic.else_pending) return "ELSE";
   if (shown.size() < 2 || shown.back() != '(') return shown;
   int slot = lookup(word);
@@ -41,4 +41,4 @@ std::string ClassicShownToken(const char* word) {
 
 void ResetClassicDiag() { labels.clear(); }
 
-const DiagRules kClassicDiag = {0};
+const DiagRules kClassicDiag = {ClassicShownToken, ClassicLabelSuffix, &kCommonHints};

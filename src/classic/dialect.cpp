@@ -5,7 +5,7 @@
 #include "classic/rules.h"
 #include "classic/statements.h"
 #include "statements/statements.h"
-#include "diag/explain.h"
+#include "classic/diag.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void Install() {
   ResetClassicRead();
   classic.on = true;
   ClassicInit();
-  ExplainClassicDialect();
+  ResetClassicDiag();
 }
 
 void NoHint(const char*) {}

@@ -5,6 +5,7 @@
 #define NOVIK_DIAG_H
 
 #include <cstdio>
+#include <string>
 
 #include "novik.h"
 
@@ -22,8 +23,13 @@ void ResetDiag();
 // The reporting rules of a dialect (see dialect.h). The reports follow the
 // ones in diagrules: the structured dialect's (kStructuredDiag) unless the
 // driver chose another dialect.
+struct HintSet;  // diag/explain.h
 struct DiagRules {
-  int unused;  // (rules to come)
+  // The token `word` as a report shows it.
+  std::string (*shown)(const char* word);
+  // Written after a report about `line` that shows `shown`.
+  void (*suffix)(unsigned line, const char* shown);
+  const HintSet* hints;  // the hints of --explain
 };
 extern const DiagRules kStructuredDiag;
 extern const DiagRules* diagrules;

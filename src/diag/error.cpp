@@ -7,18 +7,23 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "classic/diag.h"
 #include "diag/explain.h"
 #include "lexer/lexer.h"
 
 DiagState diag;
-const DiagRules kStructuredDiag = {0};
+namespace {
+
+std::string AsRead(const char* word) { return word; }
+void NoSuffix(unsigned, const char*) {}
+
+}  // namespace
+
+const DiagRules kStructuredDiag = {AsRead, NoSuffix, &kStructuredHints};
 const DiagRules* diagrules = &kStructuredDiag;
 
 void ResetDiag() {
   diag = DiagState{};
   ResetExplain();
-  ResetClassicDiag();
 }
 
 namespace {
@@ -61,7 +66,7 @@ void PutMessage(const char* text) {
     return;
   }
   std::fwrite(text, 1, hole - text, stderr);
-  std::fputs(ClassicShownToken(lexer.word).c_str(), stderr);
+  std::fputs(diagrules->shown(lexer.word).c_str(), stderr);
   std::fputs(hole + 2, stderr);
 }
 
@@ -78,7 +83,7 @@ int error(int n) {
   if (lexer.word[0] == '\n' || lexer.word[0] == '\r') std::strcpy(lexer.word, "<END-OF-LINE>");
   ReportStart(lexer.lincount, "error", "\nLine-%u:Error:");
   if (const char* text = ErrorText(n)) PutMessage(text);
-  ClassicLabelSuffix(lexer.lincount, lexer.word);
+  diagrules->suffix(lexer.lincount, lexer.word);
   if (diag.explain) ExplainError(n, lexer.lincount);
   return -1;
 }
@@ -106,7 +111,7 @@ void warning(const char* msg) {
     std::fprintf(stderr, "Warning : %s -> %s", msg, lexer.word);
     diag.open_line = true;
   }
-  ClassicLabelSuffix(lexer.lincount, lexer.word);
+  diagrules->suffix(lexer.lincount, lexer.word);
 }
 
 void WarningAt(unsigned line, const char* msg, const char* shown) {

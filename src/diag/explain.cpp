@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "diag/diag.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -280,10 +281,7 @@ const HintRule kHintRules[] = {
     ExponentLiteral,   TooLong,                   SubscriptExpression, DuplicateLabel,
     MisspelledKeyword, nullptr,
 };
-// GW-BASIC has signs after operators, ELSE, TAB, arrays without DIM,
-// exponents, long names and expressions as subscripts.
-const HintRule kClassicHintRules[] = {DuplicateLabel, MisspelledKeyword, nullptr};
-const HintRule* hint_rules = kHintRules;
+const HintRule kCommonHintRules[] = {DuplicateLabel, MisspelledKeyword, nullptr};
 
 // Where the token starts in the line: the occurrence of its text nearest to
 // where reading stands, else just before that point.
@@ -318,6 +316,12 @@ Given given;
 
 }  // namespace
 
+struct HintSet {
+  const HintRule* rules;
+};
+const HintSet kStructuredHints = {kHintRules};
+const HintSet kCommonHints = {kCommonHintRules};
+
 void ExplainError(int n, unsigned line) {
   std::string text;
   size_t pos = 0;
@@ -326,7 +330,7 @@ void ExplainError(int n, unsigned line) {
   Context c{n, lexer.word, text, CodeOf(text)};
   if (have_line) ShowLine(c, CaretColumn(c, pos));
   if (given.line != line) given = Given{line, {}};
-  for (const HintRule* r = hint_rules; *r != nullptr; ++r) {
+  for (const HintRule* r = diagrules->hints->rules; *r != nullptr; ++r) {
     std::string hint = (*r)(c);
     if (hint.empty()) continue;
     bool seen = false;
@@ -339,10 +343,7 @@ void ExplainError(int n, unsigned line) {
 
 void ResetExplain() {
   given = Given{};
-  hint_rules = kHintRules;
 }
-
-void ExplainClassicDialect() { hint_rules = kClassicHintRules; }
 
 bool ReportColumn(unsigned line, const char* token, size_t* column) {
   std::string text;
@@ -354,7 +355,7 @@ bool ReportColumn(unsigned line, const char* token, size_t* column) {
   return true;
 }
 
-void SuggestClassic(const char* path) {
+void HintNumberedLines(const char* path) {
   std::ifstream in(path, std::ios::binary);
   std::string line;
   int numbered = 0;

@@ -19,7 +19,7 @@ const Dialect kStructured = {
     Nothing,          // main_tail
     Nothing,          // finish
     true,             // warn_unused_labels
-    SuggestClassic,   // explain_failure
+    HintNumberedLines,  // explain_failure
 };
 
 void UseDialect(const Dialect& d) {
