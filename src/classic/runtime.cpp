@@ -6,6 +6,7 @@
 // console (files have no width).
 #include "classic/classic.h"
 #include "classic/rules.h"
+#include "classic/statements.h"
 
 #include <string>
 
@@ -19,8 +20,7 @@ void ResetClassic() { classic = ClassicState{}; }
 void ClassicInit() {
   instal("TAB", TOK_KEYWORD, 0);
   instal("SPC", TOK_KEYWORD, 0);
-  const char* deftypes[] = {"DEFINT", "DEFSNG", "DEFDBL", "DEFSTR"};
-  for (int k = 0; k < 4; ++k) instal(deftypes[k], TOK_STATEMENT, kClassicDefInt + k);
+  InstallClassicStatements();
   for (const char* op : {"XOR", "EQV", "IMP"}) instal(op, TOK_MULOP, 0);
 }
 

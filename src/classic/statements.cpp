@@ -1,7 +1,10 @@
 // The classic dialect's statement rules: its statement table (the
-// structured dialect's keywords in their order, some with translators of
-// their own, then DEFINT, DEFSNG, DEFDBL, DEFSTR and RESUME), the start of
-// a statement, and the forms of the shared translators.
+// structured dialect's statements, some with translators of their own, then
+// the statements only GW-BASIC has), the start of a statement, and the
+// forms of the shared translators.
+//
+// A statement only GW-BASIC has is a row of kOwnStatements (before RESUME)
+// and its translator.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,32 +19,46 @@
 
 namespace {
 
-int rmdirprc() { return RmChDirprc("rmdir"); }
-int chdirprc() { return RmChDirprc("chdir"); }
 int DefInt() { return ClassicDefType(kClassicDefInt); }
 int DefSng() { return ClassicDefType(kClassicDefInt + 1); }
 int DefDbl() { return ClassicDefType(kClassicDefInt + 2); }
 int DefStr() { return ClassicDefType(kClassicDefStr); }
 
+// The structured dialect's statements that GW-BASIC reads otherwise.
+const StatementDef kOwnTranslators[] = {
+    {"DIM", ClassicDimStat},   {"ON", ClassicOn},       {"DATA", ClassicDataStat},
+    {"RESTORE", ClassicRestoreStat}, {"SWAP", SwapReadFirst},
+};
+
+// The statements only GW-BASIC has, with ids from kClassicDefInt on, in
+// order. RESUME, last, is a word only in a program with ON ERROR.
+const StatementDef kOwnStatements[] = {
+    {"DEFINT", DefInt}, {"DEFSNG", DefSng}, {"DEFDBL", DefDbl}, {"DEFSTR", DefStr}, {"RESUME", ClassicResume},
+};
+static_assert(STATEMENT_COUNT + sizeof kOwnStatements / sizeof kOwnStatements[0] == kClassicResume,
+              "the ids of the classic statements");
+
+// The structured table with the own translators in place, then the own
+// statements: a statement's id is its position + 1 in both dialects.
+struct Table {
+  StatementDef rows[kClassicResume];
+  Table() {
+    for (int i = 0; i < STATEMENT_COUNT; ++i) {
+      rows[i] = kStatementTable[i];
+      for (const StatementDef& own : kOwnTranslators)
+        if (std::strcmp(own.keyword, rows[i].keyword) == 0) rows[i].translate = own.translate;
+    }
+    int id = STATEMENT_COUNT;
+    for (const StatementDef& own : kOwnStatements) rows[id++] = own;
+  }
+};
+const Table kTable;
+
 }  // namespace
 
-// In id order, as the structured table (its keywords are installed from
-// there); DEFINT ... RESUME follow with ids kClassicDefInt ... kClassicResume.
-const StatementDef kClassicStatementTable[kClassicResume] = {
-    {"REM", remstat},       {"LET", letprc},        {"IF", ifprc},         {"FOR", forprc},
-    {"DIM", ClassicDimStat}, {"NEXT", nextprc},     {"GOTO", gotoprc},     {"GOSUB", gosubprc},
-    {"ON", ClassicOn},      {"CLS", cls},           {"READ", readprc},     {"DATA", ClassicDataStat},
-    {"PRINT", printprc},    {"INPUT", inputprc},    {"END", endprc},       {"RETURN", returnprc},
-    {"RANDOMIZE", randomprc}, {"DEF", defstat},     {"RESTORE", ClassicRestoreStat}, {"BEEP", beep},
-    {"STOP", haltprc},      {"SWAP", SwapReadFirst}, {"KILL", killprc},    {"SHELL", shellprc},
-    {"NAME", nameprc},      {"WHILE", whileprc},    {"WEND", wendprc},     {"DO", doprc},
-    {"LOOP", looprc},       {"EXIT", exitprc},      {"WRITE", writeprc},   {"LINE", lineprc},
-    {"ENVIRON", envirstat}, {"SLEEP", sleeprc},     {"CLOSE", closeprc},   {"OPEN", openprc},
-    {"ELSE", elseprc},      {"ELSEIF", elseifprc},  {"ENDIF", endifprc},   {"CHDIR", chdirprc},
-    {"RMDIR", rmdirprc},    {"CHAIN", chainprc},
-    {"DEFINT", DefInt},     {"DEFSNG", DefSng},     {"DEFDBL", DefDbl},    {"DEFSTR", DefStr},
-    {"RESUME", ClassicResume},
-};
+void InstallClassicStatements() {
+  for (int id = kClassicDefInt; id < kClassicResume; ++id) instal(kTable.rows[id - 1].keyword, TOK_STATEMENT, id);
+}
 
 namespace {
 
@@ -117,7 +134,7 @@ const DataForm kData = {"gwText_", ClassicDataStatement, ClassicTableEnd};
 }  // namespace
 
 const StatementRules kClassicStatements = {
-    kClassicStatementTable,
+    kTable.rows,
     kClassicResume,
     Start,
     ClassicNumType,

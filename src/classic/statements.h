@@ -83,6 +83,9 @@ void ClassicTableEnd(const std::vector<DataCall>& calls, unsigned long items);
 // DIM and array elements (classic/data.cpp).
 int ClassicDimStat();
 int ClassicArr2Var();
+// Installs the keywords of the statements only GW-BASIC has (RESUME comes
+// with ON ERROR: classic/scan.cpp); after init().
+void InstallClassicStatements();
 // ON, with ON ERROR GOTO in a program that has it (classic/flow.cpp).
 int ClassicOn();
 

@@ -13,8 +13,6 @@
 #include "statements/statements.h"
 
 int datadec();
-int getstring(char* s);
-int skipwhite();
 
 DataState dataq;
 

@@ -101,7 +101,14 @@ void DataItem(const std::string& text, bool quoted);
 void DataFinish();
 void ResetDataTable();
 
+// Each translator's state back to its start; ResetStatements() calls them all.
 void ResetStatements();
+void ResetLoops();
+void ResetFor();
+void ResetIf();
+void ResetLabels();
+void ResetData();
+void ResetOnce();
 
 // ---------------------------------------------------------------------------
 // Statement translators (dispatched through the statement table).

@@ -6,12 +6,6 @@
 #include "lexer/lexer.h"
 #include "statements/statements.h"
 
-void ResetLoops();
-void ResetFor();
-void ResetIf();
-void ResetLabels();
-void ResetData();
-void ResetOnce();
 
 namespace {
 
