@@ -2,15 +2,26 @@
 // Token classes, loop markers, the limits of the dialect, the symbol record,
 // the results of expr(), the error numbers and the fatal-exit signal.
 //
-// The translator is layered; each layer has its own header and includes only
-// the ones below it:
-//   driver/      command line, one translation pass, end-of-input checks, assembly
-//   statements/  one translator per statement keyword, the statement table
+// The translator is layered; each layer has its own header(s) and includes
+// only its own and those of the layers below it (tests/layers_test.cpp
+// holds the order), bottom up:
+//   lexer/source.h  the source stream, the lexer's state, the symbol table
+//   diag/        reports, their counts, the hints of --explain
+//   lexer/       tokens: lex() and the installation of the vocabulary
+//   emit/ names/ runtime/   C text out, C names and records, library code
 //   expr/        one BASIC expression into C text (expr.h; internal.h is private)
-//   names/ lexer/ diag/ emit/ runtime/   the floor: C names and records, tokens
-//                and the symbol table, reports, C text out, library code
-// Each layer's mutable state is one plain struct owned by the layer, with its
-// own Reset function; the driver's ResetState() calls them all.
+//   statements/  one translator per statement keyword, the statement table
+//   dialect.h    a dialect: the rules of each layer, bundled
+//   classic/     the classic dialect (GW-BASIC's line-numbered programs): its
+//                rules for each layer, its own translators and support code
+//   driver/      command line, the choice of the dialect, one translation
+//                pass, end-of-input checks, assembly
+// A layer never asks which dialect it is in: it follows the rules the
+// driver handed it (lexrules, exprrules, stmtrules, diagrules, rtrules), the
+// structured dialect's unless the driver chose another. Each layer's
+// mutable state is owned by the layer and put back to its start by its
+// Reset functions; the driver's ResetState() calls them all, and a
+// dialect's install() starts its own state afresh.
 //
 // Naming: the lower-case names (lex, expr, emit, forprc, symtab, lincount, ...)
 // and the mixed-case ones that the translator's contract fixes (EmitSource,
