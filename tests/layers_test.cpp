@@ -52,7 +52,7 @@ std::vector<SourceFile> ReadSources() {
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     SourceFile f{fs::relative(entry.path(), kSource).generic_string(), {}, {}};
     std::ifstream in(entry.path());
-    static const std::regex include(R"(^#include "([^"]+)")");
+    static const std::regex include(R"re(^#include "([^"]+)")re");
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
       if (std::regex_search(line, m, include)) f.includes.push_back(m[1]);
@@ -86,15 +86,17 @@ TEST(Layers, IncludesRunDownward) {
 bool InClassic(const std::string& rel) { return rel.compare(0, 8, "classic/") == 0; }
 
 TEST(Layers, ClassicFilesLiveInTheirFolder) {
-  for (const SourceFile& f : ReadSources())
-    if (!InClassic(f.rel)) EXPECT_EQ(fs::path(f.rel).filename().string().rfind("classic", 0), std::string::npos) << f.rel;
+  for (const SourceFile& f : ReadSources()) {
+    if (InClassic(f.rel)) continue;
+    EXPECT_EQ(fs::path(f.rel).filename().string().rfind("classic", 0), std::string::npos) << f.rel;
+  }
 }
 
 // Outside src/classic/ no file asks for the dialect or calls into it: the
 // layers follow their rules, and only the driver names the classic dialect
 // (to choose it).
 TEST(Layers, NoDialectTestsOutsideClassic) {
-  static const std::regex asks(R"(\bclassic\.\w|\bClassic[A-Z]\w*|"classic/)");
+  static const std::regex asks(R"re(\bclassic\.\w|\bClassic[A-Z]\w*|"classic/)re");
   for (const SourceFile& f : ReadSources()) {
     if (InClassic(f.rel)) continue;
     for (size_t i = 0; i < f.code.size(); ++i)
