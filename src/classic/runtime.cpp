@@ -83,4 +83,7 @@ void ClassicRuntime() {
   if (classic.on_error) ClassicTrapRuntime();
 }
 
-const RuntimeRules kClassicRuntime = {0};
+const RuntimeRules kClassicRuntime = {
+    classic_csrc::kPopReturn,  // pop_return: the stop names the line, as GW-BASIC does
+    classic_csrc::kCheckStop,  // check_stop: the same through GwStop_
+};
