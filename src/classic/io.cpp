@@ -13,32 +13,11 @@
 #include "csrc/classic.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"
+#include "runtime/runtime.h"
 
-namespace {
-
-// Declarations ahead of main(): old-style, as stdio.h comes after them.
-const char kDeclarations[] =
-    "\nlong GwLine_ = 0;"
-    "\nvoid GwStop_();"
-    "\nint GwPrompt_();"
-    "\nvoid GwInputAt_();"
-    "\nvoid GwInputDone_();"
-    "\nvoid GwRedo_();"
-    "\nvoid GwInputStay_();"
-    "\nvoid GwRedoStay_();"
-    "\nint GwWriteNum_();"
-    "\nint GwWriteNumD_();"
-    "\nint GwWriteStr_();"
-    "\nchar GwFmt_[MAXSTRLEN + 1];"
-    "\nint GwAt_ = 0;"
-    "\nint GwUsingNum_();"
-    "\nint GwUsingStr_();"
-    "\nint GwUsingEnd_();";
-
-}  // namespace
-
+// The declarations ahead of main() are old-style, as stdio.h comes after them.
 void ClassicIoRuntime() {
-  emit(out.fout, "%s", kDeclarations);
+  EmitLines(out.fout, classic_csrc::kIoDeclarations);
   // The stop and console INPUT, WRITE, PRINT USING.
   std::string routines = std::string("\n") + classic_csrc::kConsole + classic_csrc::kWrite + classic_csrc::kUsing;
   if (classic.on_error) {  // a stop goes to the handler first

@@ -27,33 +27,6 @@ void ClassicInit() {
 
 namespace {
 
-// Declarations ahead of main(): old-style, as stdio.h comes after them.
-const char kDeclarations[] =
-    "\nint GwNum_();"
-    "\nint GwStr_();"
-    "\nint GwComma_();"
-    "\nint GwTab_();"
-    "\nint GwSpc_();"
-    "\nint GwNewline_();"
-    "\nvoid GwLineStart_();"
-    "\nvoid GwOpened_();"
-    "\nvoid GwSeven_();"
-    "\nchar *GwNumStr_();"
-    "\nint GwNumD_();"
-    "\ndouble GwSng_();"
-    "\ndouble GwRange_();"
-    "\ndouble GwDiv_();"
-    "\ndouble GwPow_();"
-    "\ndouble GwIdiv_();"
-    "\ndouble GwMod_();"
-    "\ndouble GwAnd_();"
-    "\ndouble GwOr_();"
-    "\ndouble GwXor_();"
-    "\ndouble GwEqv_();"
-    "\ndouble GwImp_();"
-    "\ndouble GwNot_();"
-    "\ndouble GwCint_();";
-
 // The routines, in the order they are written: the columns of the streams,
 // the numbers as PRINT shows them, the zones, TAB and SPC, and the
 // arithmetic as GW-BASIC does it. Each writing one returns EOF when the
@@ -76,8 +49,9 @@ std::string TrappedRoutines() {
 
 }  // namespace
 
+// The declarations ahead of main() are old-style, as stdio.h comes after them.
 void ClassicRuntime() {
-  emit(out.fout, "%s", kDeclarations);
+  EmitLines(out.fout, classic_csrc::kRuntimeDeclarations);
   emit(out.ffun, "%s", TrappedRoutines().c_str());
   ClassicIoRuntime();
   if (classic.on_error) ClassicTrapRuntime();

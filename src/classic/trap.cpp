@@ -8,26 +8,10 @@
 
 #include "csrc/classic.h"
 #include "emit/emit.h"
-
-namespace {
-
-const char kDeclarations[] =
-    "\n#include <setjmp.h>"
-    "\njmp_buf GwErrJmp_;"
-    "\nint GwOnErr_ = 0;"
-    "\nint GwInErr_ = 0;"
-    "\nint GwStmt_ = 0;"
-    "\nint GwErrStmt_ = 0;"
-    "\nconst char *GwErrMsg_ = \"\";"
-    "\ndouble ERL = 0.0;"
-    "\nvoid GwTrap_();"
-    "\nvoid GwOnError_();"
-    "\nvoid GwResume_();";
-
-}  // namespace
+#include "runtime/runtime.h"
 
 void ClassicTrapRuntime() {
-  emit(out.fout, "%s", kDeclarations);
+  EmitLines(out.fout, classic_csrc::kTrapDeclarations);
   emit(out.ffun, "\n%s", classic_csrc::kTrap);
   emit(out.ftmp, "\n%sif(setjmp(GwErrJmp_) != 0) goto GwErrGo_;", out.indent);
 }
