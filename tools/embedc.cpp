@@ -8,24 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kClose = ")csrc\"";
-
-bool ReadText(const fs::path& p, std::string& text) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return true;
-}
 
 // "check_stop" -> "kCheckStop"; empty when the name is not lower case
 // letters, digits and single underscores.
