@@ -7,8 +7,9 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
+
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,6 @@ int IdOf(const std::string& name) {
   while (i < name.size() && i < 5 && name[i] >= '0' && name[i] <= '9') id = id * 10 + (name[i++] - '0');
   if (i == 0 || i >= name.size() || name[i] != '_') return 0;
   return id;
-}
-
-bool ReadText(const fs::path& p, std::string& text) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return true;
 }
 
 // Collects the entries by id; false (after a message) on a bad source.

@@ -9,10 +9,12 @@
 // be a compiler warning.
 #include "runtime/checks.h"
 
+#include <cstring>
 #include <string>
 
+#include "csrc/runtime.h"
 #include "emit/emit.h"
-#include "classic/classic.h"
+#include "runtime/runtime.h"
 
 CheckState checks;
 
@@ -20,11 +22,8 @@ namespace {
 
 enum Helper : unsigned { kIx, kRi, kTi, kUs, kNn, kHelperCount };
 
-struct HelperText {
-  const char* declaration;  // also the first line of the definition
-  const char* body;         // the lines between the braces, each after "\n"
-};
-
+// The helpers' C files (csrc/check_*.c), in the order of Helper; the first
+// line of each is its declaration.
 // us_ takes the absolute value itself, so that a checked RANDOMIZE needs no
 // ABS() from the library.
 // x + 0.5 is exact or rounds the way (int)(0.5+x) does without -c, so every
@@ -41,77 +40,28 @@ struct HelperText {
 // -DNOVIK_PLAIN_CHECKS selects the portable form everywhere. The index is
 // a long, as wide as an address on the machines of the bit form, so that it
 // needs no sign extension there before it is scaled.
-const HelperText kHelpers[kHelperCount] = {
-    {"static long ix_(double x, int bound, unsigned line)",
-     "\n  double y = x + 0.5;"
-     "\n#if defined(__GNUC__) && !defined(NOVIK_PLAIN_CHECKS) && __SIZEOF_LONG__ == 8 && __SIZEOF_DOUBLE__ == 8 && __DBL_MANT_DIG__ == 53"
-     "\n  union { double d; unsigned long u; } at, top;"
-     "\n  at.d = y;"
-     "\n  top.d = bound + 1.0;"
-     "\n  if(ck_rare_(bound < 0 || at.u >= top.u)) ckstop_(0, line);"
-     "\n#else"
-     "\n  if(ck_rare_(!(y >= 0.0 && y < bound + 1.0))) ckstop_(0, line);"
-     "\n#endif"
-     "\n  return (long)y;"},
-    {"static int ri_(double x, unsigned line)",
-     "\n  double y = x + 0.5;"
-     "\n  int i;"
-     "\n  if(ck_rare_(y != y)) ckstop_(1, line);"
-     "\n  if(ck_rare_(!(y >= -2147483648.0 && y < 2147483648.0))) ckstop_(2, line);"
-     "\n  i = (int)y;"
-     "\n  return (i > y) ? i - 1 : i;"},
-    {"static int ti_(double x, unsigned line)",
-     "\n  if(ck_rare_(x != x)) ckstop_(1, line);"
-     "\n  if(ck_rare_(!(x > -2147483649.0 && x < 2147483648.0))) ckstop_(2, line);"
-     "\n  return (int)x;"},
-    {"static unsigned int us_(double x, unsigned line)",
-     "\n  if(x < 0.0) x = -x;"
-     "\n  if(ck_rare_(x != x)) ckstop_(1, line);"
-     "\n  if(ck_rare_(!(x < (double)(unsigned int)-1 + 1.0))) ckstop_(2, line);"
-     "\n  return (unsigned int)x;"},
-    {"static double nn_(double x, unsigned line)",
-     "\n  if(ck_rare_(x != x)) ckstop_(1, line);"
-     "\n  return x;"},
+const char* const kHelpers[kHelperCount] = {
+    runtime_csrc::kCheckIx, runtime_csrc::kCheckRi, runtime_csrc::kCheckTi,
+    runtime_csrc::kCheckUs, runtime_csrc::kCheckNn,
 };
 
 // The stop never returns and is called only on the way out: gcc and clang
-// are told so, and that each test of a helper is almost never true, so that
-// they lay the calls out of the loops' way. ck_cold_ and ck_rare_ are
-// nothing to another C89 compiler.
-const char kAttributes[] =
-    "\n#if defined(__GNUC__)"
-    "\n#define ck_cold_ __attribute__((noreturn, cold))"
-    "\n#define ck_rare_(c) __builtin_expect((c) != 0, 0)"
-    "\n#else"
-    "\n#define ck_cold_"
-    "\n#define ck_rare_(c) (c)"
-    "\n#endif";
+// are told so (csrc/check_macros.c), and that each test of a helper is almost
+// never true, so that they lay the calls out of the loops' way. ck_cold_ and
+// ck_rare_ are nothing to another C89 compiler. The stop itself is the
+// dialect's (RuntimeRules::check_stop).
 const char kStopPrototype[] = "static ck_cold_ void ckstop_(int what, unsigned line)";
-const char kStopDeclaration[] = "static void ckstop_(int what, unsigned line)";
-const char kStopBody[] =
-    "\n  static const char *msg[3] = {\"Subscript out of range\", \"Illegal function call\", \"Overflow\"};"
-    "\n  fprintf(stderr, \"\\n%s in Line-%u\\n\", msg[what], line);"
-    "\n  exit(1);";
-// In classic mode the stop names the running line's label as GW-BASIC does;
-// GwStop_() ends the program, the exit(1) after it says so to the compiler.
-const char kClassicStopBody[] =
-    "\n  static const char *msg[3] = {\"Subscript out of range\", \"Illegal function call\", \"Overflow\"};"
-    "\n  (void)line;"
-    "\n  GwStop_(msg[what]);"
-    "\n  exit(1);";
+
+std::string Declaration(Helper h) {
+  const char* text = kHelpers[h];
+  return std::string(text, std::strchr(text, '\n'));
+}
 
 std::string Call(Helper h, const std::string& args) {
   checks.used |= 1u << h;
-  std::string decl = kHelpers[h].declaration;
+  std::string decl = Declaration(h);
   size_t name = decl.rfind(' ', decl.find('(')) + 1;
   return decl.substr(name, decl.find('(') - name) + "(" + args + ")";
-}
-
-void Definition(const char* declaration, const char* body) {
-  emit(out.ffun, "\n%s", declaration);
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "%s", body);
-  emit(out.ffun, "\n}");
 }
 
 }  // namespace
@@ -131,11 +81,11 @@ std::string CheckedNumber(const std::string& x, unsigned line) { return Call(kNn
 
 void ChecksPrc() {
   if (!checks.on || checks.used == 0) return;
-  emit(out.fout, "%s", kAttributes);
+  EmitLines(out.fout, runtime_csrc::kCheckMacros);
   emit(out.fout, "\n%s;", kStopPrototype);
   for (unsigned h = 0; h < kHelperCount; ++h)
-    if (checks.used & (1u << h)) emit(out.fout, "\n%s;", kHelpers[h].declaration);
-  Definition(kStopDeclaration, classic.on ? kClassicStopBody : kStopBody);
+    if (checks.used & (1u << h)) emit(out.fout, "\n%s;", Declaration(static_cast<Helper>(h)).c_str());
+  EmitLines(out.ffun, rtrules->check_stop);
   for (unsigned h = 0; h < kHelperCount; ++h)
-    if (checks.used & (1u << h)) Definition(kHelpers[h].declaration, kHelpers[h].body);
+    if (checks.used & (1u << h)) EmitLines(out.ffun, kHelpers[h]);
 }

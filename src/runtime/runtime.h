@@ -5,6 +5,7 @@
 #ifndef NOVIK_RUNTIME_H
 #define NOVIK_RUNTIME_H
 
+#include <cstdio>
 #include <string>
 
 #include "novik.h"
@@ -24,9 +25,13 @@ void ResetRuntime();
 
 // The run-time pieces of a dialect (see dialect.h). The runtime layer writes
 // the ones in rtrules: the structured dialect's (kStructuredRuntime) unless
-// the driver chose another dialect.
+// the driver chose another dialect. Each is the text of a C file of the
+// dialect's csrc/ folder.
 struct RuntimeRules {
-  int unused;  // (rules to come)
+  // popret(), behind RETURN: how it stops when no GOSUB is open.
+  const char* pop_return;
+  // ckstop_(), the stop of the -c checks: how it shows the failed check.
+  const char* check_stop;
 };
 extern const RuntimeRules kStructuredRuntime;
 extern const RuntimeRules* rtrules;
@@ -40,6 +45,10 @@ void num2str(int i, char* s);
 // Name of the library file: LIB.DAT in the current folder when it is there,
 // else the file named by NOVIK_LIB, else LIB.DAT (so the error names it).
 std::string LibPath();
+
+// Writes the text of one of the C files of csrc/ on the lines after the
+// stream's last: a line end, then the file without its own last line end.
+void EmitLines(FILE* f, const char* text);
 
 int commandprc();
 void AddHeaders();

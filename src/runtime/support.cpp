@@ -2,12 +2,18 @@
 // behind COMMAND$, the GOSUB return stack, the table of open files and the
 // #include lines. Which pieces appear depends on the counters the
 // translators raised. Called by the driver.
-#include "emit/emit.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 
+#include <cstring>
+
+#include "csrc/runtime.h"
+#include "emit/emit.h"
+
 HeaderCounts headers;
-const RuntimeRules kStructuredRuntime = {0};
+const RuntimeRules kStructuredRuntime = {
+    runtime_csrc::kPopReturn,  // pop_return: "Error: RETURN without GOSUB" on stderr
+    runtime_csrc::kCheckStop,  // check_stop: the message with "in Line-N" on stderr
+};
 const RuntimeRules* rtrules = &kStructuredRuntime;
 
 void ResetRuntime() { headers = HeaderCounts{}; }
@@ -18,6 +24,9 @@ void ResetRuntime() { headers = HeaderCounts{}; }
 // would forget the files opened before it runs, by a GOSUB or a loop).
 void IncludeFilInit() { ++headers.fileopcount; }
 
+void EmitLines(FILE* f, const char* text) {
+  emit(f, "\n%s", std::string(text, std::strlen(text) - 1).c_str());
+}
 
 // FlushAll_() runs when the program ends, by END, STOP, the end of main() or
 // a run-time stop: output still in a buffer is written only then, and a
@@ -29,25 +38,6 @@ void IncludeFilInit() { ++headers.fileopcount; }
 // ends the process at once (every stream has been flushed before).
 // The file table, and CloseFiles_() with it, is declared ahead of main()
 // when there is one.
-namespace {
-
-void FlushAllPrc() {
-  emit(out.ffun, "\nvoid FlushAll_(void)");
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "\n  int bad = 0;");
-  emit(out.ffun, "\n#ifdef MAXFILENUM");
-  emit(out.ffun, "\n  if(CloseFiles_() < 0) bad = 1;");
-  emit(out.ffun, "\n#endif");
-  emit(out.ffun, "\n  if(fflush(stdout) != 0) bad = 1;");
-  emit(out.ffun, "\n  if(bad) {");
-  emit(out.ffun, "\n     fprintf(stderr,\"\\nPRINT failed\");");
-  emit(out.ffun, "\n     _Exit(1); }");
-  emit(out.ffun, "\n  if(ferror(stdout)) _Exit(1);");
-  emit(out.ffun, "\n}");
-}
-
-}  // namespace
-
 // command() collects the arguments into COMMAND_, each followed by a blank,
 // and never copies past its MAXSTRLEN characters; it then has FlushAll_()
 // run at the end of the program.
@@ -55,16 +45,8 @@ int commandprc() {
   emit(out.fout, "\nvoid command();");
   emit(out.fout, "\nvoid FlushAll_(void);");
   emit(out.ftmp, "\n%scommand(argc, argv);", out.indent);
-  emit(out.ffun, "\nvoid command(int argc, char **argv)");
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "\n  strcpy(COMMAND_,\"\");");
-  emit(out.ffun, "\n  while(--argc > 0) {");
-  emit(out.ffun, "\n    strncat(COMMAND_,*++argv,MAXSTRLEN-strlen(COMMAND_));");
-  emit(out.ffun, "\n    strncat(COMMAND_,\" \",MAXSTRLEN-strlen(COMMAND_));");
-  emit(out.ffun, "\n  }");
-  emit(out.ffun, "\n  atexit(FlushAll_);");
-  emit(out.ffun, "\n}");
-  FlushAllPrc();
+  EmitLines(out.ffun, runtime_csrc::kCommand);
+  EmitLines(out.ffun, runtime_csrc::kFlushAll);
   return 0;
 }
 
@@ -86,30 +68,11 @@ void AddHeaders() {
   if (headers.dircount > 0) emit(out.fout, "\n#include <dir.h>");
 }
 
-void pushprc() {
-  emit(out.ffun, "\npushret() /*Increment return stack pointer */");
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "\n   if(rsptr >= MAXSTACK - 1) {");
-  emit(out.ffun, "\n     fprintf(stderr,\"\\nGOSUB nested too deeply\");");
-  emit(out.ffun, "\n     exit(1); }");
-  emit(out.ffun, "\n   return(rsptr++);");
-  emit(out.ffun, "\n}");
-}
+void pushprc() { EmitLines(out.ffun, runtime_csrc::kPushReturn); }
 
 // The routine cannot know which RETURN failed (RETURN calls it without an
 // argument), so the message names no line rather than a misleading one.
-void popprc() {
-  emit(out.ffun, "\npopret() /*Decrement return stack pointer */");
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "\n   if(rsptr == 0) {");
-  if (classic.on)
-    emit(out.ffun, "\n     GwStop_(\"RETURN without GOSUB\");");
-  else
-    emit(out.ffun, "\n     fprintf(stderr, \"\\nError: RETURN without GOSUB\");");
-  emit(out.ffun, "\n     exit(1); }");
-  emit(out.ffun, "\n   return(--rsptr);");
-  emit(out.ffun, "\n}");
-}
+void popprc() { EmitLines(out.ffun, rtrules->pop_return); }
 
 // The file table. fcloseall() (CLOSE without a list) is given its DOS
 // meaning: close the program's own files and keep the standard streams,
@@ -129,11 +92,5 @@ void InitFilePrc() {
   emit(out.ffun, "\n  for(i = 0; i < %d; i++)", MAX_FILENUM);
   emit(out.ffun, "\n     fdList[i] = 0;");
   emit(out.ffun, "\n}");
-  emit(out.ffun, "\nint CloseFiles_(void)");
-  emit(out.ffun, "\n{");
-  emit(out.ffun, "\n  int i, n = 0, bad = 0;");
-  emit(out.ffun, "\n  for(i = 0; i < MAXFILENUM; i++)");
-  emit(out.ffun, "\n     if(fdList[i] != 0) { if(fclose(fdList[i]) != 0) bad = 1; fdList[i] = 0; n++; }");
-  emit(out.ffun, "\n  return bad ? -1 : n;");
-  emit(out.ffun, "\n}");
+  EmitLines(out.ffun, runtime_csrc::kCloseFiles);
 }

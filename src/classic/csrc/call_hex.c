@@ -1,0 +1,4 @@
+char *GwHEX_(double x)
+{
+  return HEX_(GwWord_(x));
+}

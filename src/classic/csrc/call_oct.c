@@ -1,0 +1,4 @@
+char *GwOCT_(double x)
+{
+  return OCT_(GwWord_(x));
+}

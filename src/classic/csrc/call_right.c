@@ -1,0 +1,4 @@
+char *GwRIGHT_(char *s, double n)
+{
+  return RIGHT_(s, (double)GwInRange_(n, 0, 255));
+}

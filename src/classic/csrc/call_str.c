@@ -1,0 +1,4 @@
+char *GwSTR_(double x)
+{
+  return GwStrForm_(STR_(x), x, 7, 'E');
+}

@@ -1,0 +1,16 @@
+long GwLine_ = 0;
+void GwStop_();
+int GwPrompt_();
+void GwInputAt_();
+void GwInputDone_();
+void GwRedo_();
+void GwInputStay_();
+void GwRedoStay_();
+int GwWriteNum_();
+int GwWriteNumD_();
+int GwWriteStr_();
+char GwFmt_[MAXSTRLEN + 1];
+int GwAt_ = 0;
+int GwUsingNum_();
+int GwUsingStr_();
+int GwUsingEnd_();

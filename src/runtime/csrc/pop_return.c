@@ -1,0 +1,7 @@
+popret() /*Decrement return stack pointer */
+{
+   if(rsptr == 0) {
+     fprintf(stderr, "\nError: RETURN without GOSUB");
+     exit(1); }
+   return(--rsptr);
+}
