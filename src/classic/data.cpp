@@ -15,10 +15,11 @@
 #include "lexer/lexer.h"
 #include "classic/names.h"
 #include "names/names.h"
+#include "runtime/runtime.h"
 #include "classic/classic.h"
 #include "classic/statements.h"
+#include "csrc/classic.h"
 #include "statements/statements.h"
-
 
 namespace {
 
@@ -28,41 +29,12 @@ constexpr size_t kElementMax = 254;                           // the size of `wo
 // The run-time support of DIMs with run-time bounds: a bound as GW-BASIC
 // takes it (rounded; Overflow beyond an integer, Illegal function call
 // below 0), zeroed storage, the stop of a DIM that runs a second time.
-const char kDimDeclarations[] =
-    "\nint GwDimBound_();"
-    "\nvoid *GwDimAlloc_();"
-    "\nvoid GwDimTwice_();";
-const char kDimRoutines[] = R"(
-int GwDimBound_(double x)
-{
-  if(!(x > -32768.5 && x < 32767.5)) {
-    fprintf(stderr, "\nOverflow");
-    exit(1); }
-  if(x < -0.5) {
-    fprintf(stderr, "\nIllegal function call");
-    exit(1); }
-  return x < 0.0 ? 0 : (int)(x + 0.5);
-}
-void *GwDimAlloc_(long count, long size)
-{
-  void *p = calloc((size_t)count, (size_t)size);
-  if(p == 0) {
-    fprintf(stderr, "\nOut of memory");
-    exit(1); }
-  return p;
-}
-void GwDimTwice_(void)
-{
-  fprintf(stderr, "\nDuplicate Definition");
-  exit(1);
-}
-)";
 
 void NeedDimRoutines() {
   if (classic.dimroutines) return;
   classic.dimroutines = true;
-  emit(out.fout, "%s", kDimDeclarations);
-  emit(out.ffun, "%s", kDimRoutines);
+  EmitLines(out.fout, classic_csrc::kDimDeclarations);
+  emit(out.ffun, "\n%s", classic_csrc::kDim);
 }
 
 // A C text that is a plain number (a literal subscript or bound).

@@ -117,6 +117,20 @@ double ERL;
 void GwTrap_(const char *msg);
 void GwOnError_(int h);
 void GwResume_(void);
+/* dim.c */
+int GwDimBound_(double x);
+void *GwDimAlloc_(long count, long size);
+void GwDimTwice_(void);
+/* data.c: its table of items */
+#ifndef NOVIK_CSRC_DATA_DECLARATIONS
+struct GwDatum_ { char *text; long line; int quoted; };
+struct GwDatum_ *GwDat_;
+long GwDatCount_, GwDatRoom_, GwDatAt_;
+#endif
+void GwData_(long line, char *kinds, char **items);
+char *GwRead_(void);
+double GwReadNum_(void);
+void GwRestore_(long n);
 /* check_stop.c, the stop of the -c checks (after the runtime's macros) */
 #include "../../runtime/csrc/check_macros.c"
 static ck_cold_ void ckstop_(int what, unsigned line);

@@ -1,0 +1,3 @@
+int GwDimBound_();
+void *GwDimAlloc_();
+void GwDimTwice_();
