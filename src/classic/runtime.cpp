@@ -21,7 +21,7 @@ void ClassicInit() {
   instal("SPC", TOK_KEYWORD, 0);
   const char* deftypes[] = {"DEFINT", "DEFSNG", "DEFDBL", "DEFSTR"};
   for (int k = 0; k < 4; ++k) instal(deftypes[k], TOK_STATEMENT, kClassicDefInt + k);
-  for (const char* op : {"XOR", "EQV", "IMP"}) instal(op, TOK_MULOP, 0);
+  InstallOperatorWords(kClassicExpr);
 }
 
 namespace {

@@ -142,6 +142,16 @@ std::string_view CallName(const std::string& s, unsigned argkind) {
   return s;
 }
 
+// callee(arguments) of builtin b, the callee and the value's attributes as
+// the dialect makes them.
+int PushCall(const BuiltinDef& b, std::string callee, std::string_view arguments, unsigned kind, const ArgList& args) {
+  TextAttr attr = ResultAttr(b, args);
+  exprrules->builtin_call(b, args, callee, attr);
+  static std::string text;
+  text.assign(callee).append("(").append(arguments.data(), arguments.size()).append(")");
+  return PushResult(text, kind, attr);
+}
+
 }  // namespace
 
 // name(x): one numeric or string argument
@@ -166,13 +176,12 @@ int bltin(const std::string& s, int nargs, int slot) {
   unsigned kind = str ? TOK_STRVAR : TOK_NUMVAR;
   if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, CName(std::string(name)).c_str());
   std::string& text = ResultText();
-  text.append(name.data(), name.size() - (str ? 1 : 0)).append(str ? "_(" : "(");
   if (IsString(x.kind))
     AppendQForm(text, x);
   else
     AppendDForm(text, x);
-  text += ')';
-  return PushResult(text, kind, ResultAttr(*b, args));
+  std::string callee(name.substr(0, name.size() - (str ? 1 : 0)));
+  return PushCall(*b, str ? callee + "_" : callee, text, kind, args);
 }
 
 // The builtins of several arguments.
@@ -185,9 +194,7 @@ int ebltin(const std::string& s, int nargs, int slot) {
   ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string& text = ResultText();
-  text.append(CName(s)).append("(");
   int kind = build(s, args, text);
   if (kind < 0) return -1;
-  text += ")";
-  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
+  return PushCall(*b, CName(s), text, static_cast<unsigned>(kind), args);
 }
