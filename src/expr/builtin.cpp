@@ -1,7 +1,8 @@
 // Builtin function calls: the arguments lie on the stack as C texts; bltin
 // (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
 // check them against the builtin's row of kBuiltinTable, request the runtime
-// library entry and push the C call.
+// library entry and push the C call, whose callee and value the dialect's
+// builtin_call rule settles once the arguments are known.
 // Called by post2in().
 #include <cstring>
 #include <utility>

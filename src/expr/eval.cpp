@@ -34,6 +34,16 @@ TextAttr Joined(const Operand& l, const Operand& r) {
   return a;
 }
 
+// A truth value of both operands: a C int, 0 or 1, its outermost operator
+// looser than '+'.
+TextAttr TruthAttr(const Operand& l, const Operand& r) {
+  TextAttr a = Joined(l, r);
+  a.isint = true;
+  a.bound = 1.0;
+  a.loose = true;
+  return a;
+}
+
 // Pops the right operand, then the left one, of a binary operator. Both
 // stay in place until the next push (see PopRef).
 int PopTwo(const Operand*& l, const Operand*& r) {
@@ -386,11 +396,7 @@ int Logical(const OperatorRow& row) {
   ParenCover(text, l.text);
   text += row.c;
   ParenCover(text, r.text);
-  TextAttr a = Joined(l, r);
-  a.isint = true;
-  a.bound = 1.0;
-  a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, TruthAttr(l, r));
 }
 
 // Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
@@ -407,11 +413,7 @@ int Relational(const OperatorRow& row) {
     text.append(row.c);
     ParenCover(text, r.text);
   }
-  TextAttr a = Joined(l, r);
-  a.isint = true;
-  a.bound = 1.0;
-  a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
+  return PushResult(text, TOK_NUMVAR, TruthAttr(l, r));
 }
 
 int Not(const OperatorRow& row) {
