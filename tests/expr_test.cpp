@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "classic/rules.h"
+#include "dialect.h"
 #include "expr/internal.h"
 #include "harness.h"
 #include "diag/diag.h"
@@ -486,6 +488,56 @@ TEST(ExprPrecedenceTable, LevelsAndUnknownOperator) {
   ::testing::internal::CaptureStderr();
   EXPECT_THROW(precedence("@"), FatalExit);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nLine-1:Error:Illegal operator in expression");
+  ResetState();
+}
+
+// Each dialect's operator rows: one row per operator and per token, loosest
+// first, every operator word in the symbol table as the token of its row.
+TEST(ExprOperatorRows, OneRowEachAndTheWordsInstalled) {
+  for (const Dialect* d : {&kStructured, &kClassic}) {
+    SCOPED_TRACE(d->name);
+    ResetState();
+    init();
+    UseDialect(*d);
+    d->install();
+    const ExprRules& rules = *d->expr;
+    for (size_t i = 0; i < rules.noperators; ++i) {
+      const OperatorRow& r = rules.operators[i];
+      SCOPED_TRACE(r.text);
+      for (size_t j = i + 1; j < rules.noperators; ++j) {
+        EXPECT_NE(r.op, rules.operators[j].op);
+        EXPECT_FALSE(r.cls == rules.operators[j].cls && std::string(r.text) == rules.operators[j].text);
+        EXPECT_LE(r.level, rules.operators[j].level);
+      }
+      EXPECT_LT(r.level, rules.name_level);
+      EXPECT_EQ(precedence(r.text), r.level);
+      if (r.text[0] >= 'A' && r.text[0] <= 'Z') {
+        int slot = lookup(r.text);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(symtab[slot].type, r.cls);
+      }
+    }
+  }
+  ResetState();
+}
+
+TEST(ExprPrecedenceTable, ClassicLevels) {
+  ResetState();
+  init();
+  UseDialect(kClassic);
+  kClassic.install();
+  EXPECT_EQ(precedence(")"), 1);
+  EXPECT_EQ(precedence("("), 2);
+  EXPECT_LT(precedence("IMP"), precedence("EQV"));
+  EXPECT_LT(precedence("EQV"), precedence("XOR"));
+  EXPECT_LT(precedence("XOR"), precedence("OR"));
+  EXPECT_LT(precedence("NOT"), precedence("="));
+  EXPECT_EQ(precedence("="), precedence("<"));
+  EXPECT_LT(precedence("-"), precedence("MOD"));
+  EXPECT_LT(precedence("MOD"), precedence("\\"));
+  EXPECT_LT(precedence("\\"), precedence("*"));
+  EXPECT_LT(precedence("/"), precedence("^"));
+  EXPECT_EQ(precedence("LEFT$"), 15);
   ResetState();
 }
 

@@ -1,8 +1,16 @@
-// Classic mode's additions to the expression translator (see expr.h).
+// The classic dialect's expression rules (kClassicExpr): GW-BASIC's
+// operators and their levels, items side by side (PRINT "A" X "B"), signs
+// after operators, values in GW-BASIC's range and precision, the checked
+// calls of the library routines, arrays used without DIM, and FN functions
+// that call each other.
 #include "classic/expr.h"
+
+#include <cstdlib>
+#include <cstring>
 
 #include "expr/internal.h"
 #include "classic/classic.h"
+#include "classic/names.h"
 #include "classic/rules.h"
 
 namespace {
@@ -15,28 +23,75 @@ bool StartsValue(unsigned c) {
   return c == TOK_NUMBER || c == TOK_STRING || c == TOK_NUMVAR || c == TOK_STRVAR || IsCallable(c);
 }
 
-}  // namespace
+// A value after a complete value starts a new operand.
+bool Juxtaposed(unsigned prev, unsigned cur) { return EndsValue(prev) && StartsValue(cur); }
 
-bool ClassicJuxtaposed(unsigned prev, unsigned cur) { return EndsValue(prev) && StartsValue(cur); }
+// As GW-BASIC: NOT may follow any operator (A AND NOT B, X = NOT Y), and a
+// string may stand next to AND, OR and NOT, which bind less tightly than the
+// comparisons there (A$ = "Y" OR A$ = "YES", NOT A$ = B$).
+bool IsLogical(const Entry& e) { return IsOp(e, Op::Not) || IsOp(e, Op::And) || IsOp(e, Op::Or); }
 
-int ExprEndClass() { return ex.scanend; }
+bool BeforeOperand(unsigned c) {
+  return c == '(' || c == ',' || IsRelational(c) || c == TOK_ADDOP || c == TOK_MULOP;
+}
+
+bool AlsoFollows(const Entry& prev, const Entry& cur) {
+  if (IsOp(cur, Op::Not)) return BeforeOperand(prev.cls);
+  if (cur.cls == TOK_STRING || cur.cls == TOK_STRVAR) return IsLogical(prev);
+  return prev.cls == TOK_STRING && IsLogical(cur);
+}
+
+// Literals may have an exponent.
+double NumberValue(const char* s) { return std::strtod(s, nullptr); }
 
 // ---------------------------------------------------------------------------
-// Values as GW-BASIC computes them.
+// A sign after an operator (A * -B, X = -1, 2 ^ -1): the signed term, up to
+// the end of its powers, becomes (0-term).
 
-namespace {
+bool IsSign(const Entry& e) { return IsOp(e, Op::Add) || IsOp(e, Op::Sub); }
 
-struct Level {
-  const char* text;
-  int level;  // higher binds tighter
-};
-// ^, then * /, then \, then MOD, then + -, the comparisons (one level), NOT,
-// AND, OR, XOR, EQV, IMP. Names bind tightest.
-constexpr Level kClassicLevels[] = {
-    {")", 1},  {"(", 2},   {"IMP", 3}, {"EQV", 4}, {"XOR", 5}, {"OR", 6},   {"AND", 7}, {"NOT", 8},
-    {"=", 9},  {"!=", 9},  {"<", 9},   {"<=", 9},  {">", 9},   {">=", 9},   {"+", 10},  {"-", 10},
-    {"MOD", 11}, {"\\", 12}, {"*", 13},  {"/", 13},  {"^", 14},
-};
+bool IsOperatorEntry(const Entry& e) {
+  return e.cls == TOK_ADDOP || e.cls == TOK_MULOP || IsRelational(e.cls);
+}
+
+// The entry after the primary that starts at i (a value, a call with its
+// list, a parenthesised group, or a further signed primary).
+unsigned PrimaryEnd(unsigned i) {
+  const Entry* e = ex.inexp;
+  if (i < ex.lenin && IsSign(e[i])) return PrimaryEnd(i + 1);
+  if (i < ex.lenin && IsCallable(e[i].cls) && e[i + 1].cls == '(') ++i;
+  if (i < ex.lenin && e[i].cls == '(') {
+    int depth = 0;
+    for (; i < ex.lenin; ++i) {
+      if (e[i].cls == '(') ++depth;
+      if (e[i].cls == ')' && --depth == 0) return i + 1;
+    }
+    return i;
+  }
+  return i < ex.lenin ? i + 1 : i;
+}
+
+void SetText(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1, nullptr}; }
+
+int SignsAfterOperators() {
+  for (unsigned i = 1; i < ex.lenin; ++i) {
+    if (!IsSign(ex.inexp[i]) || !IsOperatorEntry(ex.inexp[i - 1])) continue;
+    unsigned end = PrimaryEnd(i + 1);
+    while (end + 1 < ex.lenin && IsOp(ex.inexp[end], Op::Pow)) end = PrimaryEnd(end + 1);
+    if (moveup(end) < 0) return -1;
+    SetText(end, ")", ')');
+    if (moveup(i) < 0 || moveup(i) < 0) return -1;
+    SetText(i, "(", '(');
+    SetText(i + 1, "0", TOK_NUMBER);
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Operators as GW-BASIC computes them: + - * / ^ within its range of
+// numbers, \, MOD and the bitwise ones on 16-bit integers, comparisons
+// giving -1 for true.
+
 bool IsValueKind(unsigned k) { return IsString(k) || IsNumeric(k); }
 
 int PopNumber(Operand& x) {
@@ -52,9 +107,9 @@ std::string Widened(const Operand& x, bool dbl) {
   return dbl && !x.attr.dbl ? "GwSng_(" + DForm(x) + ")" : DForm(x);
 }
 
-// fn(l, r) of the classic runtime for /, ^, \, MOD and the bitwise
-// operators; / and ^ (`floating`) are of double precision when an operand is.
-int ClassicBinary(const char* fn, bool floating = false) {
+// row.c(l, r) of the classic runtime; / and ^ (`floating`) are of double
+// precision when an operand is.
+int Binary(const OperatorRow& row, bool floating) {
   Operand l, r;
   if (PopNumber(r) < 0 || PopNumber(l) < 0) return -1;
   TextAttr a;
@@ -62,12 +117,26 @@ int ClassicBinary(const char* fn, bool floating = false) {
   a.AddCalls(l.attr);
   a.AddCalls(r.attr);
   a.dbl = floating && (l.attr.dbl || r.attr.dbl);
-  return PushResult(std::string(fn) + "(" + Widened(l, a.dbl) + "," + Widened(r, a.dbl) + ")", TOK_NUMVAR, a);
+  return PushResult(std::string(row.c) + "(" + Widened(l, a.dbl) + "," + Widened(r, a.dbl) + ")", TOK_NUMVAR, a);
+}
+
+int Floating(const OperatorRow& row) { return Binary(row, true); }
+int Integer(const OperatorRow& row) { return Binary(row, false); }
+
+// NOT: the bitwise complement.
+int Complement(const OperatorRow& row) {
+  Operand x;
+  if (PopNumber(x) < 0) return -1;
+  TextAttr a;
+  a.bufs = x.attr.bufs;
+  a.AddCalls(x.attr);
+  return PushResult(row.c + ("(" + DForm(x)) + ")", TOK_NUMVAR, a);
 }
 
 // A negation (0 - x, as a leading sign reads) cannot leave the range.
-bool IsNegation(const std::string& op) {
-  return op == "-" && ex.ptr >= 2 && ex.stack[ex.ptr - 2].kind == TOK_NUMBER && ex.stack[ex.ptr - 2].text.view() == "0";
+bool IsNegation(const OperatorRow& row) {
+  return row.op == Op::Sub && ex.ptr >= 2 && ex.stack[ex.ptr - 2].kind == TOK_NUMBER &&
+         ex.stack[ex.ptr - 2].text.view() == "0";
 }
 
 // The operands of a binary operator on top of the stack; nullptr unless
@@ -91,20 +160,28 @@ bool WidenPair() {
   return true;
 }
 
-// +, - and * by their own emitters; the expression's value is then kept in
-// GW-BASIC's range of numbers (GwRange_: Overflow and the largest number
-// past it) once, at its end, which keeps its C text short. A C int result
-// is a sum or product of whole literals and stays small. A negation keeps
-// its operand's precision.
-int ClassicRanged(const std::string& op) {
-  if (IsNegation(op)) {
+int StructuredEmitter(const OperatorRow& row) {
+  switch (row.op) {
+    case Op::Mul: return Times(row);
+    case Op::Add: return Plus(row);
+    default: return Minus(row);
+  }
+}
+
+// +, - and * by the structured emitters; the expression's value is then
+// kept in GW-BASIC's range of numbers (GwRange_: Overflow and the largest
+// number past it) once, at its end, which keeps its C text short. A C int
+// result is a sum or product of whole literals and stays small. A negation
+// keeps its operand's precision.
+int Ranged(const OperatorRow& row) {
+  if (IsNegation(row)) {
     bool dbl = ex.stack[ex.ptr - 1].attr.dbl;
-    int r = sub();
+    int r = Minus(row);
     if (r >= 0 && ex.ptr > 0) ex.stack[ex.ptr - 1].attr.dbl = dbl;
     return r;
   }
   bool dbl = WidenPair();
-  int r = op == "*" ? mul() : op == "+" ? plus() : sub();
+  int r = StructuredEmitter(row);
   if (r < 0 || ex.ptr == 0) return r;
   Operand& top = ex.stack[ex.ptr - 1];
   if (!IsNumeric(top.kind)) return r;
@@ -113,38 +190,11 @@ int ClassicRanged(const std::string& op) {
   return r;
 }
 
-}  // namespace
-
-int ClassicOperatorLevel(std::string_view s) {
-  for (const Level& l : kClassicLevels)
-    if (s == l.text) return l.level;
-  return -1;
-}
-
-int ClassicOperator(const std::string& s) {
-  if (s == "*" || s == "+" || s == "-") return ClassicRanged(s);
-  if (s == "/") return ClassicBinary("GwDiv_", true);
-  if (s == "^") return ClassicBinary("GwPow_", true);
-  if (s == "\\") return ClassicBinary("GwIdiv_");
-  if (s == "MOD") return ClassicBinary("GwMod_");
-  if (s == "AND") return ClassicBinary("GwAnd_");
-  if (s == "OR") return ClassicBinary("GwOr_");
-  if (s == "XOR") return ClassicBinary("GwXor_");
-  if (s == "EQV") return ClassicBinary("GwEqv_");
-  if (s == "IMP") return ClassicBinary("GwImp_");
-  if (s != "NOT") return kNotClassic;
-  Operand x;
-  if (PopNumber(x) < 0) return -1;
-  TextAttr a;
-  a.bufs = x.attr.bufs;
-  a.AddCalls(x.attr);
-  return PushResult("GwNot_(" + DForm(x) + ")", TOK_NUMVAR, a);
-}
-
-void ClassicWiden() { WidenPair(); }
-
-// The comparison on top of the stack gives -1 for true.
-int ClassicTruth() {
+// A comparison: a single-precision operand is widened when the other is of
+// double precision; the result is -1 for true.
+int Comparison(const OperatorRow& row) {
+  WidenPair();
+  if (Relational(row) < 0) return -1;
   Operand x;
   if (pop(x) < 0) return -1;
   TextAttr a = x.attr;
@@ -153,77 +203,34 @@ int ClassicTruth() {
   return PushResult("(-(" + x.text + "))", TOK_NUMVAR, a);
 }
 
-// CINT on top of the stack rounds as GW-BASIC does; a library call whose
-// argument GW-BASIC may refuse becomes its checked stand-in.
-int ClassicBuiltin(const std::string& name) {
-  Operand& top = ex.stack[ex.ptr - 1];
-  size_t paren = top.text.find('(');
-  if (paren == std::string::npos) return 0;
-  const char* checked = name == "CINT" ? "GwCint_" : ClassicCheckedCall(top.text.substr(0, paren));
-  if (checked == nullptr) return 0;
-  Operand x;
-  if (pop(x) < 0) return -1;
-  TextAttr a = x.attr;
-  if (name == "CINT") a = TextAttr{}, a.bufs = x.attr.bufs, a.AddCalls(x.attr);
-  return PushResult(checked + x.text.substr(paren), x.kind, a);
-}
+// IMP, EQV, XOR, OR, AND, NOT, the comparisons (one level), + -, MOD, \,
+// * /, ^. The words new to the vocabulary are installed in this order.
+constexpr OperatorRow kOperators[] = {
+    {Op::Imp, TOK_MULOP, "IMP", 3, Integer, "GwImp_"},
+    {Op::Eqv, TOK_MULOP, "EQV", 4, Integer, "GwEqv_"},
+    {Op::Xor, TOK_MULOP, "XOR", 5, Integer, "GwXor_"},
+    {Op::Or, TOK_MULOP, "OR", 6, Integer, "GwOr_"},
+    {Op::And, TOK_MULOP, "AND", 7, Integer, "GwAnd_"},
+    {Op::Not, TOK_ADDOP, "NOT", 8, Complement, "GwNot_"},
+    {Op::Eq, '=', "=", 9, Comparison, "=="},
+    {Op::Ne, TOK_NE, "!=", 9, Comparison, "!="},
+    {Op::Lt, TOK_LT, "<", 9, Comparison, "<"},
+    {Op::Le, TOK_LE, "<=", 9, Comparison, "<="},
+    {Op::Gt, TOK_GT, ">", 9, Comparison, ">"},
+    {Op::Ge, TOK_GE, ">=", 9, Comparison, ">="},
+    {Op::Add, TOK_ADDOP, "+", 10, Ranged, "+"},
+    {Op::Sub, TOK_ADDOP, "-", 10, Ranged, "-"},
+    {Op::Mod, TOK_MULOP, "MOD", 11, Integer, "GwMod_"},
+    {Op::IntDiv, TOK_MULOP, "\\", 12, Integer, "GwIdiv_"},
+    {Op::Mul, TOK_MULOP, "*", 13, Ranged, "*"},
+    {Op::Div, TOK_MULOP, "/", 13, Floating, "GwDiv_"},
+    {Op::Pow, TOK_MULOP, "^", 14, Floating, "GwPow_"},
+};
+constexpr int kNameLevel = 15;
 
-// ---------------------------------------------------------------------------
-// Double precision: A# (and a DEFDBL name), a constant written with # or D
-// or with more than seven digits (its text from the lexer ends in #), the
-// arithmetic of such a value, and a mathematical function of one.
-
-namespace {
-
-constexpr const char* kMathBuiltins[] = {"ABS", "ATN", "COS", "EXP", "FIX", "INT", "LOG", "SIN", "SQR", "TAN"};
-
-bool IsMathBuiltin(std::string_view name) {
-  for (const char* m : kMathBuiltins)
-    if (name == m) return true;
-  return false;
-}
-
-// A double-precision constant's C text: the number as a C double.
-void DoubleLiteral(Operand& x, const std::string& text) {
-  x.text = CNumber(text.substr(0, text.size() - 1).c_str());
-  if (x.text.view().find_first_of(".E") == std::string_view::npos) x.text = x.text.str() + ".0";
-  x.attr = TextAttr{};
-  x.attr.dbl = true;
-}
-
-}  // namespace
-
-bool ClassicArgsDouble(const Entry& e) {
-  if (e.cls != TOK_BUILTIN || e.nargs <= 0) return false;
-  for (int i = 1; i <= e.nargs && i <= ex.ptr; ++i)
-    if (ex.stack[ex.ptr - i].attr.dbl) return true;
-  return false;
-}
-
-void ClassicTyped(const Entry& e, bool args_double) {
-  if (ex.ptr == 0) return;
-  Operand& top = ex.stack[ex.ptr - 1];
-  if (args_double && e.text == "STR$" && top.text.view().substr(0, 7) == "GwSTR_(")
-    top.text = ClassicCheckedCall("STR_D") + top.text.substr(6);
-  if (!IsNumeric(top.kind)) return;
-  switch (e.cls) {
-    case TOK_NUMBER:
-      if (e.text.size() > 0 && e.text[e.text.size() - 1] == '#') DoubleLiteral(top, e.text.str());
-      break;
-    case TOK_NUMVAR: case TOK_NUMARRAY: case TOK_USERFN:
-      top.attr.dbl = ClassicNumType(e.text.c_str()) == '#';
-      break;
-    case TOK_BUILTIN:
-      top.attr.dbl = args_double && IsMathBuiltin(e.text.view());
-      break;
-    default:
-      break;
-  }
-}
-
-bool ExprDouble() { return ex.dbl_result; }
-
-int ClassicResult() {
+// The value on top of the stack is the whole expression: its precision is
+// noted, and a sum, difference or product is kept in GW-BASIC's range.
+int Finish() {
   if (ex.ptr == 0) return 0;
   Operand& top = ex.stack[ex.ptr - 1];
   ex.dbl_result = top.attr.dbl;
@@ -234,52 +241,97 @@ int ClassicResult() {
 }
 
 // ---------------------------------------------------------------------------
-// A sign after an operator (A * -B, X = -1, 2 ^ -1): the signed term, up to
-// the end of its powers, becomes (0-term).
+// Double precision: A# (and a DEFDBL name), a constant written with # or D
+// or with more than seven digits (its text from the lexer ends in #), the
+// arithmetic of such a value, and a mathematical function of one.
 
-namespace {
+constexpr const char* kMathBuiltins[] = {"ABS", "ATN", "COS", "EXP", "FIX", "INT", "LOG", "SIN", "SQR", "TAN"};
 
-bool IsSign(const Entry& e) { return e.cls == TOK_ADDOP && (e.text == "+" || e.text == "-"); }
-
-bool IsOperatorEntry(const Entry& e) {
-  return e.cls == TOK_ADDOP || e.cls == TOK_MULOP || IsRelational(e.cls);
+bool IsMathBuiltin(const char* name) {
+  for (const char* m : kMathBuiltins)
+    if (std::strcmp(name, m) == 0) return true;
+  return false;
 }
 
-// The entry after the primary that starts at i (a value, a call with its
-// list, a parenthesised group, or a further signed primary).
-unsigned PrimaryEnd(unsigned i) {
-  const Entry* e = ex.inexp;
-  if (i < ex.lenin && IsSign(e[i])) return PrimaryEnd(i + 1);
-  if (i < ex.lenin && IsCallable(e[i].cls) && e[i + 1].cls == '(') ++i;
-  if (i < ex.lenin && e[i].cls == '(') {
-    int depth = 0;
-    for (; i < ex.lenin; ++i) {
-      if (e[i].cls == '(') ++depth;
-      if (e[i].cls == ')' && --depth == 0) return i + 1;
-    }
-    return i;
+// A double-precision constant's C text: the number as a C double.
+void Literal(const TokenText& text, Operand& x) {
+  if (text.size() == 0 || text[text.size() - 1] != '#') return NumberLiteral(text, x);
+  std::string digits = text.str();
+  x.text = CNumber(digits.substr(0, digits.size() - 1).c_str());
+  if (x.text.view().find_first_of(".E") == std::string_view::npos) x.text = x.text.str() + ".0";
+  x.attr = TextAttr{};
+  x.attr.dbl = true;
+}
+
+bool DoubleName(const char* name) { return ClassicNumType(name) == '#'; }
+
+bool AnyDouble(const ArgList& args) {
+  for (size_t i = 0; i < args.size(); ++i)
+    if (args[i].attr.dbl) return true;
+  return false;
+}
+
+// CINT rounds as GW-BASIC does; a library routine whose argument GW-BASIC
+// may refuse is called through its checked stand-in (STR$ of a
+// double-precision number through its own, written after the one of STR$).
+// A mathematical function of a double-precision number is of double
+// precision.
+void BuiltinCall(const BuiltinDef& b, const ArgList& args, std::string& callee, TextAttr& attr) {
+  bool dbl = AnyDouble(args);
+  if (std::strcmp(b.name, "CINT") == 0) {
+    callee = "GwCint_";
+    TextAttr a;
+    a.bufs = attr.bufs;
+    a.AddCalls(attr);
+    attr = a;
+  } else if (const char* checked = ClassicCheckedCall(callee)) {
+    callee = checked;
+    if (dbl && std::strcmp(b.name, "STR$") == 0) callee = ClassicCheckedCall("STR_D");
   }
-  return i < ex.lenin ? i + 1 : i;
+  attr.dbl = dbl && IsMathBuiltin(b.name);
 }
 
-void SetText(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0}; }
+// A name or a number alone: computing it again costs nothing and gives the
+// same value.
+bool PlainText(const char* s) {
+  if (*s == '\0') return false;
+  for (; *s != '\0'; ++s) {
+    bool word = (*s >= 'A' && *s <= 'Z') || (*s >= 'a' && *s <= 'z') || (*s >= '0' && *s <= '9');
+    if (!word && *s != '_' && *s != '.') return false;
+  }
+  return true;
+}
+
+// Whenever the text is more than a name or a number.
+bool UnlessPlain() { return !PlainText(exprstr); }
+
+// ---------------------------------------------------------------------------
+// Calls and elements.
+
+// Functions may call ones defined later, and a call may stop before it
+// comes back ("Undefined user function"): the call is recorded, and a
+// function that can reach itself again counts its depth when it runs
+// (statements/def.cpp).
+int RecordCall(const Function* caller, const Function* callee) {
+  classic.fn_calls[caller->name].insert(callee->name);
+  return 0;
+}
+
+// An array used without DIM: declared at its first use.
+Array* FirstUse(const std::string& name, int nargs, ArgList& args) {
+  if (TakeArgs(nargs, args) < 0) return nullptr;
+  return ClassicImplicitArray(name, static_cast<int>(args.size()));
+}
+
+std::string Subscript(const Array* arr, int dim, const Operand& x, bool literal) {
+  return ClassicSubscript(arr, dim, x.attr.loose ? "(" + x.text + ")" : x.text.str(), literal);
+}
 
 }  // namespace
 
-int ClassicSigns() {
-  for (unsigned i = 1; i < ex.lenin; ++i) {
-    if (!IsSign(ex.inexp[i]) || !IsOperatorEntry(ex.inexp[i - 1])) continue;
-    unsigned end = PrimaryEnd(i + 1);
-    while (end + 1 < ex.lenin && ex.inexp[end].cls == TOK_MULOP && ex.inexp[end].text == "^")
-      end = PrimaryEnd(end + 1);
-    if (moveup(end) < 0) return -1;
-    SetText(end, ")", ')');
-    if (moveup(i) < 0 || moveup(i) < 0) return -1;
-    SetText(i, "(", '(');
-    SetText(i + 1, "0", TOK_NUMBER);
-  }
-  return 0;
-}
+int ExprEndClass() { return ex.scanend; }
+
+bool ExprDouble() { return ex.dbl_result; }
 
 int ClassicSubscriptExpr() {
   ex.subscript = true;
@@ -288,4 +340,11 @@ int ClassicSubscriptExpr() {
   return kind;
 }
 
-const ExprRules kClassicExpr = {0};
+const ExprRules kClassicExpr = {
+    kOperators, sizeof kOperators / sizeof kOperators[0], kNameLevel,
+    Juxtaposed, AlsoFollows, SignsAfterOperators, NumberValue,
+    Literal, DoubleName, BuiltinCall,
+    false,  // fold_zero_factor: GW-BASIC computes the other factor
+    Finish, UnlessPlain,
+    RecordCall, FirstUse, ClassicArrayBase, Subscript,
+};

@@ -22,7 +22,7 @@ void ClassicInit() {
   instal("TAB", TOK_KEYWORD, 0);
   instal("SPC", TOK_KEYWORD, 0);
   InstallClassicStatements();
-  for (const char* op : {"XOR", "EQV", "IMP"}) instal(op, TOK_MULOP, 0);
+  InstallOperatorWords(kClassicExpr);
 }
 
 namespace {

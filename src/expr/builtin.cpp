@@ -1,7 +1,8 @@
 // Builtin function calls: the arguments lie on the stack as C texts; bltin
 // (one argument) and ebltin (LEFT$, RIGHT$, MID$, STRING$, INSTR, DOW)
 // check them against the builtin's row of kBuiltinTable, request the runtime
-// library entry and push the C call.
+// library entry and push the C call, whose callee and value the dialect's
+// builtin_call rule settles once the arguments are known.
 // Called by post2in().
 #include <cstring>
 #include <utility>
@@ -142,6 +143,16 @@ std::string_view CallName(const std::string& s, unsigned argkind) {
   return s;
 }
 
+// callee(arguments) of builtin b, the callee and the value's attributes as
+// the dialect makes them.
+int PushCall(const BuiltinDef& b, std::string callee, std::string_view arguments, unsigned kind, const ArgList& args) {
+  TextAttr attr = ResultAttr(b, args);
+  exprrules->builtin_call(b, args, callee, attr);
+  static std::string text;
+  text.assign(callee).append("(").append(arguments.data(), arguments.size()).append(")");
+  return PushResult(text, kind, attr);
+}
+
 }  // namespace
 
 // name(x): one numeric or string argument
@@ -166,13 +177,12 @@ int bltin(const std::string& s, int nargs, int slot) {
   unsigned kind = str ? TOK_STRVAR : TOK_NUMVAR;
   if (args.size() > 1) return ErrorNear(E_ARGUMENT_COUNT, CName(std::string(name)).c_str());
   std::string& text = ResultText();
-  text.append(name.data(), name.size() - (str ? 1 : 0)).append(str ? "_(" : "(");
   if (IsString(x.kind))
     AppendQForm(text, x);
   else
     AppendDForm(text, x);
-  text += ')';
-  return PushResult(text, kind, ResultAttr(*b, args));
+  std::string callee(name.substr(0, name.size() - (str ? 1 : 0)));
+  return PushCall(*b, str ? callee + "_" : callee, text, kind, args);
 }
 
 // The builtins of several arguments.
@@ -185,9 +195,7 @@ int ebltin(const std::string& s, int nargs, int slot) {
   ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   std::string& text = ResultText();
-  text.append(CName(s)).append("(");
   int kind = build(s, args, text);
   if (kind < 0) return -1;
-  text += ")";
-  return PushResult(text, static_cast<unsigned>(kind), ResultAttr(*b, args));
+  return PushCall(*b, CName(s), text, static_cast<unsigned>(kind), args);
 }

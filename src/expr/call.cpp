@@ -4,34 +4,32 @@
 #include <utility>
 
 #include "expr/internal.h"
-#include "classic/names.h"
-#include "runtime/checks.h"
-#include "classic/classic.h"
 
 namespace {
 
 unsigned KindOfName(const std::string& name) {
-  return name.find('$') != std::string::npos ? TOK_STRVAR : TOK_NUMVAR;  // "$" or classic "$("
+  return name.find('$') != std::string::npos ? TOK_STRVAR : TOK_NUMVAR;  // "$" or "$(" in the name
 }
 
-// A classic array's table name "A(" is shown as A.
+// An array's table name "A(" (where the lexer keeps the parenthesis) is
+// shown as A.
 std::string ShownName(const std::string& name) {
   return name.size() > 1 && name.back() == '(' ? name.substr(0, name.size() - 1) : name;
 }
 
-// A call in the body of the DEF being translated. A function that calls
-// itself never returns: an error, except in classic mode, where functions
-// may call ones defined later and a call may stop before it comes back
-// ("Undefined user function"); there the call is recorded, and a function
-// that can reach itself again counts its depth when it runs (def.cpp).
-int CalledFromDef(const Function* fn) {
-  if (classic.on) {
-    classic.fn_calls[names.defining->name].insert(fn->name);
-    return 0;
-  }
-  if (fn != names.defining) return 0;
-  std::string text = std::string(fn->name) + " calls itself: a DEF function cannot be recursive";
-  return ErrorNear(E_TEXT, text.c_str());
+// The value of a numeric name holds its precision.
+TextAttr NameAttr(const std::string& name, unsigned kind) {
+  TextAttr a;
+  if (IsNumeric(kind)) a.dbl = exprrules->double_name(name.c_str());
+  return a;
+}
+
+// The record of the array of an element, its arguments taken; nullptr after
+// an error.
+Array* ElementArray(const std::string& s, int nargs, ArgList& args) {
+  Array* arr = ArrSearch(s.c_str());
+  if (!arr) return exprrules->undimmed_array(s, nargs, args);
+  return TakeArgs(nargs, args) < 0 ? nullptr : arr;
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ int TakeArgs(int nargs, ArgList& args) {
 int udf(const std::string& s, int nargs) {
   Function* fn = FunSearch(s.c_str());
   if (!fn) return -1;  // its DEF failed and has been reported
-  if (names.defining && CalledFromDef(fn) < 0) return -1;
+  if (names.defining && exprrules->call_in_def(names.defining, fn) < 0) return -1;
   ArgList args;
   if (TakeArgs(nargs, args) < 0) return -1;
   size_t n = args.size();
@@ -65,7 +63,7 @@ int udf(const std::string& s, int nargs) {
   }
   if (n > static_cast<size_t>(fn->ArgCount)) return ErrorNear(E_ARGUMENT_COUNT, s.c_str());
   std::string text = CName(s) + "(";
-  TextAttr attr;
+  TextAttr attr = NameAttr(s, KindOfName(s));
   for (size_t i = 0; i < n; ++i) {
     text += (i > 0 ? "," : "") + (IsString(args[i].kind) ? QForm(args[i]) : DForm(args[i]));
     attr.bufs |= args[i].attr.bufs;
@@ -78,12 +76,10 @@ int udf(const std::string& s, int nargs) {
 
 // A(i [, j]): one rounded subscript per declared dimension
 int ArrHandler(const std::string& s, int nargs) {
-  Array* arr = ArrSearch(s.c_str());
-  if (!arr && !classic.on) return -1;
   ArgList args;
-  if (TakeArgs(nargs, args) < 0) return -1;
+  Array* arr = ElementArray(s, nargs, args);
+  if (!arr) return -1;
   size_t n = args.size();
-  if (!arr && !(arr = ClassicImplicitArray(s, static_cast<int>(n)))) return -1;  // classic: no DIM
   for (int pos = arr->DimCount - 1, j = 0; pos >= 0; --pos, ++j) {
     const Operand& x = args[n - 1 - j];
     if (IsString(x.kind)) return ErrorNear(E_TYPE_MISMATCH, x.text.c_str());
@@ -93,18 +89,12 @@ int ArrHandler(const std::string& s, int nargs) {
   for (size_t i = 0; i < n; ++i)
     if (args[i].kind == TOK_NUMBER && CheckLiteralSubscript(arr, static_cast<int>(i), str2num(args[i].text.c_str())) < 0)
       return -1;
-  std::string text = classic.on ? ClassicArrayBase(arr) : CName(s);
-  TextAttr attr;
+  std::string text = exprrules->element_base(arr);
+  TextAttr attr = NameAttr(s, KindOfName(s));
   for (size_t i = 0; i < n; ++i) {
     const Operand& x = args[i];
-    // A comparison or logical subscript needs its own parentheses after "0.5+".
     bool literal = x.kind == TOK_NUMBER && str2num(x.text.c_str()) >= 0.0;  // checked above
-    if (classic.on)
-      text += "[" + ClassicSubscript(arr, static_cast<int>(i), x.attr.loose ? "(" + x.text + ")" : x.text.str(), literal) + "]";
-    else if (checks.on && !literal)
-      text += "[" + CheckedSubscript(x.text.str(), arr->Bound[i], lexer.lincount) + "]";
-    else
-      text += "[(int)(0.5+" + (x.attr.loose ? "(" + x.text + ")" : x.text.str()) + ")]";
+    text += "[" + exprrules->subscript(arr, static_cast<int>(i), x, literal) + "]";
     attr.bufs |= x.attr.bufs;
     attr.AddCalls(x.attr);
   }

@@ -10,9 +10,6 @@
 
 #include "expr/internal.h"
 
-#include "classic/expr.h"
-#include "classic/classic.h"
-
 namespace {
 
 bool IsValue(unsigned kind) { return IsString(kind) || IsNumeric(kind); }
@@ -34,6 +31,16 @@ TextAttr Joined(const Operand& l, const Operand& r) {
   a.bufs = l.attr.bufs | r.attr.bufs;
   a.AddCalls(l.attr);
   a.AddCalls(r.attr);
+  return a;
+}
+
+// A truth value of both operands: a C int, 0 or 1, its outermost operator
+// looser than '+'.
+TextAttr TruthAttr(const Operand& l, const Operand& r) {
+  TextAttr a = Joined(l, r);
+  a.isint = true;
+  a.bound = 1.0;
+  a.loose = true;
   return a;
 }
 
@@ -154,54 +161,6 @@ int LibraryCall(const char* name, const Operand& l, const Operand& r) {
   return PushResult(std::move(text), TOK_NUMVAR, Joined(l, r));
 }
 
-// "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
-int IntegerDivision(const char* fn) {
-  const Operand *pl, *pr;
-  if (PopTwo(pl, pr) < 0) return -1;
-  const Operand &l = *pl, &r = *pr;
-  int folded = DivisionFolds(l, r);
-  if (folded != 0) return folded < 0 ? -1 : 0;
-  if (libcode("idiv") < 0) return -1;
-  return LibraryCall(fn, l, r);
-}
-
-// P(l) op P(r) for "||" and "&&".
-int Logical(const char* op) {
-  const Operand *pl, *pr;
-  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
-  const Operand &l = *pl, &r = *pr;
-  std::string& text = ResultText();
-  ParenCover(text, l.text);
-  text += op;
-  ParenCover(text, r.text);
-  TextAttr a = Joined(l, r);
-  a.isint = true;
-  a.bound = 1.0;
-  a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
-}
-
-// Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
-int Relational(std::string_view op) {
-  const Operand *pl, *pr;
-  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
-  const Operand &l = *pl, &r = *pr;
-  std::string& text = ResultText();
-  if (IsString(l.kind)) {
-    text.append("strcmp(").append(QForm(l)).append(",").append(QForm(r)).append(")");
-    text.append(op.data(), op.size()).append("0");
-  } else {
-    ParenCover(text, l.text);
-    text.append(op.data(), op.size());
-    ParenCover(text, r.text);
-  }
-  TextAttr a = Joined(l, r);
-  a.isint = true;
-  a.bound = 1.0;
-  a.loose = true;
-  return PushResult(text, TOK_NUMVAR, a);
-}
-
 // A numeric variable: declared at its first reading. `known` is its table
 // slot when the lexer gave it, else -1.
 int NumericVariable(const TokenText& name, bool isnew, int known) {
@@ -213,6 +172,7 @@ int NumericVariable(const TokenText& name, bool isnew, int known) {
   }
   TextAttr a;
   if (name == "ERR") a = IntAttr(INT_MAX);  // the prologue's int ERR
+  a.dbl = exprrules->double_name(name.c_str());
   return push(name.view(), TOK_NUMVAR, a);
 }
 
@@ -232,15 +192,19 @@ int StringVariable(const TokenText& name, bool isnew, int known) {
   return push(cname, TOK_STRVAR);
 }
 
-// A numeric literal in C's form; digits alone are a C int.
+// A numeric literal in the dialect's C form.
 int NumericLiteral(const TokenText& text) {
-  char c[WORD_SIZE + 3];
-  size_t n = CNumberInto(text.c_str(), c);
-  TextAttr a;
-  size_t digits = 0;
-  while (digits < n && c[digits] >= '0' && c[digits] <= '9') ++digits;
-  if (digits == n) a = IntAttr(str2num(c));
-  return push(std::string_view(c, n), TOK_NUMBER, a);
+  static Operand x;
+  exprrules->literal(text, x);
+  return push(x.text, TOK_NUMBER, x.attr);
+}
+
+// An operator by its row; a token of an operator class without one has no
+// meaning at all.
+int EmitOperator(const Entry& e) {
+  if (e.row) return e.row->emit(*e.row);
+  error(E_ILLEGAL_OPERATOR);
+  throw FatalExit{1};
 }
 
 int EvalEntry(const Entry& e) {
@@ -252,19 +216,12 @@ int EvalEntry(const Entry& e) {
     case ',': return push(s.view(), ',');
     case TOK_NUMVAR: return NumericVariable(s, e.isnew, e.slot);
     case TOK_STRVAR: return StringVariable(s, e.isnew, e.slot);
-    case TOK_ADDOP: case TOK_MULOP: return oprprc(s.view());
-    case TOK_BUILTIN: {
-      int r = bltin(s.str(), e.nargs, e.slot);
-      return classic.on && r >= 0 ? ClassicBuiltin(s.str()) : r;
-    }
+    case TOK_ADDOP: case TOK_MULOP: return EmitOperator(e);
+    case TOK_BUILTIN: return bltin(s.str(), e.nargs, e.slot);
     case TOK_USERFN: return udf(s.str(), e.nargs);
     case TOK_NUMARRAY: case TOK_STRARRAY: return ArrHandler(s.str(), e.nargs);
     default:
-      if (IsRelational(c) && classic.on) {
-        ClassicWiden();
-        return Relational(c == '=' ? "==" : s.view()) < 0 ? -1 : ClassicTruth();
-      }
-      if (IsRelational(c)) return Relational(c == '=' ? "==" : s.view());
+      if (IsRelational(c)) return EmitOperator(e);
       return error(E_SYNTAX);
   }
 }
@@ -290,16 +247,6 @@ int FinalResult() {
   exprstr[n] = '\0';
   return static_cast<int>(kind);
 }
-
-using Emitter = int (*)();
-struct Operator {
-  const char* text;
-  Emitter fn;
-};
-constexpr Operator kOperators[] = {
-    {"+", plus}, {"-", sub},   {"*", mul},   {"/", div},   {"\\", idiv},
-    {"^", power}, {"MOD", mod}, {"NOT", not_}, {"OR", or_}, {"AND", and_},
-};
 
 }  // namespace
 
@@ -363,54 +310,45 @@ int PushResult(std::string_view text, unsigned kind, const TextAttr& attr) {
   return push(text, kind, attr);
 }
 
-int oprprc(std::string_view s) {
-  int classic_result = classic.on ? ClassicOperator(std::string(s)) : kNotClassic;
-  if (classic_result != kNotClassic) return classic_result;
-  for (const Operator& op : kOperators)
-    if (s[0] == op.text[0] && s == op.text) return op.fn();
-  error(E_ILLEGAL_OPERATOR);
-  throw FatalExit{1};
-}
-
 // l + r: numbers, or the concatenation of two strings.
-int plus() {
+int Plus(const OperatorRow& row) {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind)) return Concat(l, r);
   if (IsLiteralZero(r)) return PushLeft(l);
-  return Arith(l, "+", r, l.attr.bound + r.attr.bound);
+  return Arith(l, row.c, r, l.attr.bound + r.attr.bound);
 }
 
-int sub() {
+int Minus(const OperatorRow& row) {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (BothLiterals(l, r) && str2num(l.text.c_str()) - str2num(r.text.c_str()) == 0.0) return PushZero();
   if (IsLiteralZero(r)) return PushLeft(l);
-  return Arith(l, "-", r, l.attr.bound + r.attr.bound);
+  return Arith(l, row.c, r, l.attr.bound + r.attr.bound);
 }
 
-// A literal 0 makes a product 0 whatever the other operand is. Classic mode
-// folds only a product of two literals: GW-BASIC computes the other operand,
-// with the messages it gives (5 / 0 * 0 prints "Division by zero").
+// A literal 0 makes a product 0 whatever the other operand is, unless the
+// dialect folds only a product of two literals (GW-BASIC computes the other
+// operand, with the messages it gives: 5 / 0 * 0 prints "Division by zero").
 bool ZeroProduct(const Operand& l, const Operand& r) {
   if (!IsLiteralZero(l) && !IsLiteralZero(r)) return false;
-  return !classic.on || BothLiterals(l, r);
+  return exprrules->fold_zero_factor || BothLiterals(l, r);
 }
 
-int mul() {
+int Times(const OperatorRow& row) {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
   if (IsString(l.kind) || IsString(r.kind)) return error(E_TYPE_MISMATCH);
   if (ZeroProduct(l, r)) return PushZero();
-  return Arith(l, "*", r, l.attr.bound * r.attr.bound);
+  return Arith(l, row.c, r, l.attr.bound * r.attr.bound);
 }
 
 // l / r divides as BASIC does, in double: two int operands get a cast.
-int div() {
+int Divide(const OperatorRow& row) {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
@@ -419,17 +357,24 @@ int div() {
   std::string& text = ResultText();
   if (l.attr.isint && r.attr.isint) text = "(double)";
   ParenCover(text, l.text);
-  text += "/";
+  text += row.c;
   ParenCover(text, r.text);
   return PushResult(text, TOK_NUMVAR, Joined(l, r));
 }
 
-int idiv() { return IntegerDivision("idiv"); }
-
-int mod() { return IntegerDivision("mod"); }
+// "\\" calls idiv(), MOD calls mod(): the "idiv" library entry holds both.
+int IntegerDivision(const OperatorRow& row) {
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
+  int folded = DivisionFolds(l, r);
+  if (folded != 0) return folded < 0 ? -1 : 0;
+  if (libcode("idiv") < 0) return -1;
+  return LibraryCall(row.c, l, r);
+}
 
 // l ^ r: 0 ^ n folds to 0 for a positive literal n; 0 ^ 0 has no value.
-int power() {
+int Power(const OperatorRow& row) {
   const Operand *pl, *pr;
   if (PopTwo(pl, pr) < 0) return -1;
   const Operand &l = *pl, &r = *pr;
@@ -438,21 +383,47 @@ int power() {
     if (str2num(r.text.c_str()) <= 0.0) return error(E_DOMAIN);
     return PushZero();
   }
-  if (libcode("power") < 0) return -1;
-  return LibraryCall("power", l, r);
+  if (libcode(row.c) < 0) return -1;
+  return LibraryCall(row.c, l, r);
 }
 
-int or_() { return Logical("||"); }
-int and_() { return Logical("&&"); }
+// P(l) op P(r) for "||" and "&&".
+int Logical(const OperatorRow& row) {
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
+  std::string& text = ResultText();
+  ParenCover(text, l.text);
+  text += row.c;
+  ParenCover(text, r.text);
+  return PushResult(text, TOK_NUMVAR, TruthAttr(l, r));
+}
 
-int not_() {
+// Comparison: strcmp(Q(l),Q(r)) op 0 for strings, P(l) op P(r) for numbers.
+int Relational(const OperatorRow& row) {
+  const Operand *pl, *pr;
+  if (PopTwo(pl, pr) < 0 || VTest1(pl->kind, pr->kind) < 0) return -1;
+  const Operand &l = *pl, &r = *pr;
+  std::string& text = ResultText();
+  if (IsString(l.kind)) {
+    text.append("strcmp(").append(QForm(l)).append(",").append(QForm(r)).append(")");
+    text.append(row.c).append("0");
+  } else {
+    ParenCover(text, l.text);
+    text.append(row.c);
+    ParenCover(text, r.text);
+  }
+  return PushResult(text, TOK_NUMVAR, TruthAttr(l, r));
+}
+
+int Not(const OperatorRow& row) {
   const Operand* px;
   if (PopRef(px) < 0) return -1;
   const Operand& x = *px;
   if (!IsValue(x.kind)) return error(E_SYNTAX);
   if (IsString(x.kind)) return error(E_TYPE_MISMATCH);
   std::string& text = ResultText();
-  text = "!";
+  text = row.c;
   ParenCover(text, x.text);
   TextAttr a = x.attr;
   a.isint = true;
@@ -464,13 +435,9 @@ int not_() {
 int post2in() {
   exprstr[0] = '\0';
   ex.unranged = false;
-  for (unsigned i = 0; i < ex.lenpost; ++i) {
-    const Entry& e = *ex.postexp[i];
-    bool dbl = classic.on && ClassicArgsDouble(e);
-    if (EvalEntry(e) < 0) return -1;
-    if (classic.on) ClassicTyped(e, dbl);
-  }
-  if (classic.on && ClassicResult() < 0) return -1;
+  for (unsigned i = 0; i < ex.lenpost; ++i)
+    if (EvalEntry(*ex.postexp[i]) < 0) return -1;
+  if (exprrules->finish() < 0) return -1;
   return FinalResult();
 }
 

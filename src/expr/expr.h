@@ -6,14 +6,18 @@
 
 #include "novik.h"
 
-// The expression rules of a dialect (see dialect.h). The expression
-// translator follows the ones in exprrules: the structured dialect's
-// (kStructuredExpr) unless the driver chose another dialect.
-struct ExprRules {
-  int unused;  // (rules to come)
-};
+// The expression rules of a dialect (see dialect.h; the fields in
+// expr/internal.h). The expression translator follows the ones in
+// exprrules: the structured dialect's (kStructuredExpr) unless the driver
+// chose another dialect.
+struct ExprRules;
 extern const ExprRules kStructuredExpr;
 extern const ExprRules* exprrules;
+
+// Installs the operator words of `rules` (OR, MOD ...) into the symbol
+// table as the lexer's operator tokens, in the order of the rows; a word
+// already there keeps its slot.
+void InstallOperatorWords(const ExprRules& rules);
 
 // Result text of the last expression (numeric results).
 extern char exprstr[EXPRSTR_SIZE + 1];
@@ -29,8 +33,8 @@ void ResetExpr();
 bool ExprJoined();
 // Whether a statement that would write the last expression's text twice, or
 // into a loop head that runs on every pass, computes it once into a
-// temporary instead: when it calls RND, TIMER, DATE$, TIME$ or a DEF
-// function, and in classic mode whenever it is more than a name or a number.
+// temporary instead: as the dialect says (the structured one: when it calls
+// RND, TIMER, DATE$, TIME$ or a DEF function).
 bool ExprComputeOnce();
 // Whether the last expr() consumed a line end, also when it failed and a
 // message has put another text into `word`.

@@ -18,6 +18,23 @@
 #include "names/names.h"
 #include "runtime/runtime.h"
 
+// The operators of the expressions. A dialect's operator rows say which of
+// them it has, how it spells them and how tightly each binds.
+enum class Op : unsigned char { Or, And, Not, Eq, Ne, Lt, Le, Gt, Ge, Add, Sub, Mul, Div, IntDiv, Mod, Pow, Xor, Eqv, Imp };
+
+// One operator of a dialect: the token the lexer hands over for it (its
+// class and its text), its level (higher binds tighter), and its emitter,
+// which pops the operands and pushes the C text of the operation; `c` is
+// what the emitter writes for it (a C operator, a library routine's name).
+struct OperatorRow {
+  Op op;
+  unsigned cls;
+  const char* text;
+  int level;
+  int (*emit)(const OperatorRow& row);
+  const char* c;
+};
+
 // Concatenation result buffers of the generated program that one C text
 // reads: bit n stands for _tmp1_ (n = 1) or the extra buffer _tmpn_. At most
 // one buffer per stack entry can be live, hence the size.
@@ -33,7 +50,7 @@ struct TextAttr {
   double bound = 0.0;
   bool loose = false;  // outermost C operator binds looser than '+' (==, <, &&, ||)
   BufSet bufs;         // concatenation buffers the text reads
-  bool dbl = false;    // classic mode: a double-precision value
+  bool dbl = false;    // a double-precision value (in a dialect that has them)
   // The calls a second evaluation of the text would repeat: `draws` for RND,
   // TIMER, DATE$, TIME$ and DEF functions, whose value may differ from one
   // call to the next; `strcall` for a routine giving a string.
@@ -83,7 +100,10 @@ struct Entry {
   bool isnew = false;  // a variable whose declaration was still due when read
   int nargs = 0;       // names: their own arguments, -1 without a list
   int slot = -1;       // the name's table slot as the lexer found it, -1 when not known
+  const OperatorRow* row = nullptr;  // an operator: its row in the dialect's set
 };
+
+inline bool IsOp(const Entry& e, Op op) { return e.row != nullptr && e.row->op == op; }
 
 // The C text of one stack entry, kept in place: a token's text (at most
 // WORD_SIZE - 1 characters) or a finished result (at most EXPR_TEXT_MAX), so
@@ -139,6 +159,56 @@ struct Operand {
   TextAttr attr;
 };
 
+class ArgList;
+
+// The expression rules of a dialect (exprrules, see expr/expr.h).
+struct ExprRules {
+  // The operators, loosest first; names (builtins, FN functions, arrays)
+  // bind tighter than all of them, at name_level.
+  const OperatorRow* operators;
+  size_t noperators;
+  int name_level;
+
+  // The scan and the syntax check. Whether a token of class `cur` after one
+  // of class `prev` (outside any parentheses) starts a new operand, which
+  // ends the expression (PRINT "A" X "B"); whether `cur` may follow `prev`
+  // where the common syntax table says no; a rewrite of the token list
+  // before the check (0, or -1 after an error).
+  bool (*juxtaposed)(unsigned prev, unsigned cur);
+  bool (*also_follows)(const Entry& prev, const Entry& cur);
+  int (*before_check)();
+  // The value of a numeric literal's text (str2num).
+  double (*number_value)(const char* s);
+
+  // Values. The C text and attributes of a numeric literal; whether a
+  // numeric name (variable, array, FN function) holds a double-precision
+  // value; what a builtin call becomes: its C callee (the library routine's
+  // C name when asked) and the attributes of its value, asked once the
+  // arguments have been checked.
+  void (*literal)(const TokenText& text, Operand& x);
+  bool (*double_name)(const char* name);
+  void (*builtin_call)(const BuiltinDef& b, const ArgList& args, std::string& callee, TextAttr& attr);
+  // Whether a literal 0 makes a product 0 whatever the other factor is
+  // (else only a product of two literals folds).
+  bool fold_zero_factor;
+  // The value on top of the stack is the whole expression: the last step
+  // of its text (0, or -1 after an error).
+  int (*finish)();
+  // ExprComputeOnce().
+  bool (*compute_once)();
+
+  // Calls and elements. A call of FN function `callee` in the body of
+  // `caller` (0, or -1 after a report); an element of an array without a
+  // record: its arguments taken (TakeArgs) and its record, or nullptr (then
+  // reported, if need be); the C text an element's subscripts follow; what
+  // stands between the brackets of subscript `dim`, x being its operand
+  // and `literal` telling a literal that is not negative.
+  int (*call_in_def)(const Function* caller, const Function* callee);
+  Array* (*undimmed_array)(const std::string& name, int nargs, ArgList& args);
+  std::string (*element_base)(const Array* arr);
+  std::string (*subscript)(const Array* arr, int dim, const Operand& x, bool literal);
+};
+
 // What the expression translator holds between and during its calls.
 struct ExprState {
   Entry inexp[TOKLIST_SIZE];    // token list; entry `lenin` is the terminating token
@@ -157,9 +227,9 @@ struct ExprState {
   int lenslot = -1;             // where LEN was found in the table (a hint)
   bool builtins = false;        // the scan read a builtin's name (makearg has work)
   bool signs = false;           // the scan read a + or - or NOT (un2binop may have work)
-  bool subscript = false;       // classic: a ")" closing an open list ends the scan
-  bool dbl_result = false;      // classic: the last expression's value is double precision
-  bool unranged = false;        // classic: a + - * result is still to be kept in range
+  bool subscript = false;       // a ")" closing an open list ends the scan
+  bool dbl_result = false;      // the last expression's value is of double precision
+  bool unranged = false;        // a + - * result is still to be kept in the dialect's range
   TextAttr result;              // the attributes of the last expression's result
 };
 extern ExprState ex;
@@ -182,6 +252,8 @@ int moveup(unsigned i);
 
 // Conversion to postfix and the stack.
 int intopost();
+// The level of an operator or name by its text in the dialect's rows, ")"
+// and "(" included; an unknown operator is a fatal error.
 int precedence(const std::string& s);
 int push(std::string_view s, unsigned typ, const TextAttr& attr = TextAttr());
 int pop(Operand& op);
@@ -194,19 +266,19 @@ int PopRef(const Operand*& op);
 int post2in();
 int VTest1(unsigned typeA, unsigned typeB);
 void ParenCover(std::string& out, std::string_view op);
-int oprprc(std::string_view s);
-// The emitters of "+", "-", "*", "/", "\\", MOD, "^"; OR, AND and NOT are
-// or_, and_, not_ because their plain names are reserved words in C++.
-int plus();
-int sub();
-int mul();
-int div();
-int idiv();
-int mod();
-int power();
-int or_();
-int and_();
-int not_();
+// The emitters of the structured operator rows, which other dialects' rows
+// may use too: P(l) op P(r) with the int folds for + - * (Plus also joins
+// strings), l / r in double, row.c(D(l),D(r)) for \ and MOD, power() for ^,
+// P(l) row.c P(r) for OR and AND and the comparisons, !P(x) for NOT.
+int Plus(const OperatorRow& row);
+int Minus(const OperatorRow& row);
+int Times(const OperatorRow& row);
+int Divide(const OperatorRow& row);
+int IntegerDivision(const OperatorRow& row);
+int Power(const OperatorRow& row);
+int Logical(const OperatorRow& row);
+int Relational(const OperatorRow& row);
+int Not(const OperatorRow& row);
 // Pushes a finished text unless it is longer than the limit (error 230);
 // the text moves onto the stack.
 int PushResult(std::string_view text, unsigned kind, const TextAttr& attr);
@@ -253,5 +325,9 @@ bool ComputeOnce(const Operand& x);
 // Copies such an operand into the buffer `n` before the length test, so that
 // the test and the copy read the buffer; x then names it.
 void CopyOnce(Operand& x, int n);
+
+// The structured dialect's rules (kStructuredExpr) that other dialects may
+// fall back on (expr/rules.cpp): a numeric literal's C text and attributes.
+void NumberLiteral(const TokenText& text, Operand& x);
 
 #endif  // NOVIK_EXPR_INTERNAL_H

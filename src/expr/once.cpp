@@ -8,22 +8,6 @@
 #include <string>
 
 #include "expr/internal.h"
-#include "classic/classic.h"
-
-namespace {
-
-// A name or a number alone: computing it again costs nothing and gives the
-// same value.
-bool PlainText(const char* s) {
-  if (*s == '\0') return false;
-  for (; *s != '\0'; ++s) {
-    bool word = (*s >= 'A' && *s <= 'Z') || (*s >= 'a' && *s <= 'z') || (*s >= '0' && *s <= '9');
-    if (!word && *s != '_' && *s != '.') return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool ComputeOnce(const Operand& x) { return x.kind == TOK_STRVAR && (x.attr.draws || x.attr.strcall); }
 
@@ -35,4 +19,4 @@ void CopyOnce(Operand& x, int n) {
   x.attr.bufs.set(static_cast<size_t>(n));
 }
 
-bool ExprComputeOnce() { return classic.on ? !PlainText(exprstr) : ex.result.draws; }
+bool ExprComputeOnce() { return exprrules->compute_once(); }

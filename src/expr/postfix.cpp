@@ -5,21 +5,12 @@
 
 #include "expr/internal.h"
 
-#include "classic/expr.h"
-#include "classic/classic.h"
-
 namespace {
 
-struct Precedence {
-  std::string_view text;
-  int level;  // higher binds tighter
-};
-constexpr Precedence kPrecedence[] = {
-    {")", 1},  {"(", 2},  {"OR", 3}, {"AND", 4}, {"NOT", 5}, {"=", 6},  {"!=", 6},
-    {"<", 7},  {"<=", 7}, {">", 7},  {">=", 7},  {"+", 8},   {"-", 8},  {"*", 9},
-    {"/", 9},  {"\\", 9}, {"MOD", 9}, {"^", 10},
-};
-constexpr int kNameLevel = 11;  // builtins, user functions and arrays
+// The levels of the parentheses, below every operator's: ")" never waits on
+// the stack, and a "(" there stops the operators pushed after it.
+constexpr int kCloseLevel = 1;
+constexpr int kOpenLevel = 2;
 
 bool IsOperatorOrName(unsigned c) {
   return IsRelational(c) || c == TOK_ADDOP || c == TOK_MULOP || IsCallable(c);
@@ -39,29 +30,13 @@ int PushOp(const Entry& e) {
   return 0;
 }
 
-// The level of an operator or name from its class, the text telling apart
-// only what shares a class; anything else is looked up by its text.
-int Level(unsigned cls, std::string_view t) {
-  if (classic.on) return precedence(std::string(t));  // classic mode has levels of its own
-  switch (cls) {
-    case '(': return 2;
-    case '=': case TOK_NE: return 6;
-    case TOK_LT: case TOK_LE: case TOK_GT: case TOK_GE: return 7;
-    case TOK_ADDOP:
-      if (t == "+" || t == "-") return 8;
-      if (t == "NOT") return 5;
-      break;
-    case TOK_MULOP:
-      if (t == "*" || t == "/" || t == "\\" || t == "MOD") return 9;
-      if (t == "^") return 10;
-      if (t == "OR") return 3;
-      if (t == "AND") return 4;
-      break;
-    default:
-      if (IsCallable(cls)) return 11;  // the lexer found it in the table as such
-      break;
-  }
-  return precedence(std::string(t));
+// The level of an operator (its row), a "(" or a name; anything else is
+// looked up by its text.
+int Level(const Entry& e) {
+  if (e.row) return e.row->level;
+  if (e.cls == '(') return kOpenLevel;
+  if (IsCallable(e.cls)) return exprrules->name_level;  // the lexer found it in the table as such
+  return precedence(e.text.str());
 }
 
 // The argument count of every name, from the commas at the depth of its own
@@ -100,13 +75,13 @@ int PopToParen(bool keepparen) {
 
 // An operator or name: first move out every waiting entry that binds at
 // least as tightly, so equal levels group from the left. NOT has no left
-// operand: it moves nothing out (classic mode lets it follow an operator).
+// operand: it moves nothing out (a dialect may let it follow an operator).
 int PushOperator(const Entry& e) {
-  int level = Level(e.cls, e.text.view());
-  bool prefix = e.cls == TOK_ADDOP && e.text == "NOT";
+  int level = Level(e);
+  bool prefix = IsOp(e, Op::Not);
   while (!prefix && ex.nops > 0) {
     const Entry& top = *ex.ops[ex.nops - 1];
-    if (Level(top.cls, top.text.view()) < level) break;
+    if (Level(top) < level) break;
     --ex.nops;
     if (Append(top) < 0) return -1;
   }
@@ -130,22 +105,13 @@ int ConvertEntry(const Entry& e) {
 
 }  // namespace
 
-namespace {
-
-int OperatorLevel(std::string_view s) {
-  if (classic.on) return ClassicOperatorLevel(s);
-  for (const Precedence& p : kPrecedence)
-    if (s == p.text) return p.level;
-  return -1;
-}
-
-}  // namespace
-
 int precedence(const std::string& s) {
-  int level = OperatorLevel(s);
-  if (level >= 0) return level;
+  if (s == ")") return kCloseLevel;
+  if (s == "(") return kOpenLevel;
+  for (size_t i = 0; i < exprrules->noperators; ++i)
+    if (s == exprrules->operators[i].text) return exprrules->operators[i].level;
   int slot = lookup(s.c_str());
-  if (slot >= 0 && IsCallable(symtab[slot].type)) return classic.on ? kClassicNameLevel : kNameLevel;
+  if (slot >= 0 && IsCallable(symtab[slot].type)) return exprrules->name_level;
   error(E_ILLEGAL_OPERATOR);
   throw FatalExit{1};
 }

@@ -4,16 +4,10 @@
 // ResetExpr, which other files call.
 #include "expr/internal.h"
 
-#include "classic/expr.h"
-#include "classic/classic.h"
-
-#include <cstdlib>
 #include <cstring>
 
 char exprstr[EXPRSTR_SIZE + 1];
 ExprState ex;
-const ExprRules kStructuredExpr = {0};
-const ExprRules* exprrules = &kStructuredExpr;
 const char Zero[2] = "0";
 
 namespace {
@@ -41,6 +35,20 @@ bool DeclarationDue(unsigned c) {
   return (c == TOK_NUMVAR || c == TOK_STRVAR) && lexer.AlreadyDefined == 0;
 }
 
+// The dialect's row of an operator token, nullptr for any other token.
+const OperatorRow* RowOf(unsigned cls, const char* text) {
+  if (cls != TOK_ADDOP && cls != TOK_MULOP && !IsRelational(cls)) return nullptr;
+  for (size_t i = 0; i < exprrules->noperators; ++i) {
+    const OperatorRow& r = exprrules->operators[i];
+    if (r.cls == cls && (IsRelational(cls) || std::strcmp(r.text, text) == 0)) return &r;
+  }
+  return nullptr;
+}
+
+// Whether the token of class `cur` after the one of class `prev`, outside
+// any parentheses, begins an operand of its own: the expression ends there.
+bool Juxtaposed(unsigned prev, unsigned cur) { return exprrules->juxtaposed(prev, cur); }
+
 // Reads the tokens of one expression up to and including the terminating
 // token. Returns the number of entries, or -1 after an error.
 int Scan() {
@@ -61,16 +69,17 @@ int Scan() {
     e.isnew = DeclarationDue(e.cls);
     e.nargs = 0;
     e.slot = lexer.slot;
+    e.row = RowOf(e.cls, lexer.word);
     if (!Continues(e.cls, brackount)) break;
-    if (ex.subscript && brackount < 0) break;  // the ")" after a classic subscript
-    if (classic.on && brackount == 0 && count > 1 && ClassicJuxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
+    if (ex.subscript && brackount < 0) break;  // the ")" after a subscript list
+    if (brackount == 0 && count > 1 && Juxtaposed(ex.inexp[count - 2].cls, e.cls)) break;
   }
   if (ex.inexp[count - 1].cls == kLexFailed) return -1;  // the lexer has reported it
   if (brackount != (ex.subscript && ex.scanend == ')' ? -1 : 0)) return error(E_PAREN_MISMATCH);
   return static_cast<int>(count);
 }
 
-void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1}; }
+void SetEntry(unsigned i, const char* text, unsigned cls) { ex.inexp[i] = Entry{text, cls, false, 0, -1, nullptr}; }
 
 // Builtins that may stand without an argument list.
 bool TakesDefaultArg(const Entry& e) {
@@ -153,26 +162,17 @@ constexpr RuleTable MakeRuleTable() {
 }
 constexpr RuleTable kRuleTable = MakeRuleTable();
 
-unsigned Allowed(unsigned g, char sign) {
+// `plus`: the last sign was a "+", after which a string may stand too.
+unsigned Allowed(unsigned g, bool plus) {
   unsigned allowed = kRuleTable.allowed[__builtin_ctz(g)];
-  if ((g & (G_STRING | G_STRVAR)) && sign == '+') allowed |= G_ADD;
+  if ((g & (G_STRING | G_STRVAR)) && plus) allowed |= G_ADD;
   return allowed;
 }
 
-// Classic mode, as GW-BASIC: NOT may follow any operator (A AND NOT B,
-// X = NOT Y), and a string may stand next to AND, OR and NOT, which bind less
-// tightly than the comparisons there (A$ = "Y" OR A$ = "YES", NOT A$ = B$).
-bool IsLogical(const Entry& e) {
-  if (e.cls == TOK_ADDOP) return e.text == "NOT";
-  return e.cls == TOK_MULOP && (e.text == "AND" || e.text == "OR");
-}
-
-bool ClassicAllows(unsigned i, unsigned g, unsigned prev) {
-  if (!classic.on || i == 0) return false;
-  const Entry& e = ex.inexp[i];
-  if (g == G_ADD && e.text == "NOT") return (prev & G_OPERAND_START) != 0;
-  if (g & (G_STRING | G_STRVAR)) return IsLogical(ex.inexp[i - 1]);
-  return prev == G_STRING && IsLogical(e);
+// Entry i may follow the entry before it: by the table, or by the dialect.
+bool Follows(unsigned i, unsigned g, unsigned prev, bool plus) {
+  if (prev & Allowed(g, plus)) return true;
+  return i > 0 && exprrules->also_follows(ex.inexp[i - 1], ex.inexp[i]);
 }
 
 // What the expression ended on: nothing at all, an operator, an open "(".
@@ -214,21 +214,20 @@ int makearg() {
 int ValidExpr() {
   unsigned prev = G_NONE;
   int depth = 0;
-  char sign = ' ';
+  bool plus = false;
   for (unsigned i = 0; i <= ex.lenin; ++i) {
     unsigned g = GroupOf(ex.inexp[i].cls);
     if (g == G_OTHER) return TestEnd(prev, depth);
-    if (classic.on && i == ex.lenin && i > 0 && ClassicJuxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls))
-      return TestEnd(prev, depth);
+    if (i == ex.lenin && i > 0 && Juxtaposed(ex.inexp[i - 1].cls, ex.inexp[i].cls)) return TestEnd(prev, depth);
     if (ex.subscript && i == ex.lenin && g == G_CLOSE) return TestEnd(prev, depth);  // closes the list
-    if (!(prev & Allowed(g, sign)) && !ClassicAllows(i, g, prev)) return error(E_SYNTAX);
+    if (!Follows(i, g, prev, plus)) return error(E_SYNTAX);
     if (g == G_OPEN) ++depth;
     if (g == G_CLOSE && depth-- == 0) return error(E_PAREN_MISMATCH);
     if (g == G_ADD) {
-      sign = ex.inexp[i].text[0];
-      if ((prev & (G_STRING | G_STRVAR)) && sign != '+') return error(E_STRING_OPERATOR);
+      plus = IsOp(ex.inexp[i], Op::Add);
+      if ((prev & (G_STRING | G_STRVAR)) && !plus) return error(E_STRING_OPERATOR);
     } else if (g != G_REL) {
-      sign = ' ';
+      plus = false;
     }
     prev = g;
   }
@@ -240,7 +239,7 @@ int un2binop() {
   if (!ex.signs) return 0;
   for (unsigned i = 0; i < ex.lenin; ++i) {
     const Entry* e = ex.inexp;
-    bool sign = e[i].cls == TOK_ADDOP && (e[i].text == "+" || e[i].text == "-");
+    bool sign = IsOp(e[i], Op::Add) || IsOp(e[i], Op::Sub);
     if (!sign || !(i == 0 || e[i - 1].cls == '(' || e[i - 1].cls == ',')) continue;
     if (moveup(i) < 0) return -1;
     SetEntry(i, Zero, TOK_NUMBER);
@@ -249,21 +248,7 @@ int un2binop() {
   return 0;
 }
 
-double str2num(const char* s) {
-  if (classic.on) return std::strtod(s, nullptr);  // literals may have an exponent
-  while (*s == ' ' || *s == '\t') ++s;
-  double sign = 1.0;
-  if (*s == '+' || *s == '-') sign = *s++ == '-' ? -1.0 : 1.0;
-  double value = 0.0;
-  for (; *s >= '0' && *s <= '9'; ++s) value = 10.0 * value + (*s - '0');
-  double divisor = 1.0;
-  if (*s == '.')
-    for (++s; *s >= '0' && *s <= '9'; ++s) {
-      value = 10.0 * value + (*s - '0');
-      divisor *= 10.0;
-    }
-  return sign * value / divisor;
-}
+double str2num(const char* s) { return exprrules->number_value(s); }
 
 // A numeric result: EXPR_NUMERIC, C text in exprstr. A string result:
 // EXPR_STRING, the value copied into _tmp_ by the lines written to ftmp.
@@ -273,7 +258,7 @@ int expr() {
   if (count < 0) return EXPR_FAILED;
   ex.lenin = static_cast<unsigned>(count - 1);
   if (makearg() < 0) return EXPR_FAILED;
-  if (classic.on && ClassicSigns() < 0) return EXPR_FAILED;
+  if (exprrules->before_check() < 0) return EXPR_FAILED;
   int valid = ValidExpr();
   if (valid < 0) return valid;  // EXPR_EMPTY or EXPR_FAILED
   if (un2binop() < 0 || intopost() < 0) return EXPR_FAILED;

@@ -5,18 +5,12 @@
 // probe sequences collide: keep it.
 #include <cstring>
 
+#include "expr/expr.h"
 #include "lexer/lexer.h"
 
 namespace {
 
 constexpr const char* kKeywords[] = {"USING", "THEN", "TO", "STEP", "AS", "UNTIL"};
-
-struct OperatorWord {
-  const char* name;
-  int type;
-};
-constexpr OperatorWord kOperators[] = {
-    {"OR", TOK_MULOP}, {"AND", TOK_MULOP}, {"NOT", TOK_ADDOP}, {"MOD", TOK_MULOP}};
 
 }  // namespace
 
@@ -27,7 +21,7 @@ void init() {
   for (const char* w : kKeywords) instal(w, TOK_KEYWORD, 0);
   id = -1;
   for (const BuiltinDef& b : kBuiltinTable) instal(b.name, TOK_BUILTIN, id--);  // id order
-  for (const auto& op : kOperators) instal(op.name, op.type, 0);
+  InstallOperatorWords(kStructuredExpr);
   instal("ERR", TOK_NUMVAR, 1);
   instal("COMMAND$", TOK_STRVAR, 0);
 }

@@ -19,8 +19,8 @@ NameState names;
 // as during a translation).
 void ResetNames() { names = NameState{}; }
 
-// Classic mode's array names "A(" and "A$(" become A_a and A_s: no scalar's
-// C name has a lower-case letter.
+// Array names kept with their parenthesis, "A(" and "A$(", become A_a and
+// A_s: no scalar's C name has a lower-case letter.
 void strvarconv(char* s) {
   size_t n = std::strlen(s);
   if (n > 1 && s[n - 1] == '(') {
@@ -76,7 +76,7 @@ int CheckLiteralSubscript(const Array* arr, int dim, double value) {
   // that the statement's own end is still read as such.
   std::string token = lexer.word;
   std::string shown = arr->name;
-  if (shown.size() > 1 && shown.back() == '(') shown.pop_back();  // a classic array's table name
+  if (shown.size() > 1 && shown.back() == '(') shown.pop_back();  // a table name "A("
   std::string text = "Subscript out of range near " + shown;
   ErrorNear(E_TEXT, text.c_str());
   std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());

@@ -22,7 +22,7 @@ struct Array {
   char* name;        // the symbol table's own text, "$" included
   int DimCount;      // 1 or 2
   double Bound[2];   // the DIM bounds: subscripts run 0..Bound[i]
-  bool Dynamic;      // classic mode: bounds known at run time only
+  bool Dynamic;      // bounds known at run time only
   Array* next;
 };
 
