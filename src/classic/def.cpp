@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "classic/classic.h"
-#include "classic/expr.h"
 #include "classic/statements.h"
 #include "diag/diag.h"
 #include "emit/emit.h"

@@ -329,9 +329,7 @@ std::string Subscript(const Array* arr, int dim, const Operand& x, bool literal)
 
 }  // namespace
 
-int ExprEndClass() { return ex.scanend; }
 
-bool ExprDouble() { return ex.dbl_result; }
 
 int ClassicSubscriptExpr() {
   ex.subscript = true;

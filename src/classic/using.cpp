@@ -9,7 +9,6 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "classic/statements.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "emit/emit.h"
-#include "classic/expr.h"
+#include "expr/expr.h"
 #include "names/names.h"
 #include "classic/statements.h"
 #include "statements/statements.h"

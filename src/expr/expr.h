@@ -36,6 +36,11 @@ bool ExprJoined();
 // temporary instead: as the dialect says (the structured one: when it calls
 // RND, TIMER, DATE$, TIME$ or a DEF function).
 bool ExprComputeOnce();
+// The class of the token that ended the last expr().
+int ExprEndClass();
+// Whether the last expr() was of double precision (where the dialect's
+// rules tell double-precision values apart).
+bool ExprDouble();
 // Whether the last expr() consumed a line end, also when it failed and a
 // message has put another text into `word`.
 bool ExprEndedLine();

@@ -277,6 +277,10 @@ bool ExprEndedLine() { return ex.scanend == '\n'; }
 
 bool ExprJoined() { return ex.concatdone; }
 
+int ExprEndClass() { return ex.scanend; }
+
+bool ExprDouble() { return ex.dbl_result; }
+
 void ResetExpr() {
   for (int i = 0; i < ex.ptr; ++i) ex.stack[i].text.clear();
   ex.ptr = 0;

@@ -12,7 +12,6 @@
 
 #include "diag/diag.h"
 #include "emit/emit.h"
-#include "classic/expr.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
