@@ -3,6 +3,7 @@
 
 #include "expr/internal.h"
 #include "classic/classic.h"
+#include "classic/lex.h"
 #include "classic/rules.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "classic/classic.h"
+#include "classic/lex.h"
 #include "statements/statements.h"
 
 namespace {
@@ -122,7 +123,7 @@ int ClassicResume() {
     return EndOfStatement();
   }
   if (tok != TOK_NUMBER) return error(E_LABEL_EXPECTED);
-  ungetw(lexer.word);
+  unlex(tok);
   return gotoprc();
 }
 

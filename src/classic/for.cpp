@@ -22,6 +22,7 @@
 #include "lexer/lexer.h"
 #include "runtime/checks.h"
 #include "classic/classic.h"
+#include "classic/lex.h"
 #include "statements/statements.h"
 
 bool ClassicDigits(std::string_view s) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classic/diag.h"
+#include "classic/lex.h"
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"

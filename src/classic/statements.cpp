@@ -1,4 +1,4 @@
 // The classic dialect's statement rules.
 #include "classic/rules.h"
 
-const StatementRules kClassicStatements = {0};
+const StatementRules kClassicStatements = {true, true, 0};

@@ -70,7 +70,7 @@ void ReadString(const char* target) {
 // One READ target: a variable or array element.
 int ReadTarget() {
   int tok = lex();
-  bool integer = classic.on && ClassicIntName(lexer.word);
+  bool integer = lexrules->num_type(lexer.word) == '%';
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;

@@ -135,14 +135,14 @@ constexpr int kFnDepth = 255;
 void ClassicFunctionEntry(const Function* fn) {
   emit(out.ffun, "\n  if(!GwDef_%s) GwStop_(\"Undefined user function\");", fn->name);
   for (int i = 0; i < fn->ArgCount; ++i)
-    if (ClassicIntName(fn->Arg[i])) emit(out.ffun, "\n  %s = GwCint_(%s);", fn->Arg[i], fn->Arg[i]);
+    if (lexrules->num_type(fn->Arg[i]) == '%') emit(out.ffun, "\n  %s = GwCint_(%s);", fn->Arg[i], fn->Arg[i]);
 }
 
 // Classic mode: the value of the body in the function's type, as a store
 // into a variable of that type makes it (FNA% rounds, FNA# of a single
 // precision body keeps its single-precision value).
 std::string ClassicResult(const char* name, const char* body) {
-  char type = ClassicNumType(name);
+  char type = lexrules->num_type(name);
   if (type == '%') return std::string("GwCint_((double)(") + body + "))";
   if ((type == '#') != ExprDouble()) return std::string("GwSng_((double)(") + body + "))";
   return body;

@@ -94,7 +94,7 @@ int ForIndex(std::string& index, bool stack) {
 // single-precision one takes them in single precision. A constant is
 // rounded here (and stays a constant); `text` is the last expression read.
 std::string ClassicBound(const std::string& index, const std::string& text) {
-  char type = classic.on ? ClassicNumType(index.c_str()) : 0;
+  char type = lexrules->num_type(index.c_str());
   if (type == 0) return text;
   double v = 0;
   if (type == '%' && ClassicConstant(text, &v) && v > -32768.5 && v < 32767.5) {

@@ -63,7 +63,7 @@ int ConsolePrompt(int tok) {
     emit(out.ftmp, "\"%s\");", CLiteral(promstr.c_str()).c_str());
   }
   if (variable) {
-    ungetw(lexer.word);
+    unlex(tok);
     vardec(lexer.word);
   }
   return 0;
@@ -73,7 +73,7 @@ int ConsolePrompt(int tok) {
 int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
-  bool integer = classic.on && ClassicIntName(lexer.word);  // rounded as it is stored
+  bool integer = lexrules->num_type(lexer.word) == '%';  // rounded as it is stored
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;

@@ -75,7 +75,7 @@ int GosubReference() {
 // A classic line number loses its leading zeros, as its line's own did.
 int LabelOperand() {
   if (Expect(TOK_NUMBER, E_LABEL_EXPECTED) < 0) return -1;
-  if (classic.on) ClassicLineReference();
+  lexrules->line_reference();
   return 0;
 }
 

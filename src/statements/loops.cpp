@@ -17,7 +17,7 @@ constexpr int AT_DO = 1;    // condition on the DO line: loop head
 constexpr int AT_LOOP = 2;  // condition on the LOOP line: loop tail
 
 LoopState loops;
-const StatementRules kStructuredStatements = {0};
+const StatementRules kStructuredStatements = {false, false, 0};
 const StatementRules* stmtrules = &kStructuredStatements;
 
 void ResetLoops() { loops = LoopState{}; }

@@ -207,7 +207,7 @@ int printprc() {
   } else if (classic.on) {
     return ClassicPrintItems(p.stream, tok);
   } else {
-    PushToken(tok);
+    unlex(tok);
     // Read again, a new variable would count as met and never be declared.
     if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }
@@ -276,7 +276,7 @@ int writeprc() {
   if (tok == '#') {
     if (FilePrologue(w.stream) < 0) return -1;
   } else {
-    PushToken(tok);
+    unlex(tok);
     // Read again, a new variable would count as met and never be declared.
     if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }

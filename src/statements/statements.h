@@ -14,6 +14,10 @@
 // translators follow the ones in stmtrules: the structured dialect's
 // (kStructuredStatements) unless the driver chose another dialect.
 struct StatementRules {
+  bool if_goto;  // IF cond GOTO label, as IF cond THEN label
+  // ELSE inside a single-line IF's statements ends the statement before it
+  // and starts the IF's else branch.
+  bool line_if_else;
   int unused;  // (rules to come)
 };
 extern const StatementRules kStructuredStatements;
@@ -26,6 +30,9 @@ int statement();
 // a statement. Returns -1 after an error that ends the translation, else 0
 // (a failed assignment has been reported, and the translation goes on).
 int StatementStart(int tok);
+// Whether the ELSE of a single-line IF ended the statement just read (its
+// else branch is still to begin).
+bool ElseEndedStatement();
 
 // ---------------------------------------------------------------------------
 // Reading helpers.
@@ -52,7 +59,6 @@ struct OperandRule {
 };
 int NumericOperand(const OperandRule& rule = OperandRule());
 int StringOperand(const OperandRule& rule = OperandRule());
-void PushToken(int tok);  // hands the token just read back (a string with its quotes)
 // A numeric C text as an operand of a C operator that binds tighter than a
 // comparison: parenthesised when its outermost operator is a comparison, a
 // logical operator or a conditional (X OR 1 is "X || 1"), else as it is.
