@@ -18,6 +18,7 @@
 #include "classic/rules.h"
 
 namespace {
+
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 
 // Whether the upper-case name is a word of the vocabulary (statement,
@@ -32,10 +33,6 @@ bool IsVocabulary(const char* name) {
 }
 
 int UpperLetter(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
-// Blanks inside a number: GW-BASIC's tokeniser skips the blanks after a
-// digit or point when the number goes on after them (1 2 3 is 123, 1 . 5 is
-// 1.5, 1 E 3 and 1E+ 3 are 1E3, 1E3 4 is 1E34).
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
@@ -64,8 +61,9 @@ bool ExponentFollows() {
   return IsDigitChar(d);
 }
 
-// Blanks inside a number (not in a line's own number) are skipped when the
-// number goes on after them.
+// Blanks inside a number: GW-BASIC's tokeniser skips the blanks after a
+// digit or point when the number goes on after them (1 2 3 is 123, 1 . 5 is
+// 1.5, 1 E 3 and 1E+ 3 are 1E3, 1E3 4 is 1E34); not in a line's own number.
 bool NumberGoesOn(int* c, bool point) {
   if (lexer.linestart || !IsBlank(*c)) return false;
   std::string read(1, static_cast<char>(*c));
