@@ -1461,6 +1461,11 @@ const DiagCase kDiagCases[] = {
     // C name of A%, COMMAND_ not the buffer of COMMAND$.
     {"10 A% = 5: PRINT A_I\n", "\nLine-1:Error:End of statement expected near _ in 10"},
     {"10 COMMAND_ = 1\n", "\nLine-1:Error:Expected assignment operator '=' near _ in 10"},
+    // A suffix after a typed name is no part of it, as in GW-BASIC, where a
+    // statement hands the name back to be read again too (A%% is no name).
+    {"10 A% = 1: PRINT A%%\n", "\nLine-1:Error:End of statement expected near % in 10"},
+    {"10 IF 1 THEN A%% = 2\n", "\nLine-1:Error:Expected assignment operator '=' near % in 10"},
+    {"10 INPUT A%#\n", "\nLine-1:Error:Expected proper SEPARATOR in 10"},
     // A line number has no exponent (its text names the C label).
     {"10501.5E-3\n", "\nLine-1:Error:Expected assignment operator '=' near - in 10501_5"},
     {"1E3 PRINT 1\n", "\nLine-1:Error:Expected assignment operator '=' near PRINT in 1"},

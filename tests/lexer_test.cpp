@@ -195,6 +195,71 @@ TEST_F(Lexing, VariableGetsItsLineAtTheSecondMeeting) {
   EXPECT_EQ(symtab[lookup("Q")].u.ival, 7);
 }
 
+// A token handed back with unlex() is the next lex()'s, class and text as
+// they were, and the source goes on after it.
+TEST_F(Lexing, HandedBackTokenComesBackAsItWas) {
+  const std::vector<std::pair<std::string, Tok>> cases = {
+      {"\"A B\" 1", {TOK_STRING, "A B"}}, {"<= 1", {TOK_LE, "<="}}, {"12.5 1", {TOK_NUMBER, "12.5"}},
+      {"PRINT 1", {TOK_STATEMENT, "PRINT"}}, {"X$ 1", {TOK_STRVAR, "X$"}}, {"\n1", {'\n', "\n"}},
+  };
+  for (const auto& c : cases) {
+    Source(c.first);
+    int tok = lex();
+    ASSERT_EQ(tok, c.second.cls) << c.first;
+    int slot = lexer.slot;
+    unlex(tok);
+    std::strcpy(lexer.word, "other");
+    EXPECT_EQ(lex(), c.second.cls) << c.first;
+    EXPECT_EQ(std::string(lexer.word), c.second.text) << c.first;
+    EXPECT_EQ(lexer.slot, slot) << c.first;
+    EXPECT_EQ(lex(), TOK_NUMBER) << c.first;
+    EXPECT_EQ(std::string(lexer.word), "1") << c.first;
+  }
+}
+
+// A new variable handed back stays new (the statement that reads it
+// declares it); one declared meanwhile, or one met before, comes back met.
+TEST_F(Lexing, HandedBackNameComesBackMetOnceDeclared) {
+  Source("A A B");
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+  unlex(TOK_NUMVAR);
+  lexer.AlreadyDefined = 1;
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+  EXPECT_EQ(lexer.AlreadyDefined, 0);
+  EXPECT_EQ(symtab[lookup("A")].u.ival, 0);
+  EXPECT_EQ(lex(), TOK_NUMVAR);  // the second A
+  unlex(TOK_NUMVAR);
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+  EXPECT_EQ(lexer.AlreadyDefined, 1);
+  EXPECT_EQ(lex(), TOK_NUMVAR);  // B, declared before it comes back
+  unlex(TOK_NUMVAR);
+  symtab[lookup("B")].u.ival = 4;
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+  EXPECT_EQ(lexer.AlreadyDefined, 1);
+}
+
+// A token filter sees every token lex() returns, a handed-back one too;
+// what it made of a name comes back as it made it.
+int NameAsColon(int tok) {
+  if (tok != TOK_NUMVAR) return tok;
+  std::strcpy(lexer.word, ":");
+  return ':';
+}
+
+TEST_F(Lexing, TokenFilterSeesHandedBackTokens) {
+  Source("A 1");
+  EXPECT_EQ(lex(), TOK_NUMVAR);
+  unlex(TOK_NUMVAR);
+  EXPECT_EQ(SetTokenFilter(NameAsColon), nullptr);
+  EXPECT_EQ(lex(), ':');
+  EXPECT_EQ(std::string(lexer.word), ":");
+  unlex(':');
+  EXPECT_EQ(SetTokenFilter(nullptr), NameAsColon);
+  EXPECT_EQ(lex(), ':');
+  EXPECT_EQ(std::string(lexer.word), ":");
+  EXPECT_EQ(lex(), TOK_NUMBER);
+}
+
 // ---------------------------------------------------------------------------
 // Symbol table.
 

@@ -15,8 +15,6 @@
 struct ClassicState {
   bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
-  int if_depth = 0;           // single-line IFs open on the line being read
-  bool else_pending = false;  // an ELSE ended the statement just read
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
   long line = 0;              // the number of the line being read (0 before the first)
   // FOR ... NEXT on the run-time FOR stack (when they do not pair up as

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classic/classic.h"
+#include "classic/lex.h"
 #include "classic/statements.h"
 #include "diag/diag.h"
 #include "emit/emit.h"

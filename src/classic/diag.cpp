@@ -32,7 +32,7 @@ const char* ClassicLabelOf(unsigned line) {
 
 std::string ClassicShownToken(const char* word) {
   std::string shown = word;
-  if (shown == ":" && classic.else_pending) return "ELSE";
+  if (shown == ":" && ElseEndedStatement()) return "ELSE";
   if (shown.size() < 2 || shown.back() != '(') return shown;
   int slot = lookup(word);
   if (slot >= 0 && (symtab[slot].type == TOK_NUMARRAY || symtab[slot].type == TOK_STRARRAY)) shown.pop_back();

@@ -11,6 +11,7 @@
 #include "expr/internal.h"
 #include "classic/classic.h"
 #include "classic/names.h"
+#include "classic/lex.h"
 #include "classic/rules.h"
 
 namespace {

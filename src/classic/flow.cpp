@@ -17,6 +17,7 @@
 #include "names/names.h"
 #include "classic/classic.h"
 #include "classic/statements.h"
+#include "classic/lex.h"
 #include "statements/statements.h"
 
 namespace {
@@ -124,7 +125,7 @@ int ClassicResume() {
     return EndOfStatement();
   }
   if (tok != TOK_NUMBER) return error(E_LABEL_EXPECTED);
-  ungetw(lexer.word);
+  unlex(tok);
   return gotoprc();
 }
 

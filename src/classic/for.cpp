@@ -25,6 +25,7 @@
 #include "runtime/checks.h"
 #include "classic/classic.h"
 #include "classic/statements.h"
+#include "classic/lex.h"
 #include "statements/statements.h"
 
 bool ClassicDigits(std::string_view s) {

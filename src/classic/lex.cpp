@@ -1,13 +1,12 @@
-// Classic mode's additions to the lexer: the exponent of a numeric literal
-// (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it; the
-// separate name space of arrays; ELSE inside a single-line IF, which ends
-// the statement before it like ":"; and the type suffixes of names: A%
-// (integer), A! (single, the plain name), A# (double), A$ (string), or the
-// type that DEFINT/DEFSNG/DEFDBL/DEFSTR gave the first letter. A% and A# are
-// numeric names of their own: their text is the name with "_I" or "_D" for
-// the suffix, which no BASIC name can be and which is a C name as it stands.
-// The lexer reads such a text again as the same name when a translator hands
-// it back.
+// Classic mode's lexing rules (kClassicLex): the exponent of a numeric
+// literal (1E-03, 2.5E+10, 1D6), kept in the token's text as C reads it;
+// line numbers in GW-BASIC's form; the separate name space of arrays; and the
+// type suffixes of names: A% (integer), A! (single, the plain name), A#
+// (double), A$ (string), or the type that DEFINT/DEFSNG/DEFDBL/DEFSTR gave
+// the first letter. A% and A# are numeric names of their own: their text is
+// the name with "_I" or "_D" for the suffix, which no BASIC name can be
+// (a "_" ends a name written in the source) and which is a C name as it
+// stands.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,9 +14,11 @@
 #include "diag/diag.h"
 #include "lexer/lexer.h"
 #include "classic/classic.h"
+#include "classic/lex.h"
 #include "classic/rules.h"
 
 namespace {
+
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 
 // Whether the upper-case name is a word of the vocabulary (statement,
@@ -32,12 +33,6 @@ bool IsVocabulary(const char* name) {
 }
 
 int UpperLetter(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-}  // namespace
-
-// Blanks inside a number: GW-BASIC's tokeniser skips the blanks after a
-// digit or point when the number goes on after them (1 2 3 is 123, 1 . 5 is
-// 1.5, 1 E 3 and 1E+ 3 are 1E3, 1E3 4 is 1E34).
-namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
@@ -66,9 +61,11 @@ bool ExponentFollows() {
   return IsDigitChar(d);
 }
 
-}  // namespace
-
-bool ClassicNumberGoesOn(int* c, bool point) {
+// Blanks inside a number: GW-BASIC's tokeniser skips the blanks after a
+// digit or point when the number goes on after them (1 2 3 is 123, 1 . 5 is
+// 1.5, 1 E 3 and 1E+ 3 are 1E3, 1E3 4 is 1E34); not in a line's own number.
+bool NumberGoesOn(int* c, bool point) {
+  if (lexer.linestart || !IsBlank(*c)) return false;
   std::string read(1, static_cast<char>(*c));
   int d = NextAfterBlanks(read);
   if (IsDigitChar(d) || (d == '.' && !point) || (IsExponentMark(d) && ExponentFollows())) {
@@ -78,8 +75,6 @@ bool ClassicNumberGoesOn(int* c, bool point) {
   HandBack(read, 1);
   return false;
 }
-
-namespace {
 
 // c is the E or D read after the digits of a number whose text has n
 // characters. Appends E, the sign and up to three digits when digits follow
@@ -116,14 +111,13 @@ int MantissaDigits(int n) {
   return digits;
 }
 
-}  // namespace
-
 // c is the character after the digits of a number whose text has n
 // characters: its exponent (E or D) and its type suffix are read. A
 // double-precision constant (# or D, or more than seven digits without !
 // or %) gets "#" at the end of its text. Returns the character after the
 // number, for the caller to hand back.
-int ClassicNumberEnd(int c, int* n) {
+int NumberEnd(int c, int* n) {
+  if (*n == 0 || lexer.linestart) return c;  // a line's own number is digits only
   bool dbl = false;
   if (IsExponentMark(c)) {
     int before = *n;
@@ -142,8 +136,6 @@ int ClassicNumberEnd(int c, int* n) {
 // Line numbers, as GW-BASIC keeps them: a whole number from 0 to 65529,
 // leading zeros left out (09 and 9 are one line). The C label, the running
 // line (a C long) and the reports all take that form.
-namespace {
-
 constexpr unsigned long kLargestLine = 65529;
 
 // Drops the leading zeros of a line number written in digits (the "#" that
@@ -162,16 +154,12 @@ bool PlainLineNumber(char* word) {
   return true;
 }
 
-}  // namespace
-
-int ClassicLineNumber() {
+int LineNumber() {
   if (!PlainLineNumber(lexer.word)) return 0;
   if (std::strlen(lexer.word) <= 5 && std::strtoul(lexer.word, nullptr, 10) <= kLargestLine) return 0;
   std::string text = std::string("Line number past 65529 -> ") + lexer.word;
   return ErrorNear(E_TEXT, text.c_str());
 }
-
-void ClassicLineReference() { PlainLineNumber(lexer.word); }
 
 // ---------------------------------------------------------------------------
 // Arrays have a name space of their own: a name followed by "(" (blanks
@@ -179,8 +167,6 @@ void ClassicLineReference() { PlainLineNumber(lexer.word); }
 // and is looked up under its name with "(" appended, which no BASIC name can
 // spell, so that A and A(...), A$ and A$(...) are different entries. A new
 // array name is installed as an array at once.
-namespace {
-
 bool FollowedByParen() {
   std::string blanks;
   int c;
@@ -196,9 +182,7 @@ bool MayBeArray(const char* name) {
   return slot < 0 || symtab[slot].type == TOK_NUMVAR || symtab[slot].type == TOK_STRVAR;
 }
 
-}  // namespace
-
-int ClassicArrayName() {
+int ArrayName() {
   if (!MayBeArray(lexer.word) || !FollowedByParen()) return 0;
   std::strcat(lexer.word, "(");
   int slot = lookup(lexer.word);
@@ -213,19 +197,10 @@ int ClassicArrayName() {
   return type;
 }
 
-// The identifier in `word` is ELSE and a single-line IF is open: it reads as
-// ":" and leaves a mark for the IF's statement list.
-bool ClassicElse() {
-  if (classic.if_depth == 0 || std::strcmp(lexer.word, "ELSE") != 0) return false;
-  classic.else_pending = true;
-  std::strcpy(lexer.word, ":");
-  return true;
-}
-
 // The name of n characters in `word` has ended at c. Appends its type
 // suffix ("$", "%", "#" or nothing) and returns the new length; c is handed back
 // unless it was the suffix.
-int ClassicName(int c, int n) {
+int NameSuffix(int c, int n) {
   lexer.word[n] = '\0';
   std::string upper = lexer.word;
   for (char& ch : upper) ch = static_cast<char>(UpperLetter(ch));
@@ -234,8 +209,7 @@ int ClassicName(int c, int n) {
     suffix = c;
   else
     lexer.fin.unget(c);
-  bool marked = upper.find('_') != std::string::npos;  // read again: typed already
-  if (suffix == 0 && !marked && !IsVocabulary(upper.c_str())) suffix = classic.deftype[UpperLetter(lexer.word[0]) - 'A'];
+  if (suffix == 0 && !IsVocabulary(upper.c_str())) suffix = classic.deftype[UpperLetter(lexer.word[0]) - 'A'];
   // A! is the plain name, unless a DEFtype gave its letter another type.
   if (suffix == '!' && classic.deftype[UpperLetter(lexer.word[0]) - 'A'] != 0) suffix = '&';
   if (suffix == '$' || suffix == '%' || suffix == '#' || suffix == '&') lexer.word[n++] = static_cast<char>(suffix);
@@ -245,7 +219,7 @@ int ClassicName(int c, int n) {
 // The suffix as the mark of the name: "%" becomes "_I", "#" "_D", the "&"
 // of a single-precision name whose letter has another type "_S". Returns
 // the new length.
-int ClassicMark(int n) {
+int NameMark(int n) {
   char last = n > 1 ? lexer.word[n - 1] : 0;
   if (n <= MAX_IDENT && (last == '%' || last == '#' || last == '&')) {
     char mark = last == '%' ? 'I' : last == '#' ? 'D' : 'S';
@@ -256,6 +230,26 @@ int ClassicMark(int n) {
   return n;
 }
 
+// The letters and digits of a name end at c: its suffix and its mark.
+int NameEnd(int c, int n) {
+  n = NameSuffix(c, n);
+  lexer.word[n] = '\0';
+  return NameMark(n);
+}
+
+// In upper case, "REM" ending a name that begins with it; an array under
+// its own name.
+int NameClass(int) {
+  word2upper(lexer.word);
+  if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
+  if (int arr = ArrayName()) return arr;
+  return ClassifyIdentifier(static_cast<int>(std::strlen(lexer.word)), -1);
+}
+
+}  // namespace
+
+void ClassicLineReference() { PlainLineNumber(lexer.word); }
+
 char ClassicNumType(const char* word) {
   size_t n = std::strlen(word);
   if (n > 0 && word[n - 1] == '(') --n;  // an array's own name
@@ -265,4 +259,6 @@ char ClassicNumType(const char* word) {
 
 bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }
 
-const LexRules kClassicLex = {kClassicMaxNumber};
+const LexRules kClassicLex = {
+    kClassicMaxNumber, NumberGoesOn, NumberEnd, LineNumber, ClassicLineReference, NameEnd, NameClass, ClassicNumType,
+};

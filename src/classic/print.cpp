@@ -32,7 +32,7 @@ int Positioner(const Stream& s) {
   int tok = lex();
   if (tok < 0) return -1;
   if (tok != '(') return error(E_OPEN_PAREN);
-  PushToken(tok);
+  unlex(tok);
   int r = expr();
   if (r == EXPR_FAILED) return -1;
   if (r != EXPR_NUMERIC) return error(E_TYPE_MISMATCH);
@@ -58,7 +58,7 @@ int ValueItem(const Stream& s, bool* ends_line) {
 
 // Hands a token back to be read again as the start of the next item.
 void Again(int tok) {
-  PushToken(tok);
+  unlex(tok);
   // Read again, a new variable would count as met and never be declared.
   if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
 }

@@ -12,6 +12,7 @@
 
 #include "classic/diag.h"
 #include "csrc/classic.h"
+#include "classic/lex.h"
 #include "diag/diag.h"
 #include "emit/emit.h"
 #include "lexer/lexer.h"

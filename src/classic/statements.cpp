@@ -137,9 +137,10 @@ const StatementRules kClassicStatements = {
     kTable.rows,
     kClassicResume,
     Start,
-    ClassicNumType,
     ReadOnlyTarget,
     false,  // checked_err: ERR cannot be stored into
+    true,   // if_goto
+    true,   // line_if_else
     ClassicPrintItems,
     ClassicPrintUsing,
     &kWrite,
@@ -152,6 +153,5 @@ const StatementRules kClassicStatements = {
     &kData,
     ClassicArr2Var,
     ClassicLineLabel,
-    ClassicLineReference,
     Opened,
 };

@@ -8,13 +8,29 @@
 
 #include "diag/diag.h"
 #include "lexer/lexer.h"
-#include "classic/classic.h"
 
 LexState lexer;
-const LexRules kStructuredLex = {MAX_NUMBER};
-const LexRules* lexrules = &kStructuredLex;
+
+namespace {
+
+// The token handed back by unlex(), which the next lex() returns.
+struct HandedBack {
+  bool pending = false;
+  int cls = 0;
+  bool name = false;  // an identifier: it comes back met unless still to be declared
+  int slot = -1;
+  char word[WORD_SIZE] = {};
+};
+HandedBack back;
+bool last_name;  // the token lex() returned last was an identifier
+TokenFilter filter;
+
+}  // namespace
 
 void ResetLexer() {
+  back.pending = false;
+  last_name = false;
+  filter = nullptr;
   lexer.fin.close();
   std::memset(lexer.word, 0, sizeof lexer.word);
   lexer.AlreadyDefined = 0;
@@ -65,9 +81,10 @@ int ReservedName() {
   return ErrorNear(E_TEXT, text.c_str());
 }
 
+}  // namespace
+
 // A new identifier becomes a variable; a known one keeps its class. A
 // variable met for the second time gets its line as declaration mark.
-// `home` is the name's home slot when it is known, else -1; n its length.
 int ClassifyIdentifier(int n, int home) {
   int slot = home >= 0 ? LookupAt(lexer.word, static_cast<size_t>(n), home) : lookup(lexer.word);
   if (slot < 0) {
@@ -86,6 +103,8 @@ int ClassifyIdentifier(int n, int home) {
   return s.type;
 }
 
+namespace {
+
 // The name of *n characters in `word` in upper case, in place, and its home
 // slot, in one pass; "REM" ends a name that begins with it.
 int UpperHome(int* n) {
@@ -103,40 +122,38 @@ int UpperHome(int* n) {
   return h.home();
 }
 
+// The structured dialect's names: letters and digits, perhaps "$" after
+// them; "REM" ends a name that begins with it (UpperHome).
+int PlainNameEnd(int c, int n) {
+  if (c == '$')
+    lexer.word[n++] = '$';
+  else
+    lexer.fin.unget(c);
+  lexer.word[n] = '\0';
+  return n;
+}
+
+int PlainNameClass(int n) {
+  int home = UpperHome(&n);
+  return ClassifyIdentifier(n, home);
+}
+
 int Identifier(int first) {
   int n = 0;
   lexer.word[n++] = static_cast<char>(first);
   n += static_cast<int>(lexer.fin.TakeAlnum(lexer.word + n, static_cast<size_t>(MAX_STRING - n)));
   int c;
-  // A classic name takes "_" only where the lexer reads its own marks again
-  // (A_I, the C name of A%, handed back by a statement): "_" written in the
-  // source ends a name, as it does in GW-BASIC.
-  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c) || (classic.on && c == '_' && lexer.fin.synthetic())) {
+  while (c = lexer.fin.get(), IsLetter(c) || IsDigit(c)) {
     if (n == MAX_STRING) {
       lexer.word[n] = '\0';
       return error(E_TOKEN_TOO_LARGE);
     }
     lexer.word[n++] = static_cast<char>(c);
   }
-  if (classic.on)
-    n = ClassicName(c, n);
-  else if (c == '$')
-    lexer.word[n++] = '$';
-  else
-    lexer.fin.unget(c);
-  lexer.word[n] = '\0';
-  if (classic.on) n = ClassicMark(n);
+  n = lexrules->name_end(c, n);
   if (n > MAX_IDENT) return error(E_TOKEN_TOO_LARGE);
-  if (!classic.on) {
-    int home = UpperHome(&n);
-    return ClassifyIdentifier(n, home);
-  }
-  word2upper(lexer.word);
-  if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
-  if (classic.on && ClassicElse()) return ':';
-  if (classic.on)
-    if (int arr = ClassicArrayName()) return arr;
-  return ClassifyIdentifier(static_cast<int>(std::strlen(lexer.word)), -1);
+  last_name = true;
+  return lexrules->name_class(n);
 }
 
 // A number first on its line defines a label (or completes a forward one).
@@ -156,7 +173,7 @@ int LabelDefinition() {
 int Number() {
   if (getnumber() < 0) return -1;
   if (!lexer.linestart) return TOK_NUMBER;
-  if (classic.on && ClassicLineNumber() < 0) return -1;
+  if (lexrules->line_number() < 0) return -1;
   return LabelDefinition();
 }
 
@@ -204,7 +221,56 @@ int Operator(int c) {
   }
 }
 
+bool NumberEnds(int*, bool) { return false; }
+int NothingAfterNumber(int c, int*) { return c; }
+int SameLineNumber() { return 0; }
+void SameLineReference() {}
+char OneNumType(const char*) { return 0; }
+
+// Whether the name in `slot` is a variable whose declaration is still due
+// (its mark is 0: the lexer has just installed it).
+bool Undeclared(int slot) {
+  if (slot < 0) return false;
+  const symbol& s = symtab[slot];
+  return (s.type == TOK_NUMVAR || s.type == TOK_STRVAR) && s.u.ival == 0;
+}
+
+// The token handed back, as lex() returns it again.
+int HandBack() {
+  back.pending = false;
+  std::strcpy(lexer.word, back.word);
+  last_name = back.name;
+  lexer.slot = back.slot;
+  if (back.name) lexer.AlreadyDefined = Undeclared(back.slot) ? 0 : 1;
+  return back.cls;
+}
+
+// The next token of the source.
+int Read() {
+  int c;
+  do {
+    c = lexer.fin.get();
+  } while (c == ' ' || c == '\t' || c == '\r');
+  if (c == EOF || c == 0) {
+    lexer.word[0] = '\0';
+    return 0;
+  }
+  if (c == '"') return StringLiteral();
+  if (IsLetter(c)) return Identifier(c);
+  if (IsDigit(c) || c == '.') {
+    lexer.fin.unget(c);
+    return Number();
+  }
+  return Operator(c);
+}
+
 }  // namespace
+
+const LexRules kStructuredLex = {
+    MAX_NUMBER,        NumberEnds,   NothingAfterNumber, SameLineNumber,
+    SameLineReference, PlainNameEnd, PlainNameClass,     OneNumType,
+};
+const LexRules* lexrules = &kStructuredLex;
 
 void word2upper(char* s) {
   for (; *s; ++s)
@@ -218,8 +284,8 @@ int follow(int expect, int ifyes, int ifno) {
   return ifno;
 }
 
-// Digits [ "." digits ], at most 10 characters; no sign, no exponent (in
-// classic mode an exponent, except in a line number).
+// Digits [ "." digits ], at most lexrules->max_number characters; no sign,
+// no exponent unless the dialect's number_end reads one.
 int getnumber() {
   int n = 0;
   int c = lexer.fin.get();
@@ -237,31 +303,41 @@ int getnumber() {
       c = lexer.fin.get();
       continue;
     }
-    if (classic.on && !lexer.linestart && (c == ' ' || c == '\t') && ClassicNumberGoesOn(&c, point)) continue;
+    if (lexrules->number_goes_on(&c, point)) continue;
     break;
   }
   // A line number has no exponent or type: its text is the C label's name.
-  if (classic.on && n > 0 && !lexer.linestart) c = ClassicNumberEnd(c, &n);
+  c = lexrules->number_end(c, &n);
   lexer.word[n] = '\0';
   lexer.fin.unget(c);
   return 0;
 }
 
+void unlex(int tok) {
+  back.pending = true;
+  back.cls = tok;
+  back.name = last_name;
+  back.slot = lexer.slot;
+  std::strcpy(back.word, lexer.word);
+}
+
+TokenFilter SetTokenFilter(TokenFilter f) {
+  TokenFilter before = filter;
+  filter = f;
+  return before;
+}
+
 int lex() {
-  lexer.slot = -1;
-  int c;
-  do {
-    c = lexer.fin.get();
-  } while (c == ' ' || c == '\t' || c == '\r');
-  if (c == EOF || c == 0) {
-    lexer.word[0] = '\0';
-    return 0;
+  int tok;
+  if (back.pending) {
+    tok = HandBack();
+  } else {
+    lexer.slot = -1;
+    last_name = false;
+    tok = Read();
   }
-  if (c == '"') return StringLiteral();
-  if (IsLetter(c)) return Identifier(c);
-  if (IsDigit(c) || c == '.') {
-    lexer.fin.unget(c);
-    return Number();
-  }
-  return Operator(c);
+  if (!filter || tok < 0) return tok;
+  int seen = filter(tok);
+  if (seen != tok) last_name = false;  // what the filter made of a name is no name
+  return seen;
 }

@@ -22,24 +22,14 @@ class Source {
     if (!back_.empty()) {
       int c = back_.back();
       back_.pop_back();
-      synthetic_ = (c & kSynthetic) != 0;
-      return c & 0xFF;
+      return c;
     }
-    synthetic_ = false;
     if (pos_ == end_ && !Fill()) return EOF;
     int c = buf_[pos_++];  // a byte 0..255: 0xFF stays a character
     if (record_) Record(c);
     return c;
   }
   void unget(int c);  // EOF is ignored; anything else comes back next
-  // The same for a character of a text the translator hands back to itself
-  // (ungetw, ungetstr): get() returns it as any other, and synthetic() says
-  // where it came from.
-  void UngetSynthetic(int c) { back_.push_back(static_cast<unsigned short>((c & 0xFF) | kSynthetic)); }
-  // The character get() returned last came from a text handed back with
-  // UngetSynthetic(), not from the source: the classic lexer takes the "_"
-  // of its own names (A_I for A%) only from there.
-  bool synthetic() const { return synthetic_; }
   // The letters and digits that come next, at most `room` of them, copied
   // to `to` straight from the block read; as many as get() would have
   // returned one by one. Returns how many, 0 while characters are pushed
@@ -63,9 +53,7 @@ class Source {
   FILE* fp_ = nullptr;
   unsigned char buf_[64 * 1024];
   size_t pos_ = 0, end_ = 0;  // unread bytes of buf_
-  static constexpr unsigned short kSynthetic = 0x100;
-  std::vector<unsigned short> back_;  // pushed back, next last; kSynthetic marks a handed-back text
-  bool synthetic_ = false;
+  std::vector<unsigned char> back_;  // pushed back, next last
   bool record_ = false;
   std::string line_, last_;  // the current physical line so far, the one before
   unsigned number_ = 1;      // number of the current physical line
@@ -90,33 +78,53 @@ extern LexState lexer;
 // chose another dialect.
 struct LexRules {
   int max_number;  // longest numeric literal, point counted
+  // Whether a number goes on after the character *c that ended its digits
+  // (then *c is the number's next character); `point` when it has its point.
+  bool (*number_goes_on)(int* c, bool point);
+  // The rest of a number whose digits (n characters in `word`) ended at c:
+  // what the dialect reads after them (exponent, type). Returns the
+  // character after the number, for the lexer to hand back.
+  int (*number_end)(int c, int* n);
+  // A number first on its line, in `word`: its text as the line's own
+  // number. 0, or -1 after an error.
+  int (*line_number)();
+  // A number in `word` read as a reference to a line: its text as the line's
+  // own number has it.
+  void (*line_reference)();
+  // The letters and digits of a name (n characters in `word`) ended at c:
+  // appends what else the name takes (its type suffix), hands c back unless
+  // it was taken, ends the text. Returns the new length.
+  int (*name_end)(int c, int n);
+  // The class of the name of n characters in `word` (in upper case then),
+  // installing a new one; -1 after an error.
+  int (*name_class)(int n);
+  // The numeric type of a variable's name: '%', '#' or '!', or 0 when the
+  // dialect's numbers have one type.
+  char (*num_type)(const char* name);
 };
 extern const LexRules kStructuredLex;
 extern const LexRules* lexrules;
 void ResetLexer();
 
-void ungetw(const char* s);  // push a whole text back onto the source
-void ungetstr(const char* s);  // push a string literal back, quotes and all
+// Hands the token lex() returned last (its class tok) back: the next lex()
+// returns it again, its text as `word` holds it now, its slot as it was. A
+// name comes back as met (AlreadyDefined 1), unless it is a variable whose
+// declaration is still due (its mark 0): that one comes back new, for the
+// statement that reads it to declare it. One token at most, and nothing but
+// lex() may read the source before it has come back.
+void unlex(int tok);
+// A look at each token lex() returns, handed-back ones too: it may change
+// the token (its text in `word`) and returns its class. Installed by
+// whoever reads tokens in a context of its own; returns the one before.
+using TokenFilter = int (*)(int tok);
+TokenFilter SetTokenFilter(TokenFilter filter);
 void ungetch(int c);         // push one character back onto the source
 int lex();
 int getnumber();
-int ClassicNumberEnd(int c, int* n);  // classic mode: a literal's exponent and type (classic/lex.cpp)
-// classic mode: whether a number goes on after the blank *c (then *c is its next character)
-bool ClassicNumberGoesOn(int* c, bool point);
-// Classic mode: the identifier in `word` as an array name ("A(" / "A$(" in the
-// table and in `word`) when "(" follows; its class, or 0 when it is no array.
-int ClassicArrayName();
-// Classic mode: the line number in `word` in GW-BASIC's form (leading
-// zeros dropped), for a line's own number (past 65529 it is an error, -1)
-// and for a reference to one (a reference past 65529 names no line and is
-// reported as a label not defined).
-int ClassicLineNumber();
-void ClassicLineReference();
-bool ClassicElse();                  // classic mode: ELSE of a single-line IF ends a statement
-int ClassicName(int c, int n);       // classic mode: a name's type suffix, from c or DEFtype
-int ClassicMark(int n);              // classic mode: the suffix as a mark of the C name
-bool ClassicIntName(const char* word);  // classic mode: whether a name is an integer variable's
-char ClassicNumType(const char* word);  // classic mode: '%', '#' or '!' of a numeric name
+// The class of the identifier of n characters in `word`: a new one is
+// installed as a variable, a known one keeps its class (and a variable met
+// again is marked so). `home` is its home slot when known, else -1.
+int ClassifyIdentifier(int n, int home);
 int follow(int expect, int ifyes, int ifno);
 void word2upper(char* s);
 // Whether a numeric name clashes with a name of the generated C.

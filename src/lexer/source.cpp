@@ -1,7 +1,7 @@
 // The source stream: buffered reading of the BASIC file with unlimited
-// push-back, so translators can hand whole tokens back to the lexer.
-// Used through `fin`, `ungetw` and `ungetch`. When asked to, it keeps the
-// text of the current physical line for the diagnostics (LineText).
+// push-back of characters. Used through `fin` and `ungetch`. When asked to,
+// it keeps the text of the current physical line for the diagnostics
+// (LineText).
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -44,7 +44,6 @@ void Source::close() {
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
   back_.clear();
-  synthetic_ = false;
   pos_ = end_ = 0;
   left_ = -1;
   first_ = EOF;
@@ -122,27 +121,6 @@ size_t Source::TakeAlnum(char* to, size_t room) {
 
 void Source::unget(int c) {
   if (c != EOF) back_.push_back(static_cast<unsigned char>(c));
-}
-
-namespace {
-void UngetText(const char* s, size_t n) {
-  for (size_t i = n; i > 0; --i) lexer.fin.UngetSynthetic(static_cast<unsigned char>(s[i - 1]));
-}
-}  // namespace
-
-// Pushes the word s back so that its characters are read again in their order.
-// A classic array name ("A(") goes back without its "(", which is still unread.
-void ungetw(const char* s) {
-  size_t n = std::strlen(s);
-  if (n > 1 && s[n - 1] == '(') --n;
-  UngetText(s, n);
-}
-
-// Pushes the string literal s back with its quotes, every character as it is.
-void ungetstr(const char* s) {
-  lexer.fin.UngetSynthetic('"');
-  UngetText(s, std::strlen(s));
-  lexer.fin.UngetSynthetic('"');
 }
 
 void ungetch(int c) { lexer.fin.unget(c); }

@@ -102,7 +102,7 @@ void PointTo(SwapSide& side, const char* name) {
 int SwapReadFirst() {
   SwapSide a, b;
   int tok = lex();
-  char type = stmtrules->num_type(lexer.word);
+  char type = lexrules->num_type(lexer.word);
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   a.cls = tok;
   a.text = lexer.word;
@@ -111,7 +111,7 @@ int SwapReadFirst() {
   if ((tok = lex()) < 0) return -1;
   if (tok != ',') return error(E_COMMA_MISSING);
   tok = lex();
-  bool other_type = stmtrules->num_type(lexer.word) != type;
+  bool other_type = lexrules->num_type(lexer.word) != type;
   if (tok < 0 || SwapOperand(tok) < 0) return -1;
   if (!IsVariable(tok) && !IsArray(tok)) return error(E_VARIABLE_EXPECTED);
   if (IsStringClass(tok) != IsStringClass(a.cls) || other_type) return error(E_TYPE_MISMATCH);
@@ -151,7 +151,7 @@ int asgn1() {
   const std::string name = lexer.word;
   int slot = LookupHint(lexer.word, lexer.slot);
   int cls = slot >= 0 ? static_cast<int>(symtab[slot].type) : TOK_NUMVAR;
-  char type = stmtrules->num_type(lexer.word);
+  char type = lexrules->num_type(lexer.word);
   if (IsArray(cls) && arr2var() < 0) return -1;
   strvarconv(lexer.word);
   if (slot >= 0 && !IsArray(cls) && symtab[slot].u.ival == 0) DeclareTarget(cls, lexer.word);

@@ -68,7 +68,7 @@ namespace {
 // One READ target: a variable or array element.
 int ReadTarget() {
   int tok = lex();
-  char type = stmtrules->num_type(lexer.word);
+  char type = lexrules->num_type(lexer.word);
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;

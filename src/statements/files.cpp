@@ -37,7 +37,7 @@ int ListedFileNum(int tok) {
   if (tok < 0) return -1;
   if (tok == TOK_STRING || tok == TOK_STRVAR) return error(E_TYPE_MISMATCH);
   if (tok != '#') {
-    PushToken(tok);
+    unlex(tok);
     // Read again, a new variable would count as met and never be declared.
     if (tok == TOK_NUMVAR) vardec(lexer.word);
   }

@@ -2,7 +2,6 @@
 // A block IF stays open on the loop stack (LOOP_IF) until END IF; a
 // single-line IF translates the rest of its line and closes its braces there.
 // endifprc() is also called by END for END IF.
-#include <cstdlib>
 #include <cstring>
 
 #include "diag/diag.h"
@@ -10,7 +9,6 @@
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 #include "names/names.h"
-#include "classic/classic.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
 
@@ -18,6 +16,7 @@ namespace {
 
 int ifcount;  // braces opened by single-line IFs of this line
 int ifdepth;  // single-line IFs nested on this line (bounded)
+bool else_pending;  // an ELSE ended the statement just read (line_if_else)
 // For each open block IF, by its place on the loop stack: its ELSE has come,
 // so no ELSE or ELSEIF may follow. Set afresh when the block opens.
 bool block_else[LOOP_DEPTH];
@@ -37,7 +36,7 @@ bool FirstInLine() { return lexer.prvlinestart != 0 && ifdepth == 0; }
 int Condition(bool inline_only) {
   int kind = expr();
   if (kind < 0) return error(E_EXPRESSION_EXPECTED);
-  bool then = std::strcmp(lexer.word, "THEN") == 0 || (classic.on && !inline_only && std::strcmp(lexer.word, "GOTO") == 0);
+  bool then = IsWord("THEN") || (stmtrules->if_goto && !inline_only && IsWord("GOTO"));
   if (!then) return error(E_KEYWORD_MISSING);
   bool wrote = ExprJoined();
   EmitSource();
@@ -57,28 +56,22 @@ int BlockIf(int tok) {
   return 0;
 }
 
-// The token after THEN is read again by the statement list. A scalar the
-// lexer has just installed for it is dropped first, so that the re-reading
-// installs it afresh and the statement that meets it declares it.
-void RereadToken(int tok) {
-  if (tok == TOK_NUMVAR || tok == TOK_STRVAR) {
-    int slot = lookup(lexer.word);
-    if (slot >= 0 && symtab[slot].u.ival == 0) {
-      std::free(symtab[slot].name);
-      symtab[slot].name = nullptr;
-    }
-  }
-  if (tok == TOK_STRING)
-    ungetstr(lexer.word);
-  else
-    ungetw(lexer.word);
+// The dialect's ELSE inside a single-line IF (the token filter while the
+// IF's statements are read): it ends the statement before it, as ":" does,
+// and the IF's statement list goes on with its else branch.
+int ElseEndsStatement(int tok) {
+  if (tok != TOK_STATEMENT || !IsWord("ELSE")) return tok;
+  else_pending = true;
+  std::strcpy(lexer.word, ":");
+  lexer.slot = -1;
+  return ':';
 }
 
 // One token of a single-line IF's statement list. Returns 1 when the list
 // goes on, 0 when it has ended, -1 after an error.
 int ListItem(int tok) {
   if (tok == TOK_NUMBER) {  // THEN label: an implicit GOTO
-    ungetw(lexer.word);
+    unlex(tok);
     return gotoprc() < 0 ? -1 : 1;
   }
   if (tok == TOK_LABEL) return error(E_STATEMENT_EXPECTED);  // labels start lines only
@@ -86,7 +79,7 @@ int ListItem(int tok) {
   return tok == '\n' || tok == 0 ? 0 : 1;
 }
 
-// Classic mode: an ELSE has ended the last statement of this IF's list.
+// An ELSE has ended the last statement of this IF's list.
 // The first one starts the IF's else branch (returns 1); a second one
 // belongs to the IF around this one: this IF's brace closes and the ELSE is
 // left to the outer list (returns 2).
@@ -97,7 +90,7 @@ int ElseBranch(bool* has_else) {
     ifcount--;
     return 2;
   }
-  classic.else_pending = false;
+  else_pending = false;
   *has_else = true;
   emit(out.ftmp, "\n%selse {", out.indent);
   SetIndent();
@@ -114,7 +107,7 @@ int StatementList() {
     if (tok < 0) return -1;
     int more = ListItem(tok);
     if (more < 0) return more;
-    if (classic.else_pending && ElseBranch(&has_else) == 2) return 2;
+    if (else_pending && ElseBranch(&has_else) == 2) return 2;
     if (more == 0) return 0;
     if (ifcount == 0) return 0;
   }
@@ -140,18 +133,20 @@ int LoopsBalanced(int open, int outer_top, unsigned line) {
 int SingleLineIf(int tok) {
   // Each nested IF of the line costs a few C++ frames; bound the depth.
   if (ifdepth >= MAX_SIL_IF_DEPTH) return error(E_NESTED_TOO_DEEPLY);
-  RereadToken(tok);
+  unlex(tok);  // the first token of the statement list
   int open = loops.Looptr;
   int outer_top = loops.Looptr > 0 ? loops.LoopStack[loops.Looptr - 1] : 0;
   unsigned line = lexer.lincount;
-  classic.if_depth = ++ifdepth;
+  TokenFilter outer = SetTokenFilter(stmtrules->line_if_else ? ElseEndsStatement : nullptr);
+  ++ifdepth;
   int result = StatementList();
-  classic.if_depth = --ifdepth;
+  --ifdepth;
+  SetTokenFilter(outer);
   if (result < 0) return -1;
   if (LoopsBalanced(open, outer_top, line) < 0) return -1;
   if (result == 2) {  // the ELSE goes to the IF around this one
     if (ifdepth > 0) return 0;
-    classic.else_pending = false;
+    else_pending = false;
     return error(E_ELSE_WITHOUT_IF);
   }
   while (ifcount > 0) {
@@ -166,14 +161,16 @@ int SingleLineIf(int tok) {
 
 void ResetIf() {
   ifcount = ifdepth = 0;
-  classic.if_depth = 0;
-  classic.else_pending = false;
+  else_pending = false;
 }
+
+bool ElseEndedStatement() { return else_pending; }
 
 // IF cond THEN                      (block IF, up to END IF)
 // IF cond THEN statement [: ...]    (single-line IF)
 // IF cond THEN label                (implicit GOTO)
-// classic mode also: ... ELSE statement [: ...] | ELSE label, IF cond GOTO label
+// where the dialect has them: ... ELSE statement [: ...] | ELSE label,
+// IF cond GOTO label
 int ifprc() {
   if (Condition(false) < 0) return -1;
   emit(out.ftmp, "\n%sif(%s) {", out.indent, exprstr);

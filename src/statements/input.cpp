@@ -71,7 +71,7 @@ int ConsolePrompt(int tok) {
   }
   stmtrules->input->prompt(promstr, separator);
   if (variable) {
-    ungetw(lexer.word);
+    unlex(tok);
     vardec(lexer.word);
   }
   return 0;
@@ -81,7 +81,7 @@ int ConsolePrompt(int tok) {
 int InputItem(const Stream& stream) {
   int tok = lex();
   if (tok < 0) return -1;
-  char type = stmtrules->num_type(lexer.word);
+  char type = lexrules->num_type(lexer.word);
   if (StoreTarget(tok, lexer.word) < 0) return -1;
   if ((tok == TOK_NUMARRAY || tok == TOK_STRARRAY) && arr2var() < 0) return -1;
   bool numeric = tok == TOK_NUMVAR || tok == TOK_NUMARRAY;

@@ -75,7 +75,7 @@ int GosubReference() {
 // Reads the label operand of GOTO or GOSUB into `word`; 245 if there is none.
 int LabelOperand() {
   if (Expect(TOK_NUMBER, E_LABEL_EXPECTED) < 0) return -1;
-  stmtrules->line_reference();
+  lexrules->line_reference();
   return 0;
 }
 

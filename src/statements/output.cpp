@@ -214,7 +214,7 @@ int StructuredPrintUsing(const Stream& s) {
 int StructuredPrintItems(const Stream& s, int tok) {
   PrintState p;
   p.stream = s;
-  PushToken(tok);
+  unlex(tok);
   // Read again, a new variable would count as met and never be declared.
   if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   return PrintItems(p);
@@ -284,7 +284,7 @@ int writeprc() {
   if (tok == '#') {
     if (FilePrologue(w.stream) < 0) return -1;
   } else {
-    PushToken(tok);
+    unlex(tok);
     // Read again, a new variable would count as met and never be declared.
     if (tok == TOK_NUMVAR || tok == TOK_STRVAR) vardec(lexer.word);
   }

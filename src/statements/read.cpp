@@ -102,12 +102,3 @@ std::string Primary(const char* text) {
   return OperatorAtTop(text) ? "(" + std::string(text) + ")" : " " + std::string(text);
 }
 
-void PushToken(int tok) {
-  if (tok == 0) {
-    ungetch(0);  // the end of input reads as 0 again
-  } else if (tok == TOK_STRING) {
-    ungetstr(lexer.word);
-  } else {
-    ungetw(lexer.word);
-  }
-}

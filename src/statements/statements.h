@@ -18,6 +18,9 @@ int statement();
 // a statement. Returns -1 after an error that ends the translation, else 0
 // (a failed assignment has been reported, and the translation goes on).
 int StatementStart(int tok);
+// Whether the ELSE of a single-line IF ended the statement just read (its
+// else branch is still to begin).
+bool ElseEndedStatement();
 
 // ---------------------------------------------------------------------------
 // Reading helpers.
@@ -44,7 +47,6 @@ struct OperandRule {
 };
 int NumericOperand(const OperandRule& rule = OperandRule());
 int StringOperand(const OperandRule& rule = OperandRule());
-void PushToken(int tok);  // hands the token just read back (a string with its quotes)
 // A numeric C text as an operand of a C operator that binds tighter than a
 // comparison: parenthesised when its outermost operator is a comparison, a
 // logical operator or a conditional (X OR 1 is "X || 1"), else as it is.
@@ -170,7 +172,7 @@ int SwapReadFirst();
 // keeps read-only is reported (-1 after the report, else 0).
 int StoreTarget(int tok, const char* name);
 // The value a store of a number puts into `target` of type mark `type`
-// (StatementRules::num_type): rounded for an integer, else StoredValue().
+// (LexRules::num_type): rounded for an integer, else StoredValue().
 std::string StoredAs(char type, const std::string& target, const std::string& value);
 // The value a store puts into `target` (its C name): with -c a number on
 // its way into the C int ERR is range-checked (ti_), else `value` itself.
@@ -290,13 +292,14 @@ struct StatementRules {
   // Translates what starts with token `tok` at a statement's start (see
   // StatementStart; StructuredStart is the structured dialect's).
   int (*start)(int tok);
-  // The type mark of a numeric variable's name: '%', '#', '!', or 0 where
-  // names carry none.
-  char (*num_type)(const char* name);
   // A target the dialect does not let a statement store into: reports it
   // and returns -1, else 0.
   int (*store_target)(int tok, const char* name);
   bool checked_err;  // with -c a store into ERR (a C int) is range-checked
+  bool if_goto;      // IF cond GOTO label, as IF cond THEN label
+  // ELSE inside a single-line IF's statements ends the statement before it
+  // and starts the IF's else branch.
+  bool line_if_else;
   // PRINT after its stream: the items (`tok` read), or USING (read).
   int (*print_items)(const Stream& s, int tok);
   int (*print_using)(const Stream& s);
@@ -313,7 +316,6 @@ struct StatementRules {
   // Array elements: the element of the array named in `word` (see arr2var).
   int (*element)();
   void (*line_label)(const char* label);  // after a line's label
-  void (*line_reference)();               // after a line number that GOTO or GOSUB names
   void (*opened)();                       // after OPEN's stream is open (its C text at `n`)
 };
 extern const StatementRules kStructuredStatements;

@@ -32,7 +32,6 @@ const StatementDef kStatementTable[STATEMENT_COUNT] = {
 
 namespace {
 
-char NoTypeMark(const char*) { return 0; }
 int AnyTarget(int, const char*) { return 0; }
 void NoLabelWork(const char*) {}
 void Nothing() {}
@@ -51,9 +50,10 @@ const StatementRules kStructuredStatements = {
     kStatementTable,
     STATEMENT_COUNT,
     StructuredStart,
-    NoTypeMark,
     AnyTarget,
-    true,  // checked_err
+    true,   // checked_err
+    false,  // if_goto
+    false,  // line_if_else
     StructuredPrintItems,
     StructuredPrintUsing,
     &kStructuredWrite,
@@ -66,7 +66,6 @@ const StatementRules kStructuredStatements = {
     &kStructuredData,
     StructuredArr2Var,
     NoLabelWork,
-    Nothing,  // line_reference
     Nothing,  // opened
 };
 const StatementRules* stmtrules = &kStructuredStatements;

@@ -1,0 +1,14 @@
+// The classic dialect's lexing (classic/lex.cpp): its rules are kClassicLex
+// (classic/rules.h); the files of the classic dialect also ask it about the
+// numeric type of a name and the form of a line number.
+#ifndef NOVIK_CLASSIC_LEX_H
+#define NOVIK_CLASSIC_LEX_H
+
+// The line number in `word` in GW-BASIC's form (leading zeros dropped), as
+// a reference to a line: one past 65529 names no line and is reported as a
+// label not defined.
+void ClassicLineReference();
+bool ClassicIntName(const char* word);  // whether a name is an integer variable's
+char ClassicNumType(const char* word);  // '%', '#' or '!' of a numeric name
+
+#endif  // NOVIK_CLASSIC_LEX_H
