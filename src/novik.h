@@ -5,7 +5,7 @@
 // The translator is layered; each layer has its own header(s) and includes
 // only its own and those of the layers below it (tests/layers_test.cpp
 // holds the order), bottom up:
-//   lexer/source.h  the source stream, the lexer's state, the symbol table
+//   lexer/source.h  the source stream, where the lexer stands, the symbol table
 //   diag/        reports, their counts, the hints of --explain
 //   lexer/       tokens: lex() and the installation of the vocabulary
 //   emit/ names/ runtime/   C text out, C names and records, library code
@@ -183,8 +183,9 @@ enum ErrorNumber : int {
 };
 
 // ---------------------------------------------------------------------------
-// The vocabulary tables. The lexer installs their names; each table belongs
-// to the layer whose behaviour it describes.
+// The vocabulary tables. init() (driver/vocabulary.cpp) installs their
+// names into the symbol table; each table belongs to the layer whose
+// behaviour it describes.
 
 // The statement table (statements/table.cpp): keyword and translator of each
 // statement id, in id order (id = position + 1).
@@ -196,7 +197,7 @@ extern const StatementDef kStatementTable[STATEMENT_COUNT];
 
 // The builtin table (runtime/builtins.cpp): everything the translator knows
 // about each builtin id, in id order (id = -(position + 1) in the symbol
-// table, position + 1 in LIB.DAT). The lexer installs the names, the
+// table, position + 1 in LIB.DAT). init() installs the names, the
 // expression translator checks calls against the row, libcode() runs its
 // library steps.
 

@@ -13,7 +13,6 @@
 #include "novik.h"
 
 struct ClassicState {
-  bool on = false;  // --classic was given
   bool dimroutines = false;  // the support of run-time DIMs has been written
   char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
   long line = 0;              // the number of the line being read (0 before the first)

@@ -12,7 +12,6 @@ namespace {
 void Install() {
   ResetClassic();
   ResetClassicRead();
-  classic.on = true;
   ClassicInit();
   ResetClassicDiag();
 }

@@ -8,7 +8,7 @@
 
 #include "diag/diag.h"
 #include "diag/explain.h"
-#include "lexer/lexer.h"
+#include "lexer/source.h"
 
 DiagState diag;
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "lexer/lexer.h"
+#include "lexer/source.h"
 
 namespace {
 

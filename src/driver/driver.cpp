@@ -24,7 +24,6 @@
 #include "lexer/lexer.h"
 #include "names/names.h"
 #include "runtime/checks.h"
-#include "classic/classic.h"
 #include "dialect.h"
 #include "runtime/runtime.h"
 #include "statements/statements.h"
@@ -360,7 +359,6 @@ void ResetState() {
   ResetStatements();
   ResetExpr();
   ResetChecks();
-  ResetClassic();  // (until no layer reads classic.on)
   dialect = &kStructured;
   UseDialect(kStructured);
 }

@@ -7,6 +7,9 @@
 
 int novik_main(int argc, char** argv);  // the whole program; returns the exit status
 void ResetState();  // a fresh translation: every layer's state back to its start
+// Frees every slot of the symbol table and installs the fixed vocabulary,
+// from the tables of the layers that own the words (driver/vocabulary.cpp).
+void init();
 int xlatline();
 int cleanup();
 int combine(const char* filobj, const char* filtmp, const char* filfun);

@@ -9,8 +9,6 @@
 #include "diag/diag.h"
 #include "lexer/lexer.h"
 
-LexState lexer;
-
 namespace {
 
 // The token handed back by unlex(), which the next lex() returns.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "lexer/lexer.h"
+#include "lexer/source.h"
 
 bool Source::open(const char* name) {
   close();
@@ -122,5 +122,7 @@ size_t Source::TakeAlnum(char* to, size_t room) {
 void Source::unget(int c) {
   if (c != EOF) back_.push_back(static_cast<unsigned char>(c));
 }
+
+LexState lexer;
 
 void ungetch(int c) { lexer.fin.unget(c); }

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "lexer/lexer.h"
+#include "lexer/source.h"
 
 symbol symtab[SYMTAB_SIZE];
 

@@ -5,6 +5,7 @@
 // probe sequences collide: keep it.
 #include <cstring>
 
+#include "driver/driver.h"
 #include "expr/expr.h"
 #include "lexer/lexer.h"
 
