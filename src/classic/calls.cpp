@@ -14,6 +14,14 @@
 
 namespace {
 
+unsigned calls_written = 0;  // the checked calls written so far, one bit each
+
+}  // namespace
+
+void ResetClassicCalls() { calls_written = 0; }
+
+namespace {
+
 struct CheckedCall {
   const char* routine;      // the library routine's C name
   const char* name;         // its stand-in's
@@ -53,11 +61,11 @@ const char* ClassicCheckedCall(const std::string& routine) {
     if (routine != c.routine) continue;
     // The argument helpers (GwInRange_: a whole number as GW-BASIC takes it,
     // Overflow past 16 bits, that must lie in lo..hi) come before the first.
-    if (classic.calls == 0) emit(out.ffun, "\n%s", classic_csrc::kCallArgs);
-    if ((classic.calls & (1u << i)) == 0) {
+    if (calls_written == 0) emit(out.ffun, "\n%s", classic_csrc::kCallArgs);
+    if ((calls_written & (1u << i)) == 0) {
       emit(out.fout, "\n%s", c.declaration);
       emit(out.ffun, "\n%s", c.definition);
-      classic.calls |= 1u << i;
+      calls_written |= 1u << i;
     }
     return c.name;
   }

@@ -1,51 +1,33 @@
-// Classic mode (--classic): the switch that the layers read, the words it
-// adds to the vocabulary, and the support code of a classic program's PRINT
+// Classic mode (--classic): the state of its ON ERROR and of the line being
+// read, the words it adds to the vocabulary, and the support code of a classic program's PRINT
 // layout (number form, print zones, TAB/SPC, the output column of each
 // stream and the wrap at the line width).
 #ifndef NOVIK_CLASSIC_CLASSIC_H
 #define NOVIK_CLASSIC_CLASSIC_H
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "novik.h"
 
-struct ClassicState {
-  bool dimroutines = false;  // the support of run-time DIMs has been written
-  char deftype[26] = {};      // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0
-  long line = 0;              // the number of the line being read (0 before the first)
-  // FOR ... NEXT on the run-time FOR stack (when they do not pair up as
-  // nested blocks): the FOR statements so far, numbered from 1; the open
-  // ones (their numbers and indexes, innermost last); for each one its NEXT:
-  // 0 found, -1 none yet, else the line of a NEXT naming another index.
-  bool for_stack = false;
-  int fors = 0;
-  std::vector<int> open_fors;
-  std::vector<std::string> open_index;
-  std::vector<long> for_next{0};
-  // FOR ... NEXT as C for loops: the loops so far (loop k keeps its end and
-  // step in GwTo<k>_ and GwBy<k>_).
-  int for_loops = 0;
-  std::vector<std::string> fn_pending;  // DEF FN names known ahead, whose DEF is still to come
-  // The FN functions that the body of each DEF translated so far calls, and
-  // whether a function that can call itself again (and so counts its depth
-  // in GwFnDepth_) has been written.
-  std::map<std::string, std::set<std::string>> fn_calls;
-  bool fn_depth = false;
-  // ON ERROR (only for a program that has it): the statements so far, the C
-  // labels of the handlers (handler h is handlers[h - 1]), and whether a
-  // RESUME or RESUME NEXT needs the way back to the failed statement.
-  bool on_error = false;
+// ON ERROR (only for a program that has it; classic/trap.cpp): the
+// statements so far, the C labels of the handlers (handler h is
+// handlers[h - 1]), and whether a RESUME or RESUME NEXT needs the way back
+// to the failed statement.
+struct ErrorTrap {
+  bool on = false;
   int stmts = 0;
   std::vector<std::string> handlers;
   bool resume_same = false;
   bool resume_next = false;
-  unsigned calls = 0;         // the checked calls written so far, one bit each
-  bool input_stays = false;   // the INPUT being read began "INPUT;": no line end after it
 };
-extern ClassicState classic;
+extern ErrorTrap errtrap;
+void ResetClassicTrap();
+
+// The number of the line being read (0 before the first; classic/io.cpp).
+extern long running_line;
+
+// Every part of the classic dialect's state back to its start (classic/dialect.cpp).
 void ResetClassic();
 
 // The longest numeric literal of a classic program, point counted (a
@@ -70,6 +52,7 @@ void ClassicIoRuntime();
 // name: "SQR", "CHR_"), written into the program at its first use; nullptr
 // for a routine without one (classic/calls.cpp).
 const char* ClassicCheckedCall(const std::string& routine);
+void ResetClassicCalls();
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);

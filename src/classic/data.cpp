@@ -23,6 +23,14 @@
 
 namespace {
 
+bool dimroutines = false;  // the support of run-time DIMs has been written
+
+}  // namespace
+
+void ResetClassicDim() { dimroutines = false; }
+
+namespace {
+
 constexpr double kMaxArrayBytes = 1024.0 * 1024.0 * 1024.0;  // as DIM's own limit
 constexpr size_t kElementMax = 254;                           // the size of `word`
 
@@ -31,8 +39,8 @@ constexpr size_t kElementMax = 254;                           // the size of `wo
 // below 0), zeroed storage, the stop of a DIM that runs a second time.
 
 void NeedDimRoutines() {
-  if (classic.dimroutines) return;
-  classic.dimroutines = true;
+  if (dimroutines) return;
+  dimroutines = true;
   EmitLines(out.fout, classic_csrc::kDimDeclarations);
   emit(out.ffun, "\n%s", classic_csrc::kDim);
 }

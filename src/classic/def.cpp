@@ -17,6 +17,10 @@
 #include "names/names.h"
 #include "statements/statements.h"
 
+FnState fnstate;
+
+void ResetFunctions() { fnstate = FnState{}; }
+
 namespace {
 
 // whether the calls recorded so far lead from `name` back to
@@ -25,9 +29,9 @@ bool CallsItself(const std::string& name) {
   std::set<std::string> seen;
   std::vector<std::string> next(1, name);
   while (!next.empty()) {
-    auto it = classic.fn_calls.find(next.back());
+    auto it = fnstate.calls.find(next.back());
     next.pop_back();
-    if (it == classic.fn_calls.end()) continue;
+    if (it == fnstate.calls.end()) continue;
     for (const std::string& callee : it->second) {
       if (callee == name) return true;
       if (seen.insert(callee).second) next.push_back(callee);
@@ -64,8 +68,8 @@ std::string ClassicResult(const char* name, const char* body) {
 // which counts its depth here; a call that runs for ever passes it again
 // and again.
 void ClassicCountedBody(const Function* fn) {
-  if (!classic.fn_depth) emit(out.fout, "\nint GwFnDepth_ = 0;");
-  classic.fn_depth = true;
+  if (!fnstate.depth) emit(out.fout, "\nint GwFnDepth_ = 0;");
+  fnstate.depth = true;
   emit(out.ffun, "\n  if(++GwFnDepth_ > %d) { GwFnDepth_ = 0; GwStop_(\"Out of memory\"); }", kFnDepth);
   emit(out.ffun, "\n  GwFnV_ = %s;", ClassicResult(fn->name, exprstr).c_str());
   emit(out.ffun, "\n  GwFnDepth_--;");
@@ -76,7 +80,7 @@ void ClassicCountedBody(const Function* fn) {
 // look over the program found it) whose DEF this is; it is then no longer
 // waiting for one.
 bool DeclaredAhead(const char* name) {
-  std::vector<std::string>& pending = classic.fn_pending;
+  std::vector<std::string>& pending = fnstate.pending;
   for (size_t i = 0; i < pending.size(); ++i) {
     if (pending[i] != name) continue;
     pending.erase(pending.begin() + static_cast<long>(i));
@@ -116,7 +120,7 @@ const DefForm kClassicDef = {KnownFunction, FunctionBody, ClassicDefRuns};
 // At the end: a function known ahead whose DEF the translation
 // never met stops the program when it is called.
 void ClassicUndefinedFunctions() {
-  for (const std::string& name : classic.fn_pending) {
+  for (const std::string& name : fnstate.pending) {
     const Function* fn = FunSearch(name.c_str());
     if (!fn) continue;
     emit(out.fout, "\ndouble %s();", fn->name);

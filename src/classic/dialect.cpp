@@ -2,18 +2,31 @@
 #include "dialect.h"
 
 #include "classic/classic.h"
+#include "classic/diag.h"
+#include "classic/lex.h"
 #include "classic/rules.h"
 #include "classic/statements.h"
 #include "statements/statements.h"
-#include "classic/diag.h"
+
+void ResetClassic() {
+  ResetClassicLex();
+  ResetClassicDiag();
+  ResetClassicTrap();
+  ResetClassicCalls();
+  ResetForStack();
+  ResetFunctions();
+  ResetClassicDim();
+  ResetClassicFor();
+  ResetClassicInput();
+  ResetClassicRead();
+  running_line = 0;
+}
 
 namespace {
 
 void Install() {
   ResetClassic();
-  ResetClassicRead();
   ClassicInit();
-  ResetClassicDiag();
 }
 
 void NoHint(const char*) {}

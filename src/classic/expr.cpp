@@ -10,6 +10,7 @@
 
 #include "expr/internal.h"
 #include "classic/classic.h"
+#include "classic/statements.h"
 #include "classic/names.h"
 #include "classic/lex.h"
 #include "classic/rules.h"
@@ -314,7 +315,7 @@ bool UnlessPlain() { return !PlainText(exprstr); }
 // function that can reach itself again counts its depth when it runs
 // (statements/def.cpp).
 int RecordCall(const Function* caller, const Function* callee) {
-  classic.fn_calls[caller->name].insert(callee->name);
+  fnstate.calls[caller->name].insert(callee->name);
   return 0;
 }
 

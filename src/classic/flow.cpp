@@ -20,6 +20,10 @@
 #include "classic/lex.h"
 #include "statements/statements.h"
 
+ForStack forstack;
+
+void ResetForStack() { forstack = ForStack{}; }
+
 namespace {
 
 int SkipBlanks() {
@@ -46,7 +50,7 @@ int LetterRanges(char type) {
       if ((last = UpperLetter(SkipBlanks())) < first) return error(E_SYNTAX);
       c = SkipBlanks();
     }
-    for (int l = first; l <= last; ++l) classic.deftype[l - 'A'] = type;
+    for (int l = first; l <= last; ++l) nametypes.deftype[l - 'A'] = type;
     if (c != ',') return c;
   }
 }
@@ -64,33 +68,33 @@ int ClassicDefType(int id) {
 
 void ClassicForHead(const std::string& index, const std::string& start, const std::string& end,
                     const std::string& step) {
-  int k = ++classic.fors;
-  classic.for_next.push_back(-1);
-  classic.open_fors.push_back(k);
-  classic.open_index.push_back(index);
+  int k = ++forstack.fors;
+  forstack.next.push_back(-1);
+  forstack.open.push_back(k);
+  forstack.open_index.push_back(index);
   emit(out.ftmp, "\n%sif(GwFor_(%d, &%s, %d, (double)(%s), (double)(%s), (double)(%s))) goto _GwN%d_;", out.indent, k,
        index.c_str(), ClassicIntName(index.c_str()) ? 1 : 0, start.c_str(), end.c_str(), step.c_str(), k);
   emit(out.ftmp, "\n%s_GwF%d_:;", out.indent, k);
-  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
+  if (running_line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, running_line);
 }
 
 void ClassicNextName(const std::string& index) {
-  if (classic.open_fors.empty()) {
+  if (forstack.open.empty()) {
     emit(out.ftmp, "\n%sGwStop_(\"NEXT without FOR\");", out.indent);
     return;
   }
-  int k = classic.open_fors.back();
-  bool same = index.empty() || index == classic.open_index.back();
-  classic.open_fors.pop_back();
-  classic.open_index.pop_back();
-  classic.for_next[k] = same ? 0 : classic.line;
+  int k = forstack.open.back();
+  bool same = index.empty() || index == forstack.open_index.back();
+  forstack.open.pop_back();
+  forstack.open_index.pop_back();
+  forstack.next[k] = same ? 0 : running_line;
   emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
-  if (classic.line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, classic.line);
+  if (running_line > 0) emit(out.ftmp, "\n%sGwLine_ = %ldL;", out.indent, running_line);
   emit(out.ftmp, "\n%sif(GwNext_(%d)) goto _GwF%d_;", out.indent, k, k);
 }
 
 int ClassicStatementBegin() {
-  int n = ++classic.stmts;
+  int n = ++errtrap.stmts;
   emit(out.ftmp, "\n%s_GwS%d_:;", out.indent, n);
   emit(out.ftmp, "\n%sGwStmt_ = %d;", out.indent, n);
   return n;
@@ -100,10 +104,10 @@ void ClassicStatementEnd(int n) { emit(out.ftmp, "\n%s_GwR%d_:;", out.indent, n)
 
 int ClassicHandler(const char* label) {
   std::string c = std::string("_") + label;
-  for (size_t h = 0; h < classic.handlers.size(); ++h)
-    if (classic.handlers[h] == c) return static_cast<int>(h) + 1;
-  classic.handlers.push_back(c);
-  return static_cast<int>(classic.handlers.size());
+  for (size_t h = 0; h < errtrap.handlers.size(); ++h)
+    if (errtrap.handlers[h] == c) return static_cast<int>(h) + 1;
+  errtrap.handlers.push_back(c);
+  return static_cast<int>(errtrap.handlers.size());
 }
 
 // RESUME [0] | RESUME NEXT | RESUME label
@@ -115,12 +119,12 @@ int ClassicResume() {
   if (tok == TOK_NUMBER) ClassicLineReference();
   bool zero = tok == TOK_NUMBER && std::strcmp(lexer.word, "0") == 0;
   if (StatEnd(tok) || zero) {
-    classic.resume_same = true;
+    errtrap.resume_same = true;
     emit(out.ftmp, "\n%sgoto GwResumeS_;", out.indent);
     return zero ? EndOfStatement() : EndStatement(tok);
   }
   if (tok == TOK_STATEMENT && std::strcmp(lexer.word, "NEXT") == 0) {
-    classic.resume_next = true;
+    errtrap.resume_next = true;
     emit(out.ftmp, "\n%sgoto GwResumeR_;", out.indent);
     return EndOfStatement();
   }
@@ -149,12 +153,12 @@ void TrapDispatch() {
   emit(out.ftmp, "\n%sgoto GwMainEnd_;", out.indent);
   // A stop inside FN functions leaves their frames behind: none is running
   // when the handler starts.
-  Dispatch("GwErrGo_", "GwOnErr_", static_cast<int>(classic.handlers.size()),
-           [](int h) { return classic.handlers[h - 1]; }, classic.fn_depth ? "GwFnDepth_ = 0;" : "");
-  if (classic.resume_same)
-    Dispatch("GwResumeS_", "GwErrStmt_", classic.stmts, [](int n) { return "_GwS" + std::to_string(n) + "_"; });
-  if (classic.resume_next)
-    Dispatch("GwResumeR_", "GwErrStmt_", classic.stmts, [](int n) { return "_GwR" + std::to_string(n) + "_"; });
+  Dispatch("GwErrGo_", "GwOnErr_", static_cast<int>(errtrap.handlers.size()),
+           [](int h) { return errtrap.handlers[h - 1]; }, fnstate.depth ? "GwFnDepth_ = 0;" : "");
+  if (errtrap.resume_same)
+    Dispatch("GwResumeS_", "GwErrStmt_", errtrap.stmts, [](int n) { return "_GwS" + std::to_string(n) + "_"; });
+  if (errtrap.resume_next)
+    Dispatch("GwResumeR_", "GwErrStmt_", errtrap.stmts, [](int n) { return "_GwR" + std::to_string(n) + "_"; });
   emit(out.ftmp, "\n%sGwMainEnd_:;", out.indent);
 }
 
@@ -162,10 +166,10 @@ void TrapDispatch() {
 
 void ClassicFlowEnd() {
   ClassicUndefinedFunctions();
-  if (classic.on_error) TrapDispatch();
-  if (classic.fors == 0) return;
-  for (int k = 1; k <= classic.fors; ++k)
-    if (classic.for_next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
+  if (errtrap.on) TrapDispatch();
+  if (forstack.fors == 0) return;
+  for (int k = 1; k <= forstack.fors; ++k)
+    if (forstack.next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);
   ClassicLoopRuntime();
 }
 
@@ -208,6 +212,6 @@ int OnError() {
 
 // ON ERROR GOTO ... in a program with ON ERROR, else ON's other forms.
 int ClassicOn() {
-  if (classic.on_error && ErrorComesNext()) return OnError();
+  if (errtrap.on && ErrorComesNext()) return OnError();
   return onprc();
 }

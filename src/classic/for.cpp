@@ -28,6 +28,15 @@
 #include "classic/lex.h"
 #include "statements/statements.h"
 
+namespace {
+
+// The loops so far (loop k keeps its end and step in GwTo<k>_ and GwBy<k>_).
+int for_loops = 0;
+
+}  // namespace
+
+void ResetClassicFor() { for_loops = 0; }
+
 bool ClassicDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -90,7 +99,7 @@ void RunTimeSign(const std::string& i, const std::string& to, const std::string&
 
 std::string ClassicForLoop(const std::string& i, const std::string& start, const std::string& end,
                            const std::string& step) {
-  int k = ++classic.for_loops;
+  int k = ++for_loops;
   unsigned line = lexer.lincount;
   Line(i + " = " + start + ";");
   double from = 0, to_value = 0, by_value = 1;

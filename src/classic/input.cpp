@@ -7,9 +7,23 @@
 #include <string>
 
 #include "emit/emit.h"
+#include "lexer/lexer.h"
 #include "classic/classic.h"
 #include "classic/statements.h"
 #include "statements/statements.h"
+
+namespace {
+
+bool input_stays = false;  // the INPUT being read began "INPUT;": no line end after it
+
+}  // namespace
+
+void ResetClassicInput() { input_stays = false; }
+
+int ClassicInputLead(int tok) {
+  input_stays = tok == ';';
+  return input_stays ? lex() : tok;
+}
 
 void ClassicPrompt(const std::string& text, int separator) {
   std::string prompt = text;
@@ -20,11 +34,11 @@ void ClassicPrompt(const std::string& text, int separator) {
 
 void ClassicRetryTail() {
   emit(out.ftmp, "\n%s     if(ok == 0 || _err == 2) {", out.indent);
-  emit(out.ftmp, classic.input_stays ? "\n%s       GwRedoStay_();" : "\n%s       GwRedo_();", out.indent);
+  emit(out.ftmp, input_stays ? "\n%s       GwRedoStay_();" : "\n%s       GwRedo_();", out.indent);
   emit(out.ftmp, "\n%s       ok = 0;", out.indent);
   emit(out.ftmp, "\n%s     }", out.indent);
   emit(out.ftmp, "\n%s  }while(ok == 0);", out.indent);
-  emit(out.ftmp, classic.input_stays ? "\n%s  GwInputStay_();\n%s}" : "\n%s  GwInputDone_();\n%s}", out.indent,
+  emit(out.ftmp, input_stays ? "\n%s  GwInputStay_();\n%s}" : "\n%s  GwInputDone_();\n%s}", out.indent,
        out.indent);
-  classic.input_stays = false;
+  input_stays = false;
 }

@@ -15,12 +15,14 @@
 #include "lexer/lexer.h"
 #include "runtime/runtime.h"
 
+long running_line = 0;
+
 // The declarations ahead of main() are old-style, as stdio.h comes after them.
 void ClassicIoRuntime() {
   EmitLines(out.fout, classic_csrc::kIoDeclarations);
   // The stop and console INPUT, WRITE, PRINT USING.
   std::string routines = std::string("\n") + classic_csrc::kConsole + classic_csrc::kWrite + classic_csrc::kUsing;
-  if (classic.on_error) {  // a stop goes to the handler first
+  if (errtrap.on) {  // a stop goes to the handler first
     const std::string head = "void GwStop_(const char *msg)\n{\n";
     routines.insert(routines.find(head) + head.size(), "  GwTrap_(msg);\n");
   }
@@ -31,6 +33,6 @@ void ClassicLineLabel(const char* label) {
   ClassicNoteLabel(lexer.lincount, label);
   for (const char* p = label; *p != '\0'; ++p)
     if (*p < '0' || *p > '9') return;
-  classic.line = std::atol(label);
+  running_line = std::atol(label);
   emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);
 }

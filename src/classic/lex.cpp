@@ -17,6 +17,10 @@
 #include "classic/lex.h"
 #include "classic/rules.h"
 
+NameTypes nametypes;
+
+void ResetClassicLex() { nametypes = NameTypes{}; }
+
 namespace {
 
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
@@ -25,7 +29,7 @@ bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 // keyword, builtin, operator) or the predefined ERR (and ERL with ON ERROR).
 bool IsVocabulary(const char* name) {
   if (std::strcmp(name, "ERR") == 0) return true;
-  if (classic.on_error && std::strcmp(name, "ERL") == 0) return true;
+  if (errtrap.on && std::strcmp(name, "ERL") == 0) return true;
   int slot = lookup(name);
   if (slot < 0) return false;
   int t = static_cast<int>(symtab[slot].type);
@@ -209,9 +213,9 @@ int NameSuffix(int c, int n) {
     suffix = c;
   else
     lexer.fin.unget(c);
-  if (suffix == 0 && !IsVocabulary(upper.c_str())) suffix = classic.deftype[UpperLetter(lexer.word[0]) - 'A'];
+  if (suffix == 0 && !IsVocabulary(upper.c_str())) suffix = nametypes.deftype[UpperLetter(lexer.word[0]) - 'A'];
   // A! is the plain name, unless a DEFtype gave its letter another type.
-  if (suffix == '!' && classic.deftype[UpperLetter(lexer.word[0]) - 'A'] != 0) suffix = '&';
+  if (suffix == '!' && nametypes.deftype[UpperLetter(lexer.word[0]) - 'A'] != 0) suffix = '&';
   if (suffix == '$' || suffix == '%' || suffix == '#' || suffix == '&') lexer.word[n++] = static_cast<char>(suffix);
   return n;
 }

@@ -8,6 +8,13 @@
 // a reference to a line: one past 65529 names no line and is reported as a
 // label not defined.
 void ClassicLineReference();
+// DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0 (the
+// DEFtype statements set them, from the statement on in the text).
+struct NameTypes {
+  char deftype[26] = {};
+};
+extern NameTypes nametypes;
+void ResetClassicLex();
 bool ClassicIntName(const char* word);  // whether a name is an integer variable's
 char ClassicNumType(const char* word);  // '%', '#' or '!' of a numeric name
 

@@ -6,6 +6,7 @@
 // own FOR, found on the stack (dropping the loops above it), and goes back
 // to the statement after that FOR through the label _GwF_k_.
 #include "classic/classic.h"
+#include "classic/statements.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ std::string CheckedRoutines() {
 }  // namespace
 
 void ClassicLoopRuntime() {
-  int n = classic.fors;
+  int n = forstack.fors;
   emit(out.fout, "\nint GwForId_[%d];", n);
   emit(out.fout, "\ndouble *GwForVar_[%d];", n);
   emit(out.fout, "\ndouble GwForEnd_[%d];", n);
@@ -38,7 +39,7 @@ void ClassicLoopRuntime() {
   emit(out.fout, "\nint GwForInt_[%d];", n);
   emit(out.fout, "\nint GwForTop_ = 0;");
   std::string table = "\nlong GwForNx_[] = {0";
-  for (int k = 1; k <= n; ++k) table += (k % 10 == 0 ? ",\n  " : ", ") + std::to_string(classic.for_next[k]);
+  for (int k = 1; k <= n; ++k) table += (k % 10 == 0 ? ",\n  " : ", ") + std::to_string(forstack.next[k]);
   emit(out.fout, "%s};", table.c_str());
   emit(out.fout, "\nint GwFor_();");
   emit(out.fout, "\nint GwNext_();");

@@ -14,9 +14,6 @@
 #include "emit/emit.h"
 #include "lexer/lexer.h"
 
-ClassicState classic;
-
-void ResetClassic() { classic = ClassicState{}; }
 
 void ClassicInit() {
   instal("TAB", TOK_KEYWORD, 0);
@@ -39,7 +36,7 @@ std::string Routines() {
 // that it traps, as GW-BASIC does (in the handler they end the program).
 std::string TrappedRoutines() {
   std::string text = "\n" + Routines();
-  if (!classic.on_error) return text;
+  if (!errtrap.on) return text;
   for (const char* what : {"Overflow", "Division by zero"}) {
     const std::string head = std::string("  GwStr_(stdout, \"") + what + "\");\n";
     text.insert(text.find(head), std::string("  if(GwOnErr_) GwStop_(\"") + what + "\");\n");
@@ -54,7 +51,7 @@ void ClassicRuntime() {
   EmitLines(out.fout, classic_csrc::kRuntimeDeclarations);
   emit(out.ffun, "%s", TrappedRoutines().c_str());
   ClassicIoRuntime();
-  if (classic.on_error) ClassicTrapRuntime();
+  if (errtrap.on) ClassicTrapRuntime();
 }
 
 const RuntimeRules kClassicRuntime = {

@@ -5,10 +5,10 @@
 //    the innermost open FOR, none of them inside a single-line IF, no index
 //    used twice by open loops, none left open). Then FOR ... NEXT become C
 //    for loops; otherwise every loop of the program runs on a FOR stack at
-//    run time, as GW-BASIC runs it (classic.for_stack).
+//    run time, as GW-BASIC runs it (forstack.on).
 //  - the DEF FN functions, so that a line before its DEF may call one;
 //  - whether it has ON ERROR: then ERROR, RESUME and ERL are words of the
-//    program, and its statements can be found again (classic.on_error).
+//    program, and its statements can be found again (errtrap.on).
 #include <cctype>
 #include <fstream>
 #include <string>
@@ -318,7 +318,7 @@ void DeclareFunctions(const std::vector<FnMark>& fns) {
     for (int i = 0; i < f.params && i < MAX_FN_ARGS; ++i) fn->ArgType[i] = TOK_NUMVAR;
     fn->next = names.FunList;
     names.FunList = fn;
-    classic.fn_pending.push_back(f.name);
+    fnstate.pending.push_back(f.name);
   }
 }
 
@@ -336,11 +336,11 @@ void ClassicScan(const char* path) {
     if (line.find('\x1a') != std::string::npos && line.find_first_not_of("\x1a \t\r") == std::string::npos) break;
     scan.Line(line);
   }
-  classic.for_stack = !NestedBlocks(scan.loops);
+  forstack.on = !NestedBlocks(scan.loops);
   scan.CallsWithoutDef();
   DeclareFunctions(scan.fns);
-  classic.on_error = scan.on_error;
-  if (classic.on_error) {
+  errtrap.on = scan.on_error;
+  if (errtrap.on) {
     instal("ERROR", TOK_KEYWORD, 0);
     instal("RESUME", TOK_STATEMENT, kClassicResume);
     instal("ERL", TOK_NUMVAR, 1);

@@ -83,7 +83,7 @@ bool StartsStatement(int tok) {
 }
 
 int Start(int tok) {
-  if (classic.on_error && StartsStatement(tok)) return Resumable(tok);
+  if (errtrap.on && StartsStatement(tok)) return Resumable(tok);
   if (tok == '?') return printprc() < 0 ? -1 : 0;  // ? is PRINT
   return StructuredStart(tok);
 }
@@ -100,12 +100,6 @@ int ReadOnlyTarget(int tok, const char* name) {
   return -1;
 }
 
-// INPUT; ends no line.
-int InputLead(int tok) {
-  classic.input_stays = tok == ';';
-  return classic.input_stays ? lex() : tok;
-}
-
 // The prompt's text without the "?" that the structured dialect's ";" adds.
 void Prompt(const std::string& text, int separator) {
   ClassicPrompt(separator == ';' ? text.substr(0, text.size() - 1) : separator ? text : "", separator);
@@ -117,7 +111,7 @@ void LineDone(bool newline) {
   emit(out.ftmp, newline ? "\n%s   GwInputDone_();" : "\n%s   GwInputStay_();", out.indent);
 }
 
-bool OnStack() { return classic.for_stack; }
+bool OnStack() { return forstack.on; }
 
 std::string LoopHead(const std::string& index, const std::string& start, const std::string& end,
                      const std::string& step, bool counting) {
@@ -127,7 +121,7 @@ std::string LoopHead(const std::string& index, const std::string& start, const s
 void Opened() { emit(out.ftmp, "\n%s   GwOpened_(n);", out.indent); }  // its line starts at column 1
 
 const WriteForm kWrite = {ClassicWriteNum, ClassicWriteStr, ClassicWriteSep, ClassicWriteEnd};
-const InputForm kInput = {InputLead, Prompt, ClassicRetryTail, LinePrompt, LineDone};
+const InputForm kInput = {ClassicInputLead, Prompt, ClassicRetryTail, LinePrompt, LineDone};
 const ForForm kFor = {OnStack, ClassicIndexAllowed, ClassicBound, false, LoopHead, ClassicForHead, ClassicNextName};
 const DataForm kData = {"gwText_", ClassicDataStatement, ClassicTableEnd};
 

@@ -3,8 +3,11 @@
 #ifndef NOVIK_CLASSIC_STATEMENTS_H
 #define NOVIK_CLASSIC_STATEMENTS_H
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "statements/statements.h"
 
@@ -88,5 +91,38 @@ int ClassicArr2Var();
 void InstallClassicStatements();
 // ON, with ON ERROR GOTO in a program that has it (classic/flow.cpp).
 int ClassicOn();
+
+// FOR ... NEXT on the run-time FOR stack (classic/flow.cpp; `on` when they
+// do not pair up as nested blocks, from the look over the program): the FOR
+// statements so far, numbered from 1; the open ones (their numbers and
+// indexes, innermost last); for each one its NEXT: 0 found, -1 none yet,
+// else the line of a NEXT naming another index.
+struct ForStack {
+  bool on = false;
+  int fors = 0;
+  std::vector<int> open;
+  std::vector<std::string> open_index;
+  std::vector<long> next{0};
+};
+extern ForStack forstack;
+void ResetForStack();
+
+// DEF FN (classic/def.cpp): the names known ahead, whose DEF is still to
+// come; the FN functions that the body of each DEF translated so far calls;
+// whether a function that can call itself again (and so counts its depth in
+// GwFnDepth_) has been written.
+struct FnState {
+  std::vector<std::string> pending;
+  std::map<std::string, std::set<std::string>> calls;
+  bool depth = false;
+};
+extern FnState fnstate;
+void ResetFunctions();
+
+// The rest of the statements' state, each back to its start.
+void ResetClassicDim();
+void ResetClassicFor();
+void ResetClassicInput();
+int ClassicInputLead(int tok);  // INPUT; ends no line
 
 #endif  // NOVIK_CLASSIC_STATEMENTS_H

@@ -10,6 +10,10 @@
 #include "emit/emit.h"
 #include "runtime/runtime.h"
 
+ErrorTrap errtrap;
+
+void ResetClassicTrap() { errtrap = ErrorTrap{}; }
+
 void ClassicTrapRuntime() {
   EmitLines(out.fout, classic_csrc::kTrapDeclarations);
   emit(out.ffun, "\n%s", classic_csrc::kTrap);
