@@ -241,11 +241,24 @@ int NameEnd(int c, int n) {
   return NameMark(n);
 }
 
+// A reserved word of GW-BASIC that the dialect lacks (the name in `word`,
+// upper case, perhaps with a DEFtype's mark): refused by name, -1; else 0.
+int Unsupported() {
+  std::string name = lexer.word;
+  size_t n = name.size();
+  if (n > 2 && name[n - 2] == '_') name.resize(n - 2);
+  // ERL reads 0 in a program without ON ERROR, where it is no word of the
+  // vocabulary; FN begins a function's name (FNA) and is read there.
+  if (!IsGwReservedWord(name.c_str()) || IsVocabulary(name.c_str()) || name == "ERL" || name == "FN") return 0;
+  return ErrorNear(E_TEXT, (name + " is not supported in classic mode").c_str());
+}
+
 // In upper case, "REM" ending a name that begins with it; an array under
-// its own name.
+// its own name. A reserved word the dialect lacks is refused.
 int NameClass(int) {
   word2upper(lexer.word);
   if (std::strncmp(lexer.word, "REM", 3) == 0) lexer.word[3] = '\0';
+  if (Unsupported() < 0) return -1;
   if (int arr = ArrayName()) return arr;
   return ClassifyIdentifier(static_cast<int>(std::strlen(lexer.word)), -1);
 }

@@ -4,6 +4,8 @@
 #ifndef NOVIK_CLASSIC_LEX_H
 #define NOVIK_CLASSIC_LEX_H
 
+#include <cstddef>
+
 // The line number in `word` in GW-BASIC's form (leading zeros dropped), as
 // a reference to a line: one past 65529 names no line and is reported as a
 // label not defined.
@@ -15,6 +17,11 @@ struct NameTypes {
 };
 extern NameTypes nametypes;
 void ResetClassicLex();
+// GW-BASIC's reserved words (classic/words.cpp), by their written form in
+// upper case ("INKEY$"); the list in order, for the documentation's table.
+bool IsGwReservedWord(const char* name);
+size_t GwReservedWordCount();
+const char* GwReservedWord(size_t i);
 bool ClassicIntName(const char* word);  // whether a name is an integer variable's
 char ClassicNumType(const char* word);  // '%', '#' or '!' of a numeric name
 
