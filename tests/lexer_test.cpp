@@ -381,7 +381,7 @@ TEST(KeywordTable, InstalledWordsHaveTheirClassAndValue) {
   }
   EXPECT_EQ(lookup("GETSTR"), -1);
   int count = 0;
-  for (const auto& s : symtab) count += s.name != nullptr;
+  for (const auto& s : SymbolSlots()) count += s.name != nullptr;
   EXPECT_EQ(count, 103);
 }
 

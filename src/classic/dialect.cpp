@@ -6,6 +6,7 @@
 #include "classic/lex.h"
 #include "classic/rules.h"
 #include "classic/statements.h"
+#include "lexer/source.h"
 #include "statements/statements.h"
 
 void ResetClassic() {
@@ -24,8 +25,13 @@ void ResetClassic() {
 
 namespace {
 
+// Every line number is a name of the symbol table: room for 65529 lines and
+// their variables (a prime, for the probes).
+constexpr int kClassicSymbols = 131071;
+
 void Install() {
   ResetClassic();
+  ResizeSymbols(kClassicSymbols);
   ClassicInit();
 }
 

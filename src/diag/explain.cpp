@@ -263,7 +263,7 @@ std::string MisspelledKeyword(const Context& c) {
   const std::string& word = names[0].text;
   std::string best;
   int best_distance = 2;
-  for (const symbol& s : symtab) {
+  for (const symbol& s : SymbolSlots()) {
     if (!s.name || s.type != TOK_STATEMENT || std::strlen(s.name) < 3) continue;
     int d = Distance(word, s.name);
     if (d < best_distance || (d == best_distance && !best.empty() && s.name < best)) {

@@ -317,7 +317,7 @@ int Translate(const FileNames& f, CFile& c) {
 }  // namespace
 
 int cleanup() {
-  for (const symbol& s : symtab) {
+  for (const symbol& s : SymbolSlots()) {
     if (!s.name || (s.type != TOK_LABEL && s.type != TOK_GOSUBLABEL)) continue;
     auto line = static_cast<unsigned>(std::abs(s.u.ival));
     if (s.u.ival > 0) ErrorAt(line, E_LABEL_NOT_DEFINED, s.name);

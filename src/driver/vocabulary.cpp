@@ -16,7 +16,7 @@ constexpr const char* kKeywords[] = {"USING", "THEN", "TO", "STEP", "AS", "UNTIL
 }  // namespace
 
 void init() {
-  for (auto& s : symtab) s.name = nullptr;
+  for (symbol& s : SymbolSlots()) s.name = nullptr;
   int id = 1;
   for (const StatementDef& st : kStatementTable) instal(st.keyword, TOK_STATEMENT, id++);
   for (const char* w : kKeywords) instal(w, TOK_KEYWORD, 0);

@@ -76,9 +76,23 @@ extern LexState lexer;
 void ungetch(int c);  // push one character back onto the source
 
 // ---------------------------------------------------------------------------
-// Symbol table (hashed, open addressing, quadratic probing).
-extern symbol symtab[SYMTAB_SIZE];
-void ResetSymbols();  // frees every slot
+// Symbol table (hashed, open addressing, quadratic probing): SYMTAB_SIZE
+// slots unless a dialect asked for more (ResizeSymbols).
+extern symbol* symtab;
+extern int symtab_size;
+void ResetSymbols();  // frees every slot; the table has SYMTAB_SIZE slots again
+// A table of `size` slots (a prime past 65536) holding the names already
+// there, at homes of a hash over 32 bits: for a dialect whose programs have
+// more names than SYMTAB_SIZE allows (every line number is one).
+void ResizeSymbols(int size);
+// Every slot, in order: for (symbol& s : SymbolSlots()).
+struct SymbolRange {
+  symbol* first;
+  symbol* last;
+  symbol* begin() const { return first; }
+  symbol* end() const { return last; }
+};
+inline SymbolRange SymbolSlots() { return {symtab, symtab + symtab_size}; }
 int transformid(const char* word);
 // The home slot of a name, summed one character at a time as transformid
 // sums it, for a lexer that reads the name anyway.
@@ -87,11 +101,13 @@ class NameHash {
   void add(unsigned char c) {
     h_ = static_cast<uint16_t>(h_ + c * weight_);
     weight_ = static_cast<uint16_t>(weight_ * 257);
+    wide_ = wide_ * 16777619u ^ c;
   }
   int home() const;
 
  private:
   uint16_t h_ = 0, weight_ = 1;
+  uint32_t wide_ = 2166136261u;  // the hash of a larger table (FNV-1)
 };
 int generatenewindex(int originalkey, int probenumber);
 int hash(const char* word);

@@ -23,8 +23,8 @@ int StringsIllegal() {
 }
 
 std::vector<bool> TakenSlots() {
-  std::vector<bool> taken(SYMTAB_SIZE);
-  for (int s = 0; s < SYMTAB_SIZE; ++s) taken[s] = symtab[s].name != nullptr;
+  std::vector<bool> taken(static_cast<size_t>(symtab_size));
+  for (int s = 0; s < symtab_size; ++s) taken[s] = symtab[s].name != nullptr;
   return taken;
 }
 
@@ -86,7 +86,7 @@ void RemoveParameters(const std::vector<std::string>& installed, const std::vect
     symtab[s] = symbol{};
   }
   std::vector<int> recent;
-  for (int s = 0; s < SYMTAB_SIZE; ++s)
+  for (int s = 0; s < symtab_size; ++s)
     if (symtab[s].name && !before[s]) recent.push_back(s);
   CloseHoles(recent);
 }
