@@ -57,4 +57,5 @@ void ClassicRuntime() {
 const RuntimeRules kClassicRuntime = {
     classic_csrc::kPopReturn,  // pop_return: the stop names the line, as GW-BASIC does
     classic_csrc::kCheckStop,  // check_stop: the same through GwStop_
+    true,                      // numbered_gosub: classic programs have no designed GOSUB text
 };

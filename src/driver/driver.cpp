@@ -146,6 +146,7 @@ void MainHead() {
 void MainTail() {
   dialect->main_tail();
   emit(out.ftmp, "\n%sreturn 0;", out.indent);
+  ReturnDispatch();
   DeIndent();
   emit(out.ftmp, "\n%s} /*End of main*/", out.indent);
   emit(out.ftmp, "\n/************************************************/");
@@ -404,6 +405,7 @@ void ApplyOptions(const Options& opts) {
   checks.on = opts.checks;
   dialect = opts.classic ? &kClassic : &kStructured;
   UseDialect(*dialect);
+  returns.fast_option = opts.fast_gosub;
   dialect->install();
   diag.explain = opts.explain || isatty(2);
   diag.gnu = opts.diagnostics == "gnu" || (opts.diagnostics.empty() && opts.explain && isatty(2));

@@ -36,6 +36,7 @@ struct Options {
   bool checks = false;            // -c: the program checks subscripts and conversions at run time
   bool classic = false;           // --classic: classic line-numbered BASIC, run and printed as GW-BASIC does
   bool quiet = false;             // -q: no banner and no summary
+  bool fast_gosub = false;        // --fast-gosub: GOSUB and RETURN without setjmp()/longjmp()
   std::string line_file;          // --line-file=PATH: the BASIC file's name in the directives
   std::string output;             // -o FILE: where the C goes ("-": the standard output)
   std::string standard;           // --std=c99|c11|c17|c23: C for that standard instead of C89

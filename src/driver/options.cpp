@@ -31,6 +31,7 @@ const OptionRow kOptionTable[] = {
     {"--explain", &Options::explain, "show the source line, a caret and a hint under each error"},
     {"-c", &Options::checks, "the program checks subscripts and number conversions at run time"},
     {"--classic", &Options::classic, "classic GW-BASIC programs: GW-BASIC's values and PRINT layout"},
+    {"--fast-gosub", &Options::fast_gosub, "GOSUB and RETURN as numbered jumps instead of setjmp/longjmp"},
     {"-o", nullptr, "write the C to FILE instead of file.c (\"-\": the standard output)", &Options::output, true},
     {"-q", &Options::quiet, "quiet: no banner and no summary"},
     {"--diagnostics=", nullptr, "gnu: reports as file:line:column: error: text (novik: as designed)",

@@ -23,6 +23,27 @@ struct HeaderCounts {
 extern HeaderCounts headers;
 void ResetRuntime();
 
+// The GOSUB return stack. In the designed form a GOSUB is a setjmp() on an
+// element of a stack of jmp_bufs and RETURN a longjmp() to it. In the
+// numbered form GOSUB site k stores k on a stack of ints and jumps, its
+// label _rtn<k>_ right after the jump, and RETURN jumps to one switch at
+// the end of main() that goes back to the label of the number it pops.
+struct ReturnStack {
+  bool fast_option = false;  // --fast-gosub: the numbered form in any dialect
+  int sites = 0;             // GOSUB sites numbered so far
+};
+extern ReturnStack returns;
+// Whether GOSUB and RETURN take the numbered form: by the option, or by the
+// dialect's rules.
+bool NumberedGosub();
+// The numbered form's GOSUB to C label `label` (a numbered site of its own),
+// and its RETURN.
+void NumberedGosubJump(const char* label);
+void NumberedReturnJump();
+// After main()'s last statement: the switch that RETURN jumps to, when the
+// program has a RETURN in the numbered form.
+void ReturnDispatch();
+
 // The run-time pieces of a dialect (see dialect.h). The runtime layer writes
 // the ones in rtrules: the structured dialect's (kStructuredRuntime) unless
 // the driver chose another dialect. Each is the text of a C file of the
@@ -32,6 +53,8 @@ struct RuntimeRules {
   const char* pop_return;
   // ckstop_(), the stop of the -c checks: how it shows the failed check.
   const char* check_stop;
+  // GOSUB and RETURN in the numbered form without --fast-gosub.
+  bool numbered_gosub;
 };
 extern const RuntimeRules kStructuredRuntime;
 extern const RuntimeRules* rtrules;

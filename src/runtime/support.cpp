@@ -13,10 +13,46 @@ HeaderCounts headers;
 const RuntimeRules kStructuredRuntime = {
     runtime_csrc::kPopReturn,  // pop_return: "Error: RETURN without GOSUB" on stderr
     runtime_csrc::kCheckStop,  // check_stop: the message with "in Line-N" on stderr
+    false,                     // numbered_gosub: setjmp()/longjmp(), as designed
 };
 const RuntimeRules* rtrules = &kStructuredRuntime;
 
-void ResetRuntime() { headers = HeaderCounts{}; }
+ReturnStack returns;
+
+void ResetRuntime() {
+  headers = HeaderCounts{};
+  returns = ReturnStack{};
+}
+
+bool NumberedGosub() { return returns.fast_option || rtrules->numbered_gosub; }
+
+// pushret() stops the program when the stack is full, popret() when it is
+// empty, with the same messages as in the designed form.
+void NumberedGosubJump(const char* label) {
+  int k = ++returns.sites;
+  emit(out.ftmp, "\n%srtnstack[pushret()] = %d;", out.indent, k);
+  emit(out.ftmp, "\n%sgoto _%s;", out.indent, label);
+  emit(out.ftmp, "\n%s_rtn%d_:;", out.indent, k);
+}
+
+void NumberedReturnJump() { emit(out.ftmp, "\n%sgoto _rtn_;", out.indent); }
+
+// Written after main()'s "return 0;", so that only RETURN comes here. The
+// last site is the switch's default: no value falls out of it. Without a
+// GOSUB site popret() stops the program.
+void ReturnDispatch() {
+  if (!NumberedGosub() || headers.retcount == 0) return;
+  emit(out.ftmp, "\n%s_rtn_:;", out.indent);
+  if (returns.sites == 0) {
+    emit(out.ftmp, "\n%spopret();", out.indent);
+    emit(out.ftmp, "\n%sreturn 1;", out.indent);
+    return;
+  }
+  emit(out.ftmp, "\n%sswitch(rtnstack[popret()]) {", out.indent);
+  for (int k = 1; k < returns.sites; ++k) emit(out.ftmp, "\n%s  case %d: goto _rtn%d_;", out.indent, k, k);
+  emit(out.ftmp, "\n%s  default: goto _rtn%d_;", out.indent, returns.sites);
+  emit(out.ftmp, "\n%s}", out.indent);
+}
 
 // A file statement or file function: the program needs the file table.
 // The table is a global, so it is empty before main() starts; no call
@@ -52,9 +88,10 @@ int commandprc() {
 
 void AddHeaders() {
   if (headers.gosubcount > 0 || headers.retcount > 0) {
-    emit(out.fout, "\n#include  <setjmp.h>");
+    bool numbered = NumberedGosub();
+    if (!numbered) emit(out.fout, "\n#include  <setjmp.h>");
     emit(out.fout, "\n#define   MAXSTACK   100");
-    emit(out.fout, "\njmp_buf   rtnstack[MAXSTACK];");
+    emit(out.fout, numbered ? "\nint       rtnstack[MAXSTACK];" : "\njmp_buf   rtnstack[MAXSTACK];");
     emit(out.fout, "\nint       rsptr = 0;");
     pushprc();
     popprc();

@@ -1,5 +1,6 @@
 // Line-number labels and the jumps to them: labels become C labels in main(),
-// GOTO a C goto, GOSUB/RETURN setjmp/longjmp on the generated return stack,
+// GOTO a C goto, GOSUB/RETURN setjmp/longjmp on the generated return stack
+// (or, in the numbered form, a numbered jump and one switch: runtime.h),
 // ON ... GOTO/GOSUB a range test and a switch. labelprc(), lblconv() and
 // gotoprc() are also called by the line loop and by the single-line IF.
 #include <cctype>
@@ -104,6 +105,11 @@ int gosubprc() {
   if (LabelOperand() < 0) return -1;
   if (!multibranch) EmitSource();
   if (GosubReference() < 0) return -1;
+  if (NumberedGosub()) {
+    lblconv(lexer.word);
+    NumberedGosubJump(lexer.word);
+    return JumpEnd();
+  }
   emit(out.ftmp, "\n%sif(setjmp(rtnstack[pushret()]) == 0)", out.indent);
   SetIndent();
   lblconv(lexer.word);
@@ -116,7 +122,10 @@ int gosubprc() {
 int returnprc() {
   EmitSource();
   headers.retcount++;
-  emit(out.ftmp, "\n%slongjmp(rtnstack[popret()],1);", out.indent);
+  if (NumberedGosub())
+    NumberedReturnJump();
+  else
+    emit(out.ftmp, "\n%slongjmp(rtnstack[popret()],1);", out.indent);
   return JumpEnd();
 }
 

@@ -72,11 +72,13 @@ const char* const kDigestsPath = "tests/snapshot/digests.txt";
 using OptionSet = std::vector<std::string>;
 
 // Every option that changes what the translator writes, alone, and classic
-// mode with run-time checks. --explain changes only the reports of errors, so
+// mode with run-time checks. --fast-gosub changes only the structured
+// dialect (classic mode has its GOSUB form already). --explain changes only the reports of errors, so
 // the generated programs (valid by construction) leave it out.
 const std::vector<OptionSet> kFileOptions = {{},          {"-x"},        {"-c"}, {"-g"}, {"--explain"},
-                                             {"--classic"}, {"--classic", "-c"}, {"--std=c17"}};
-const std::vector<OptionSet> kProgenOptions = {{}, {"-x"}, {"-c"}, {"-g"}, {"--classic"}, {"--classic", "-c"}};
+                                             {"--classic"}, {"--classic", "-c"}, {"--std=c17"}, {"--fast-gosub"}};
+const std::vector<OptionSet> kProgenOptions = {{},          {"-x"}, {"-c"}, {"-g"}, {"--classic"}, {"--classic", "-c"},
+                                               {"--fast-gosub"}};
 const std::vector<OptionSet> kProgenClassicOptions = {
     {"--classic"}, {"--classic", "-c"}, {"--classic", "-g"}, {"--classic", "--std=c17"}};
 
