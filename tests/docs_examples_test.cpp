@@ -170,8 +170,12 @@ const ProseCase kProse[] = {
      "10 A# = 0.1\n20 PRINT A#\n30 A# = 1/3\n40 PRINT A#\n", " .1000000014901161 \n .3333333432674408 \n", 0},
     {"docs/LANGUAGE.md", "(`2#/3` prints\n.6666666666666666", true, "10 PRINT 2#/3\n", " .6666666666666666 \n", 0},
     {"docs/LANGUAGE.md", "classic mode\n`.3333333`", true, "10 PRINT 1/3\n", " .3333333 \n", 0},
-    {"docs/LANGUAGE.md", "- **STOP** ends the program as `END` does: it prints nothing and the\n  exit status is 0", true,
-     "10 PRINT \"A\"\n20 STOP\n30 PRINT \"B\"\n", "A\n", 0},
+    {"docs/LANGUAGE.md", "`STOP` prints `Break in N` (N its line) on a line of\n  its own on the standard output", true,
+     "10 PRINT \"A\";\n20 STOP\n30 PRINT \"B\"\n", "A\nBreak in 20\n", 0},
+    {"docs/LANGUAGE.md", "`SYSTEM` ends the program as `END` does", true, "10 PRINT \"A\"\n20 SYSTEM\n30 PRINT \"B\"\n",
+     "A\n", 0},
+    {"docs/LANGUAGE.md", "prints its number in brackets, `[30]`", true,
+     "10 TRON\n20 GOTO 30\n30 PRINT \"A\"\n", "[20][30]A\n", 0},
 };
 
 // The line of the document where `quote` begins, blanks and line ends

@@ -37,7 +37,11 @@ constexpr int kClassicMaxNumber = 40;
 // Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
 constexpr int kClassicDefInt = STATEMENT_COUNT + 1;
 constexpr int kClassicDefStr = STATEMENT_COUNT + 4;
-constexpr int kClassicResume = STATEMENT_COUNT + 5;  // RESUME, a word only in a program with ON ERROR
+// TRON, TROFF and SYSTEM: words only in a program that has them.
+constexpr int kClassicTron = STATEMENT_COUNT + 5;
+constexpr int kClassicTroff = STATEMENT_COUNT + 6;
+constexpr int kClassicSystem = STATEMENT_COUNT + 7;
+constexpr int kClassicResume = STATEMENT_COUNT + 8;  // RESUME, a word only in a program with ON ERROR
 
 // Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
 // statements; after init().
@@ -60,6 +64,19 @@ void ClassicLineLabel(const char* label);
 // into the declarations, the routines after main(); once, at the end, when
 // the program has FOR statements on it.
 void ClassicLoopRuntime();
+// TRON and TROFF (classic/trace.cpp): the prescan has found TRON in the
+// program; after a line's label, the trace of the line (only in a program
+// with TRON); the trace's C text, where main() begins.
+void ClassicTraceFound();
+void ClassicTraceLine(const char* label);
+// With ON ERROR a line's trace follows the label of its first statement (or
+// comes before the next line, or at the end of main()).
+void ClassicTracePending();
+void ClassicTraceRuntime();
+void ResetClassicTrace();
+// STOP's C text (classic/halt.cpp), at the end, when the program has STOP.
+void ClassicHaltRuntime();
+void ResetClassicHalt();
 // ON ERROR's C text (classic/trap.cpp): its state and routines, and
 // at the start of main() the way into the handler; after ClassicIoRuntime().
 void ClassicTrapRuntime();

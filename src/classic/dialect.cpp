@@ -20,6 +20,8 @@ void ResetClassic() {
   ResetClassicFor();
   ResetClassicInput();
   ResetClassicRead();
+  ResetClassicTrace();
+  ResetClassicHalt();
   running_line = 0;
 }
 

@@ -97,6 +97,7 @@ int ClassicStatementBegin() {
   int n = ++errtrap.stmts;
   emit(out.ftmp, "\n%s_GwS%d_:;", out.indent, n);
   emit(out.ftmp, "\n%sGwStmt_ = %d;", out.indent, n);
+  ClassicTracePending();
   return n;
 }
 
@@ -165,8 +166,10 @@ void TrapDispatch() {
 }  // namespace
 
 void ClassicFlowEnd() {
+  ClassicTracePending();
   ClassicUndefinedFunctions();
   if (errtrap.on) TrapDispatch();
+  ClassicHaltRuntime();
   if (forstack.fors == 0) return;
   for (int k = 1; k <= forstack.fors; ++k)
     if (forstack.next[k] < 0) emit(out.ftmp, "\n%s_GwN%d_:;", out.indent, k);

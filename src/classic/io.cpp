@@ -35,4 +35,5 @@ void ClassicLineLabel(const char* label) {
     if (*p < '0' || *p > '9') return;
   running_line = std::atol(label);
   emit(out.ftmp, "\n%sGwLine_ = %sL;", out.indent, label);
+  ClassicTraceLine(label);
 }

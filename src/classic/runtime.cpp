@@ -52,6 +52,7 @@ void ClassicRuntime() {
   emit(out.ffun, "%s", TrappedRoutines().c_str());
   ClassicIoRuntime();
   if (errtrap.on) ClassicTrapRuntime();
+  ClassicTraceRuntime();
 }
 
 const RuntimeRules kClassicRuntime = {

@@ -8,9 +8,12 @@
 //    run time, as GW-BASIC runs it (forstack.on).
 //  - the DEF FN functions, so that a line before its DEF may call one;
 //  - whether it has ON ERROR: then ERROR, RESUME and ERL are words of the
-//    program, and its statements can be found again (errtrap.on).
+//    program, and its statements can be found again (errtrap.on);
+//  - whether it has TRON, TROFF or SYSTEM: then they are words of the
+//    program, and with TRON each line carries its trace.
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,7 @@ struct ProgramScan {
   std::vector<FnCall> calls;
   char deftype[26] = {};
   bool on_error = false;
+  std::set<std::string> own_words;  // of TRON, TROFF and SYSTEM, those the program has
 
   void Line(const std::string& text);
   void Statement(LineScan& in, const std::string& word, bool* in_if);
@@ -252,6 +256,8 @@ void ProgramScan::Statement(LineScan& in, const std::string& word, bool* in_if) 
     DefType(in, word == "DEFINT" ? '%' : word == "DEFDBL" ? '#' : word == "DEFSTR" ? '$' : 0);
   } else if (word == "IF") {
     *in_if = true;
+  } else if (word == "TRON" || word == "TROFF" || word == "SYSTEM") {
+    own_words.insert(word);
   } else if (word == "ON") {
     if (in.Name() == "ERROR") on_error = true;
   }
@@ -322,6 +328,19 @@ void DeclareFunctions(const std::vector<FnMark>& fns) {
   }
 }
 
+// TRON, TROFF and SYSTEM are words of the program only where it has them:
+// other programs keep their names and the room of the symbol table as they
+// were. With TRON, each line carries its trace.
+void InstallOwnWords(const std::set<std::string>& words) {
+  const struct {
+    const char* word;
+    int id;
+  } own[] = {{"TRON", kClassicTron}, {"TROFF", kClassicTroff}, {"SYSTEM", kClassicSystem}};
+  for (const auto& w : own)
+    if (words.count(w.word) != 0) instal(w.word, TOK_STATEMENT, w.id);
+  if (words.count("TRON") != 0) ClassicTraceFound();
+}
+
 }  // namespace
 
 void ClassicScan(const char* path) {
@@ -340,6 +359,7 @@ void ClassicScan(const char* path) {
   scan.CallsWithoutDef();
   DeclareFunctions(scan.fns);
   errtrap.on = scan.on_error;
+  InstallOwnWords(scan.own_words);
   if (errtrap.on) {
     instal("ERROR", TOK_KEYWORD, 0);
     instal("RESUME", TOK_STATEMENT, kClassicResume);

@@ -28,15 +28,20 @@ int DefStr() { return ClassicDefType(kClassicDefStr); }
 const StatementDef kOwnTranslators[] = {
     {"DIM", ClassicDimStat},   {"ON", ClassicOn},       {"DATA", ClassicDataStat},
     {"RESTORE", ClassicRestoreStat}, {"SWAP", SwapReadFirst},
+    {"STOP", ClassicStop},
 };
 
 // The statements only GW-BASIC has, with ids from kClassicDefInt on, in
-// order. RESUME, last, is a word only in a program with ON ERROR.
+// order. TRON, TROFF and SYSTEM are words only in a program that has them,
+// RESUME, last, only in a program with ON ERROR (classic/scan.cpp).
 const StatementDef kOwnStatements[] = {
-    {"DEFINT", DefInt}, {"DEFSNG", DefSng}, {"DEFDBL", DefDbl}, {"DEFSTR", DefStr}, {"RESUME", ClassicResume},
+    {"DEFINT", DefInt}, {"DEFSNG", DefSng}, {"DEFDBL", DefDbl}, {"DEFSTR", DefStr},
+    {"TRON", ClassicTron},   {"TROFF", ClassicTroff}, {"SYSTEM", ClassicSystem}, {"RESUME", ClassicResume},
 };
 static_assert(STATEMENT_COUNT + sizeof kOwnStatements / sizeof kOwnStatements[0] == kClassicResume,
               "the ids of the classic statements");
+static_assert(kClassicTron == kClassicDefStr + 1 && kClassicSystem + 1 == kClassicResume,
+              "the ids of TRON, TROFF and SYSTEM");
 
 // The structured table with the own translators in place, then the own
 // statements: a statement's id is its position + 1 in both dialects.
@@ -56,8 +61,9 @@ const Table kTable;
 
 }  // namespace
 
+// The DEFtype statements; the words of the others come with the prescan.
 void InstallClassicStatements() {
-  for (int id = kClassicDefInt; id < kClassicResume; ++id) instal(kTable.rows[id - 1].keyword, TOK_STATEMENT, id);
+  for (int id = kClassicDefInt; id <= kClassicDefStr; ++id) instal(kTable.rows[id - 1].keyword, TOK_STATEMENT, id);
 }
 
 namespace {

@@ -42,6 +42,11 @@ void ClassicFlowEnd();
 int ClassicStatementBegin();
 void ClassicStatementEnd(int n);
 int ClassicResume();
+// TRON, TROFF, STOP and SYSTEM (classic/trace.cpp, classic/halt.cpp).
+int ClassicTron();
+int ClassicTroff();
+int ClassicStop();
+int ClassicSystem();
 int ClassicHandler(const char* label);
 // DEF FN (classic/def.cpp): its form, and the functions known ahead whose
 // DEF never came.

@@ -131,6 +131,10 @@ void GwData_(long line, char *kinds, char **items);
 char *GwRead_(void);
 double GwReadNum_(void);
 void GwRestore_(long n);
+/* trace.c, halt.c */
+int GwTron_;
+void GwTrace_(long n);
+void GwHalt_(void);
 /* check_stop.c, the stop of the -c checks (after the runtime's macros) */
 #include "../../runtime/csrc/check_macros.c"
 static ck_cold_ void ckstop_(int what, unsigned line);

@@ -1,0 +1,2 @@
+int GwTron_ = 0;
+void GwTrace_();
