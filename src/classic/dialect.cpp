@@ -13,6 +13,7 @@ void ResetClassic() {
   ResetClassicDiag();
   ResetClassicTrap();
   ResetClassicCalls();
+  ResetClassicRadix();
   ResetForStack();
   ResetFunctions();
   ResetClassicDim();
