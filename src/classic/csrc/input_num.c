@@ -1,7 +1,7 @@
 /* A numeric INPUT item that begins with "&": a whole &H or &O number
-   (GwRadix_), else the item is refused as getnum() refuses one (_err 1,
-   on stdin the rest of the line read and one line end put back). Any
-   other item is getnum()'s. */
+   (GwRadix_) of at most MAXSTRLEN characters, else the item is refused as
+   getnum() refuses one (_err 1, on stdin the rest of the line read and one
+   line end put back). Any other item is getnum()'s. */
 static int GwLineEnd_(FILE *f, int c)
 {
   if(c == '\r' && (c = getc(f)) != '\n' && c != EOF) ungetc(c, f);
@@ -10,7 +10,7 @@ static int GwLineEnd_(FILE *f, int c)
 double GwGetNum_(FILE *f)
 {
   char item[MAXSTRLEN + 1];
-  int c, end;
+  int c, end, over = 0;
   size_t n = 0;
   double v = 0.0;
   if(f == stdin && _err == 3) return getnum(f);
@@ -22,9 +22,10 @@ double GwGetNum_(FILE *f)
   }
   for(; c != EOF && c != ',' && c != '\n' && c != '\r'; c = getc(f))
     if(n < MAXSTRLEN) item[n++] = (char)c;
+    else over = 1;
   item[n] = '\0';
   end = c == ',' ? 2 : GwLineEnd_(f, c);
-  if(GwRadix_(item, &v, 1) == 1) {
+  if(!over && GwRadix_(item, &v, 1) == 1) {
     _err = end;
     return v;
   }
