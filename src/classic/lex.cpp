@@ -147,8 +147,10 @@ int NumberEnd(int c, int* n) {
 // "&H" and the value's four hexadecimal digits, which no line number has:
 // ClassicRadixValue() reads it.
 
+// The value of c as a digit of `base` (8 or 16), or -1 when it is none.
 int DigitValue(int c, int base) {
-  int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 99;
+  int u = UpperLetter(c);
+  int d = IsDigitChar(u) ? u - '0' : u >= 'A' && u <= 'F' ? u - 'A' + 10 : base;
   return d < base ? d : -1;
 }
 
@@ -314,7 +316,6 @@ char ClassicNumType(const char* word) {
 bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }
 
 const LexRules kClassicLex = {
-    kClassicMaxNumber, NumberGoesOn, NumberEnd,      LineNumber,
-    ClassicLineReference, NameEnd,  NameClass, ClassicNumType,
-    OwnToken,
+    kClassicMaxNumber, NumberGoesOn, NumberEnd,      LineNumber, ClassicLineReference,
+    NameEnd,           NameClass,    ClassicNumType, OwnToken,
 };
