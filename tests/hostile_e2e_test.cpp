@@ -312,7 +312,12 @@ const std::vector<Attack>& Attacks() {
        "", nullptr, nullptr, nullptr},
       {"ClassicValOfOddTexts", true,
        "10 INPUT A$\n20 PRINT VAL(A$); VAL(\"1D999\"); VAL(\"-1E-999\"); VAL(\"&H\"); VAL(\"&HFFFFFFFF\")\n",
-       std::string(255, '9') + "\n", nullptr, nullptr, nullptr},
+       std::string(255, '9') + "\n", nullptr, "Overflow in 20", nullptr},  // &H past 16 bits, as GW-BASIC
+      {"ClassicRadixOfLongTexts", true,
+       "10 INPUT X, Y\n20 PRINT X; Y; VAL(\"&H\" + STRING$(253, \"0\")); VAL(\"&\" + STRING$(254, \"7\"))\n",
+       "&H" + std::string(250, '0') + "1F,&" + std::string(300, '7') + "\n&" + std::string(253, '0') + "17,1\n&" +
+           std::string(252, '0') + "17,1\n",
+       "? \n?Redo from start\n? \n?Redo from start\n? \n 15  1  0 \nOverflow in 20\n", "Overflow in 20", nullptr},
       {"ClassicMathOfExtremes", true,
        CNUMS "10 PRINT EXP(H#); LOG(I#); SQR(I#); SIN(I#); ATN(N#); EXP(-H#)\n20 PRINT \"on\"\n", "", nullptr,
        nullptr, nullptr},

@@ -27,28 +27,31 @@ struct CheckedCall {
   const char* name;         // its stand-in's
   const char* declaration;  // old-style, ahead of main()
   const char* definition;   // its C file (csrc/)
+  void (*helper)();         // writes what the stand-in calls besides, or nullptr
 };
 
 const CheckedCall kCalls[] = {
-    {"SQR", "GwSQR_", "double GwSQR_();", classic_csrc::kCallSqr},
-    {"LOG", "GwLOG_", "double GwLOG_();", classic_csrc::kCallLog},
-    {"EXP", "GwEXP_", "double GwEXP_();", classic_csrc::kCallExp},
-    {"CHR_", "GwCHR_", "char *GwCHR_();", classic_csrc::kCallChr},
-    {"ASC", "GwASC_", "double GwASC_();", classic_csrc::kCallAsc},
-    {"STRING_", "GwSTRING_", "char *GwSTRING_();", classic_csrc::kCallString},
-    {"SPACE_", "GwSPACE_", "char *GwSPACE_();", classic_csrc::kCallSpace},
-    {"LEFT_", "GwLEFT_", "char *GwLEFT_();", classic_csrc::kCallLeft},
-    {"RIGHT_", "GwRIGHT_", "char *GwRIGHT_();", classic_csrc::kCallRight},
-    {"MID_", "GwMID_", "char *GwMID_();", classic_csrc::kCallMid},
-    {"INSTR", "GwINSTR_", "int GwINSTR_();", classic_csrc::kCallInstr},
-    {"HEX_", "GwHEX_", "char *GwHEX_();", classic_csrc::kCallHex},
-    {"OCT_", "GwOCT_", "char *GwOCT_();", classic_csrc::kCallOct},
-    {"STR_", "GwSTR_", "char *GwSTR_();", classic_csrc::kCallStr},
-    {"STR_D", "GwSTRD_", "char *GwSTRD_();", classic_csrc::kCallStrd},
+    {"SQR", "GwSQR_", "double GwSQR_();", classic_csrc::kCallSqr, nullptr},
+    {"LOG", "GwLOG_", "double GwLOG_();", classic_csrc::kCallLog, nullptr},
+    {"EXP", "GwEXP_", "double GwEXP_();", classic_csrc::kCallExp, nullptr},
+    {"CHR_", "GwCHR_", "char *GwCHR_();", classic_csrc::kCallChr, nullptr},
+    {"ASC", "GwASC_", "double GwASC_();", classic_csrc::kCallAsc, nullptr},
+    {"STRING_", "GwSTRING_", "char *GwSTRING_();", classic_csrc::kCallString, nullptr},
+    {"SPACE_", "GwSPACE_", "char *GwSPACE_();", classic_csrc::kCallSpace, nullptr},
+    {"LEFT_", "GwLEFT_", "char *GwLEFT_();", classic_csrc::kCallLeft, nullptr},
+    {"RIGHT_", "GwRIGHT_", "char *GwRIGHT_();", classic_csrc::kCallRight, nullptr},
+    {"MID_", "GwMID_", "char *GwMID_();", classic_csrc::kCallMid, nullptr},
+    {"INSTR", "GwINSTR_", "int GwINSTR_();", classic_csrc::kCallInstr, nullptr},
+    {"HEX_", "GwHEX_", "char *GwHEX_();", classic_csrc::kCallHex, nullptr},
+    {"OCT_", "GwOCT_", "char *GwOCT_();", classic_csrc::kCallOct, nullptr},
+    {"STR_", "GwSTR_", "char *GwSTR_();", classic_csrc::kCallStr, nullptr},
+    {"STR_D", "GwSTRD_", "char *GwSTRD_();", classic_csrc::kCallStrd, nullptr},
     // GW-BASIC's truth is -1: WHILE NOT EOF(1) must end (NOT 1 is -2). A
     // file number that is not open stops EOF and LOF.
-    {"eof", "GwEOF_", "int GwEOF_();", classic_csrc::kCallEof},
-    {"LOF", "GwLOF_", "double GwLOF_();", classic_csrc::kCallLof},
+    {"eof", "GwEOF_", "int GwEOF_();", classic_csrc::kCallEof, nullptr},
+    {"LOF", "GwLOF_", "double GwLOF_();", classic_csrc::kCallLof, nullptr},
+    // VAL reads &H and &O numbers too.
+    {"VAL", "GwVAL_", "double GwVAL_();", classic_csrc::kCallVal, ClassicRadixReader},
 };
 
 }  // namespace
@@ -65,6 +68,7 @@ const char* ClassicCheckedCall(const std::string& routine) {
     if ((calls_written & (1u << i)) == 0) {
       emit(out.fout, "\n%s", c.declaration);
       emit(out.ffun, "\n%s", c.definition);
+      if (c.helper) c.helper();
       calls_written |= 1u << i;
     }
     return c.name;

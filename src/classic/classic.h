@@ -57,6 +57,12 @@ void ClassicIoRuntime();
 // for a routine without one (classic/calls.cpp).
 const char* ClassicCheckedCall(const std::string& routine);
 void ResetClassicCalls();
+// The run-time reading of &H and &O numbers in text (classic/radix.cpp):
+// GwRadix_, written into the program once; the C call that reads a
+// numeric INPUT item from `stream` (a C FILE *), &H and &O ones too.
+void ClassicRadixReader();
+std::string ClassicInputNumber(const std::string& stream);
+void ResetClassicRadix();
 // After a line's label: the running line becomes that label (a number),
 // and the reports about the line name it.
 void ClassicLineLabel(const char* label);

@@ -14,6 +14,7 @@ void ResetClassic() {
   ResetClassicDiag();
   ResetClassicTrap();
   ResetClassicCalls();
+  ResetClassicRadix();
   ResetForStack();
   ResetFunctions();
   ResetClassicDim();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "expr/internal.h"
 #include "classic/classic.h"
@@ -255,8 +256,18 @@ bool IsMathBuiltin(const char* name) {
   return false;
 }
 
+// A hexadecimal or octal constant's C text: its value as a C int.
+void RadixLiteral(long value, Operand& x) {
+  x.text = std::to_string(value);
+  x.attr = TextAttr{};
+  x.attr.isint = true;
+  x.attr.bound = static_cast<double>(value < 0 ? -value : value);
+}
+
 // A double-precision constant's C text: the number as a C double.
 void Literal(const TokenText& text, Operand& x) {
+  long radix = 0;
+  if (ClassicRadixValue(text.c_str(), &radix)) return RadixLiteral(radix, x);
   if (text.size() == 0 || text[text.size() - 1] != '#') return NumberLiteral(text, x);
   std::string digits = text.str();
   x.text = CNumber(digits.substr(0, digits.size() - 1).c_str());

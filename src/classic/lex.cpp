@@ -7,6 +7,7 @@
 // the name with "_I" or "_D" for the suffix, which no BASIC name can be
 // (a "_" ends a name written in the source) and which is a C name as it
 // stands.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -135,6 +136,50 @@ int NumberEnd(int c, int* n) {
   if (dbl) lexer.word[(*n)++] = '#';
   return c;
 }
+
+// ---------------------------------------------------------------------------
+// Hexadecimal and octal constants: &H followed by hexadecimal digits, &O or
+// a lone & followed by octal digits. Each is a 16-bit integer, as GW-BASIC
+// keeps it: a value past &H7FFF is negative (&HFFFF is -1), and one that
+// takes more than 16 bits is an Overflow. No digits at all (&H, &O, &) is 0;
+// the digits end at the first character that is none (&HG is &H and G,
+// &19 is &1 and 9), blanks included. The token is a number whose text is
+// "&H" and the value's four hexadecimal digits, which no line number has:
+// ClassicRadixValue() reads it.
+
+// The value of c as a digit of `base` (8 or 16), or -1 when it is none.
+int DigitValue(int c, int base) {
+  int u = UpperLetter(c);
+  int d = IsDigitChar(u) ? u - '0' : u >= 'A' && u <= 'F' ? u - 'A' + 10 : base;
+  return d < base ? d : -1;
+}
+
+// c is the character after "&": the constant's digits are read and the
+// token's text written; returns TOK_NUMBER, or -1 after an Overflow.
+int RadixConstant(int c) {
+  std::string text = "&";
+  int base = 8;
+  if (c == 'H' || c == 'h' || c == 'O' || c == 'o') {
+    base = UpperLetter(c) == 'H' ? 16 : 8;
+    text += static_cast<char>(UpperLetter(c));
+    c = lexer.fin.get();
+  }
+  unsigned long value = 0;
+  for (int d; (d = DigitValue(c, base)) >= 0; c = lexer.fin.get()) {
+    if (text.size() < 24) text += static_cast<char>(UpperLetter(c));  // enough for a report
+    if (value <= 0xFFFFul) value = value * static_cast<unsigned long>(base) + static_cast<unsigned long>(d);
+  }
+  lexer.fin.unget(c);
+  if (value > 0xFFFFul) {
+    std::snprintf(lexer.word, WORD_SIZE, "%s", text.c_str());
+    std::string message = "Overflow: more than 16 bits -> " + text;
+    return ErrorNear(E_TEXT, message.c_str());
+  }
+  std::snprintf(lexer.word, WORD_SIZE, "&H%04lX", value);
+  return TOK_NUMBER;
+}
+
+int OwnToken(int c) { return c == '&' ? RadixConstant(lexer.fin.get()) : 0; }
 
 // ---------------------------------------------------------------------------
 // Line numbers, as GW-BASIC keeps them: a whole number from 0 to 65529,
@@ -267,6 +312,13 @@ int NameClass(int) {
 
 void ClassicLineReference() { PlainLineNumber(lexer.word); }
 
+bool ClassicRadixValue(const char* text, long* value) {
+  if (std::strncmp(text, "&H", 2) != 0) return false;
+  long v = std::strtol(text + 2, nullptr, 16);
+  *value = v > 0x7FFF ? v - 0x10000 : v;
+  return true;
+}
+
 char ClassicNumType(const char* word) {
   size_t n = std::strlen(word);
   if (n > 0 && word[n - 1] == '(') --n;  // an array's own name
@@ -277,5 +329,6 @@ char ClassicNumType(const char* word) {
 bool ClassicIntName(const char* word) { return ClassicNumType(word) == '%'; }
 
 const LexRules kClassicLex = {
-    kClassicMaxNumber, NumberGoesOn, NumberEnd, LineNumber, ClassicLineReference, NameEnd, NameClass, ClassicNumType,
+    kClassicMaxNumber, NumberGoesOn, NumberEnd,      LineNumber, ClassicLineReference,
+    NameEnd,           NameClass,    ClassicNumType, OwnToken,
 };

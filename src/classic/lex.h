@@ -10,6 +10,10 @@
 // a reference to a line: one past 65529 names no line and is reported as a
 // label not defined.
 void ClassicLineReference();
+// The value of a hexadecimal or octal constant from its token's text ("&H"
+// and four hexadecimal digits): a 16-bit integer, negative past &H7FFF.
+// False, *value left alone, for any other text.
+bool ClassicRadixValue(const char* text, long* value);
 // DEFINT/DEFDBL/DEFSTR of each first letter: '%', '#', '$' or 0 (the
 // DEFtype statements set them, from the statement on in the text).
 struct NameTypes {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "classic/classic.h"
 #include "classic/diag.h"
 #include "csrc/classic.h"
 #include "classic/lex.h"
@@ -44,6 +45,7 @@ void DropTrailingBlanks(std::string& item) {
 void ClassicDataDecl() {
   EmitLines(out.fout, classic_csrc::kDataDeclarations);  // old-style, as stdio.h comes after them
   emit(out.ffun, "\n%s", classic_csrc::kData);
+  ClassicRadixReader();  // an item READ takes as a number may be &H or &O
 }
 
 // DATA item { , item }

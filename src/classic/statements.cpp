@@ -127,7 +127,7 @@ std::string LoopHead(const std::string& index, const std::string& start, const s
 void Opened() { emit(out.ftmp, "\n%s   GwOpened_(n);", out.indent); }  // its line starts at column 1
 
 const WriteForm kWrite = {ClassicWriteNum, ClassicWriteStr, ClassicWriteSep, ClassicWriteEnd};
-const InputForm kInput = {ClassicInputLead, Prompt, ClassicRetryTail, LinePrompt, LineDone};
+const InputForm kInput = {ClassicInputLead, Prompt, ClassicRetryTail, LinePrompt, LineDone, ClassicInputNumber};
 const ForForm kFor = {OnStack, ClassicIndexAllowed, ClassicBound, false, LoopHead, ClassicForHead, ClassicNextName};
 const DataForm kData = {"gwText_", ClassicDataStatement, ClassicTableEnd};
 

@@ -224,6 +224,7 @@ int NothingAfterNumber(int c, int*) { return c; }
 int SameLineNumber() { return 0; }
 void SameLineReference() {}
 char OneNumType(const char*) { return 0; }
+int NoOwnToken(int) { return 0; }
 
 // Whether the name in `slot` is a variable whose declaration is still due
 // (its mark is 0: the lexer has just installed it).
@@ -259,6 +260,7 @@ int Read() {
     lexer.fin.unget(c);
     return Number();
   }
+  if (int own = lexrules->own_token(c)) return own;
   return Operator(c);
 }
 
@@ -267,6 +269,7 @@ int Read() {
 const LexRules kStructuredLex = {
     MAX_NUMBER,        NumberEnds,   NothingAfterNumber, SameLineNumber,
     SameLineReference, PlainNameEnd, PlainNameClass,     OneNumType,
+    NoOwnToken,
 };
 const LexRules* lexrules = &kStructuredLex;
 

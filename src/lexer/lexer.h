@@ -36,6 +36,11 @@ struct LexRules {
   // The numeric type of a variable's name: '%', '#' or '!', or 0 when the
   // dialect's numbers have one type.
   char (*num_type)(const char* name);
+  // A character c that begins no name, number or string: the dialect's own
+  // token that c begins, read on (its text in `word`; its class returned,
+  // -1 after an error), or 0 when it begins none: c is then an operator or a
+  // character token.
+  int (*own_token)(int c);
 };
 extern const LexRules kStructuredLex;
 extern const LexRules* lexrules;

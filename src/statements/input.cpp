@@ -91,7 +91,7 @@ int InputItem(const Stream& stream) {
   if (!numeric) vardec(lexer.word);
   if (!stream.file) emit(out.ftmp, "\n%s     if(ok == 1) {", out.indent);
   if (numeric) {
-    std::string value = std::string("getnum(") + stream.name + ")";
+    std::string value = stmtrules->input->number(stream.name);
     value = StoredAs(type, lexer.word, value);
     emit(out.ftmp, "\n%s       %s = %s;", out.indent, lexer.word, value.c_str());
   } else {
@@ -138,9 +138,11 @@ int LinePrompt(int tok, bool& lfreqd) {
   return lex();
 }
 
+std::string GetNum(const std::string& stream) { return "getnum(" + stream + ")"; }
+
 }  // namespace
 
-const InputForm kStructuredInput = {NoLead, Prompt, RetryTail, LinePromptText, LineDone};
+const InputForm kStructuredInput = {NoLead, Prompt, RetryTail, LinePromptText, LineDone, GetNum};
 
 // INPUT [ "prompt" ( ; | , ) ] variable { , variable }
 // INPUT # file-number , variable { , variable }

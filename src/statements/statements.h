@@ -220,13 +220,15 @@ struct WriteForm {
 // after the keyword; returns the first token of the prompt or target, or
 // -1), the prompt (`separator` is ';', ',' or 0 without a text), the retry
 // test and loop end after the items, LINE INPUT's prompt text and what
-// follows its console read (`newline`: no ";" before the prompt).
+// follows its console read (`newline`: no ";" before the prompt); and the
+// C call that reads a numeric item of INPUT (console or file) from `stream`.
 struct InputForm {
   int (*lead)(int tok);
   void (*prompt)(const std::string& text, int separator);
   void (*retry_tail)();
   void (*line_prompt)(const char* text);
   void (*line_done)(bool newline);
+  std::string (*number)(const std::string& stream);
 };
 
 // FOR ... NEXT. `index` is the C name of the loop's index, the other texts

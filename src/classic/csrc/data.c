@@ -27,14 +27,18 @@ char *GwRead_(void)
 /* An unquoted item as a number, as GW-BASIC reads one: blanks anywhere are
    skipped; a sign, digits with a point, an exponent (E or D, its sign and
    digits may be missing) and a type mark (!, # or %). Nothing, a lone sign
-   or a lone point is 0. Returns 0 when the text is no number. */
+   or a lone point is 0. &H and &O numbers are read by GwRadix_. Returns 0
+   when the text is no number, 2 when it is one past 16 bits (Overflow). */
 int GwDataNum_(const char *s, double *v)
 {
   char t[MAXSTRLEN + 1];
   int n = 0, i = 0, digits = 0;
   for(; *s != '\0' && n < MAXSTRLEN; s++)
-    if(*s != ' ' && *s != '\t') t[n++] = *s == 'd' || *s == 'D' ? 'E' : *s;
+    if(*s != ' ' && *s != '\t') t[n++] = *s;
   t[n] = '\0';
+  if(t[0] == '&') return GwRadix_(t, v, 1);
+  for(n = 0; t[n] != '\0'; n++)
+    if(t[n] == 'd' || t[n] == 'D') t[n] = 'E';
   if(t[i] == '+' || t[i] == '-') i++;
   for(; t[i] >= '0' && t[i] <= '9'; i++) digits++;
   if(t[i] == '.')
@@ -50,14 +54,15 @@ int GwDataNum_(const char *s, double *v)
   return 1;
 }
 /* READ into a number: an item that is no number is a syntax error of its
-   DATA line. */
+   DATA line, one past 16 bits an Overflow there. */
 double GwReadNum_(void)
 {
   struct GwDatum_ *d = GwNextDatum_();
   double v = 0.0;
-  if(d->quoted || GwDataNum_(d->text, &v) == 0) {
+  int r = d->quoted ? 0 : GwDataNum_(d->text, &v);
+  if(r != 1) {
     GwLine_ = d->line;
-    GwStop_("Syntax error");
+    GwStop_(r == 2 ? "Overflow" : "Syntax error");
   }
   return v;
 }

@@ -33,6 +33,9 @@ char *OCT_(double x);
 char *STR_(double x);
 int eof(double n);
 double LOF(double n);
+double VAL(char *s);
+double getnum(FILE *f);
+int _err;
 
 /* output.c */
 int GwSlot_(FILE *f);
@@ -92,6 +95,9 @@ int GwAt_;
 int GwUsingNum_(FILE *f, double v);
 int GwUsingStr_(FILE *f, char *s);
 int GwUsingEnd_(FILE *f);
+/* radix.c, input_num.c */
+int GwRadix_(const char *s, double *v, int whole);
+double GwGetNum_(FILE *f);
 /* call_args.c */
 long GwInRange_(double x, long lo, long hi);
 char *GwStrForm_(char *r, double x, int digits, int mark);
