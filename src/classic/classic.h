@@ -39,8 +39,8 @@ constexpr int kClassicDefInt = STATEMENT_COUNT + 1;
 constexpr int kClassicDefStr = STATEMENT_COUNT + 4;
 constexpr int kClassicResume = STATEMENT_COUNT + 5;  // RESUME, a word only in a program with ON ERROR
 
-// Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
-// statements; after init().
+// Installs the words classic PRINT reads (TAB, SPC), the modes of OPEN ... FOR
+// (OUTPUT, APPEND, RANDOM) and the DEFtype statements; after init().
 void ClassicInit();
 // Declarations (into the C file's prologue) and the functions (after
 // main()) of the classic output routines; once per translation.
