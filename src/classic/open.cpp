@@ -5,8 +5,10 @@
 // in a buffer of the statement's own while the file number is computed (the
 // number's expression may use _tmp_). The LEN of a sequential file is only
 // computed. Random-access files (mode "R", a record length after name$,
-// FOR RANDOM) need FIELD, GET and PUT, which classic mode does not have:
-// such an OPEN is an error of the translation.
+// FOR RANDOM, name$ AS without FOR) need FIELD, GET and PUT, which classic
+// mode does not have: such an OPEN is an error of the translation. (A
+// lowercase "r" stays the reading mode, as w is writing, both as fopen has
+// them.)
 #include <cstring>
 #include <string>
 
@@ -81,9 +83,7 @@ int OpenListed(bool random) {
   return EndFileStatement();
 }
 
-// Whether a first operand that is a string literal names mode "R" (a
-// lowercase "r" stays the reading mode, as w is writing, both as fopen has
-// them).
+// Whether a first operand that is a string literal names mode "R".
 bool RandomLiteral(int tok) { return tok == TOK_STRING && lexer.word[0] == 'R'; }
 
 }  // namespace
@@ -103,5 +103,6 @@ int ClassicOpen() {
   if (StringOperand(rule) < 0) return -1;
   if (lexer.word[0] == ',') return OpenListed(random);
   if (std::strcmp(lexer.word, "FOR") == 0) return OpenFor();
+  if (std::strcmp(lexer.word, "AS") == 0) return Refused();  // OPEN name$ AS n: a random-access file
   return error(E_COMMA_MISSING);
 }
