@@ -39,12 +39,13 @@ const FileCase kFileCases[] = {
 120 CLOSE
 )BAS",
      "HELLO 42 \nA,B 3.5 \n[MORE          -7 ]\n", "T1.TXT", "HELLO 42 \n\"A,B\",3.5\nMORE          -7 \n"},
-    // name$ is taken before the file number, whose expression computes
-    // strings of its own; LEN = r is only computed; lowercase words; the
+    // name$ is taken before the file number, whose expression joins
+    // strings of its own (in the program's string buffer, which held name$);
+    // LEN = r is only computed; lowercase words; the
     // listed form beside the FOR form.
     {"name first",
      R"BAS(10 A$ = "X3.TXT"
-20 OPEN "T" + MID$(A$, 2) FOR OUTPUT AS VAL(MID$(A$, 2, 1)) LEN = LEN(A$) * 2
+20 OPEN "T" + MID$(A$, 2) FOR OUTPUT AS VAL(MID$(A$, 2, 1) + "") LEN = LEN(A$ + "Z")
 30 PRINT #3, "NAME "; A$; TAB(12); "END"
 40 WRITE #3, -1.5, "Q", ""
 50 CLOSE #3

@@ -1,5 +1,5 @@
 10 A$ = "X3.TXT"
-20 OPEN "T" + MID$(A$, 2) FOR OUTPUT AS VAL(MID$(A$, 2, 1)) LEN = LEN(A$) * 2
+20 OPEN "T" + MID$(A$, 2) FOR OUTPUT AS VAL(MID$(A$, 2, 1) + "") LEN = LEN(A$ + "Z")
 30 PRINT #3, "NAME "; A$; TAB(12); "END"
 40 WRITE #3, -1.5, "Q", ""
 50 CLOSE #3
