@@ -66,19 +66,20 @@ const FileCase kFileCases[] = {
      "[NAME X3.TXTEND]\n[-1.5,\"Q\",\"\"]\n[ .25 Z]\n 7 -1 \nNAME X3.TXTEND|-1.5 |Q||\n", "T3.TXT",
      "NAME X3.TXTEND\n-1.5,\"Q\",\"\"\n .25 Z\n"},
     // OUTPUT empties a file that was there; a file opened and closed again
-    // under the same number; numbers read with INPUT # up to EOF.
+    // under the same number; numbers read with INPUT # up to EOF; a name
+    // that starts with R (the mode letter of a random-access file).
     {"numbers",
-     R"BAS(10 OPEN "N.TXT" FOR OUTPUT AS 1: PRINT #1, "OLD": CLOSE 1
-20 OPEN "N.TXT" FOR OUTPUT AS 1
+     R"BAS(10 OPEN "RN.TXT" FOR OUTPUT AS 1: PRINT #1, "OLD": CLOSE 1
+20 OPEN "RN.TXT" FOR OUTPUT AS 1
 30 FOR I = 1 TO 4: PRINT #1, I * I: NEXT
 40 WRITE #1, 5, 6
 50 CLOSE 1
-60 OPEN "N.TXT" FOR INPUT AS #1
+60 OPEN "RN.TXT" FOR INPUT AS #1
 70 S = 0: WHILE NOT EOF(1): INPUT #1, X: S = S + X: PRINT X;: WEND
 80 PRINT: PRINT "SUM"; S
 90 CLOSE #1
 )BAS",
-     " 1  4  9  16  5  6 \nSUM 41 \n", "N.TXT", " 1 \n 4 \n 9 \n 16 \n5,6\n"},
+     " 1  4  9  16  5  6 \nSUM 41 \n", "RN.TXT", " 1 \n 4 \n 9 \n 16 \n5,6\n"},
 };
 
 std::string Normalised(std::string text) {

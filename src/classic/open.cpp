@@ -9,6 +9,7 @@
 // mode does not have: such an OPEN is an error of the translation. (A
 // lowercase "r" stays the reading mode, as w is writing, both as fopen has
 // them.)
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -22,12 +23,12 @@
 
 namespace {
 
+// The report of a random-access OPEN. It shows its text in the token's
+// place; the token comes back after it.
 int Refused() {
-  // The report shows the text in the token's place; the token comes back
-  // after it, so that the rest of the statement is still read as before.
   std::string token = lexer.word;
   ErrorNear(E_TEXT, "random-access files are not supported in classic mode (OPEN)");
-  std::strncpy(lexer.word, token.c_str(), sizeof lexer.word - 1);
+  std::snprintf(lexer.word, sizeof lexer.word, "%s", token.c_str());
   return -1;
 }
 
@@ -91,12 +92,11 @@ bool RandomLiteral(int tok) { return tok == TOK_STRING && lexer.word[0] == 'R'; 
 int ClassicOpen() {
   OpenPrologue();
   int tok = lex();
+  if (tok < 0) return -1;
   bool random = RandomLiteral(tok);
-  if (tok >= 0) {
-    unlex(tok);
-    // Read again, a new variable would count as met and never be declared.
-    if (tok == TOK_NUMVAR) vardec(lexer.word);
-  }
+  unlex(tok);
+  // Read again, a new variable would count as met and never be declared.
+  if (tok == TOK_NUMVAR) vardec(lexer.word);
   OperandRule rule;
   rule.shown = rule.shown_mismatch = "OPEN";
   rule.report_failed = false;
