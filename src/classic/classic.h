@@ -43,8 +43,8 @@ constexpr int kClassicTroff = STATEMENT_COUNT + 6;
 constexpr int kClassicSystem = STATEMENT_COUNT + 7;
 constexpr int kClassicResume = STATEMENT_COUNT + 8;  // RESUME, a word only in a program with ON ERROR
 
-// Installs the words classic PRINT reads (TAB, SPC) and the DEFtype
-// statements; after init().
+// Installs the words classic PRINT reads (TAB, SPC), the modes of OPEN ... FOR
+// (OUTPUT, APPEND, RANDOM) and the DEFtype statements; after init().
 void ClassicInit();
 // Declarations (into the C file's prologue) and the functions (after
 // main()) of the classic output routines; once per translation.

@@ -18,6 +18,8 @@
 void ClassicInit() {
   instal("TAB", TOK_KEYWORD, 0);
   instal("SPC", TOK_KEYWORD, 0);
+  // The modes of OPEN ... FOR (INPUT is a statement already).
+  for (const char* mode : {"OUTPUT", "APPEND", "RANDOM"}) instal(mode, TOK_KEYWORD, 0);
   InstallClassicStatements();
   InstallOperatorWords(kClassicExpr);
 }

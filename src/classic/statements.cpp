@@ -27,7 +27,7 @@ int DefStr() { return ClassicDefType(kClassicDefStr); }
 // The structured dialect's statements that GW-BASIC reads otherwise.
 const StatementDef kOwnTranslators[] = {
     {"DIM", ClassicDimStat},   {"ON", ClassicOn},       {"DATA", ClassicDataStat},
-    {"RESTORE", ClassicRestoreStat}, {"SWAP", SwapReadFirst},
+    {"RESTORE", ClassicRestoreStat}, {"SWAP", SwapReadFirst}, {"OPEN", ClassicOpen},
     {"STOP", ClassicStop},
 };
 

@@ -77,6 +77,8 @@ void ClassicReadString(const char* target);
 int ClassicRestoreStat();  // RESTORE [ line ]
 void ClassicRestoreCheck();  // a RESTORE to a line the program lacks is an error
 void ResetClassicRead();
+// Classic mode's OPEN (classic/open.cpp): the listed form and the FOR form.
+int ClassicOpen();
 // Classic mode's PRINT USING (classic/using.cpp), USING read.
 int ClassicPrintUsing(const Stream& s);
 

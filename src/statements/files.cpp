@@ -1,7 +1,8 @@
 // OPEN and CLOSE, and the file numbers of the "#" forms: the file-number block
 // that holds the rounded number in n (getFileNum), the prologue of PRINT #,
 // WRITE #, INPUT # and LINE INPUT # (FilePrologue) and the one call of
-// InitFiles() at the first file operation (IncludeFilInit).
+// InitFiles() at the first file operation (IncludeFilInit); OPEN's pieces
+// are exported for a dialect's own OPEN.
 #include <cstdio>
 #include <cstring>
 
@@ -50,31 +51,11 @@ int OpenMode() {
   rule.shown = rule.shown_mismatch = "OPEN";
   rule.report_failed = false;
   if (StringOperand(rule) < 0) return -1;
-  emit(out.ftmp, "\n%s   c = *(_tmp_);", out.indent);
-  emit(out.ftmp, "\n%s   c = (c == 'I' || c == 'i') ? 'r' : c ;", out.indent);
-  emit(out.ftmp, "\n%s   c = (c == 'O' || c == 'o') ? 'w' : c ;", out.indent);
-  emit(out.ftmp, "\n%s   c = (c == 'A' || c == 'a') ? 'a' : c ;", out.indent);
-  emit(out.ftmp, "\n%s   if(!(c == 'r' || c == 'w' || c == 'a')) {", out.indent);
-  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Mode in Line-%u\");", out.indent, lexer.lincount);
-  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
-  emit(out.ftmp, "\n%s   altmode[0] = c;", out.indent);
-  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
+  OpenModeCheck();
   return 0;
 }
 
-// name$ of OPEN; closes the file-number block and the OPEN block.
-int OpenName() {
-  if (StringOperand(FileOperand()) < 0) return -1;
-  emit(out.ftmp, "\n%s   fdList[f] = fopen(_tmp_,altmode);", out.indent);
-  emit(out.ftmp, "\n%s   if(fdList[f] == NULL){", out.indent);
-  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",_tmp_);", out.indent);
-  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
-  stmtrules->opened();
-  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
-  emit(out.ftmp, "\n%s  }", out.indent);
-  emit(out.ftmp, "\n%s}", out.indent);
-  return 0;
-}
+}  // namespace
 
 // The end of OPEN and of a CLOSE list: anything but the end of the statement
 // is an invalid symbol.
@@ -83,8 +64,6 @@ int EndFileStatement() {
   ungetch(WordEnd());
   return 0;
 }
-
-}  // namespace
 
 // file-number = numeric expression. Opens the block { int n; ... } that the
 // caller closes, with the run-time range check of n.
@@ -115,8 +94,9 @@ int FilePrologue(Stream& stream) {
   return 0;
 }
 
-// OPEN mode$ , [#] file-number , name$
-int openprc() {
+// The start of OPEN: its block, with the mode's letter c, the file's index
+// f and the fopen mode altmode.
+void OpenPrologue() {
   EmitSource();
   emit(out.ftmp, "\n%s{", out.indent);
   emit(out.ftmp, "\n%s   char c;", out.indent);
@@ -124,15 +104,58 @@ int openprc() {
   emit(out.ftmp, "\n%s   char altmode[2];", out.indent);
   emit(out.ftmp, "\n%s   altmode[1] = '\\0';", out.indent);
   IncludeFilInit();
-  if (OpenMode() < 0) return -1;
-  if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
-  if (ListedFileNum(lex()) < 0) return -1;
+}
+
+// mode$ in _tmp_: its first letter I, O or A (or r, w, a) becomes altmode,
+// any other stops the program.
+void OpenModeCheck() {
+  emit(out.ftmp, "\n%s   c = *(_tmp_);", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'I' || c == 'i') ? 'r' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'O' || c == 'o') ? 'w' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   c = (c == 'A' || c == 'a') ? 'a' : c ;", out.indent);
+  emit(out.ftmp, "\n%s   if(!(c == 'r' || c == 'w' || c == 'a')) {", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Mode in Line-%u\");", out.indent, lexer.lincount);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  emit(out.ftmp, "\n%s   altmode[0] = c;", out.indent);
+  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
+}
+
+// [#] file-number from token tok: opens the file-number block, f = n-1,
+// and a number already open stops the program.
+int OpenFileNum(int tok) {
+  if (ListedFileNum(tok) < 0) return -1;
   emit(out.ftmp, "\n%s   f = n-1;", out.indent);
   emit(out.ftmp, "\n%s   if(fdList[f] != 0){", out.indent);
   emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nBad File Number(%%d) in Line-%u\",n);", out.indent, lexer.lincount);
   emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  return 0;
+}
+
+// name$ of OPEN into _tmp_.
+int OpenName() { return StringOperand(FileOperand()); }
+
+// Opens the file named by the C string `name` in mode altmode as fdList[f]
+// (a failure stops the program) and closes the file-number block.
+void OpenStream(const char* name) {
+  emit(out.ftmp, "\n%s   fdList[f] = fopen(%s,altmode);", out.indent, name);
+  emit(out.ftmp, "\n%s   if(fdList[f] == NULL){", out.indent);
+  emit(out.ftmp, "\n%s     fprintf(stderr,\"\\nCan't open-%%s\",%s);", out.indent, name);
+  emit(out.ftmp, "\n%s     exit(1);}", out.indent);
+  stmtrules->opened();
+  emit(out.ftmp, "\n%s   strcpy(_tmp_,\"\");", out.indent);
+  emit(out.ftmp, "\n%s  }", out.indent);
+}
+
+// OPEN mode$ , [#] file-number , name$
+int openprc() {
+  OpenPrologue();
+  if (OpenMode() < 0) return -1;
+  if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
+  if (OpenFileNum(lex()) < 0) return -1;
   if (lexer.word[0] != ',') return error(E_COMMA_MISSING);
   if (OpenName() < 0) return -1;
+  OpenStream("_tmp_");
+  emit(out.ftmp, "\n%s}", out.indent);
   return EndFileStatement();
 }
 

@@ -183,6 +183,20 @@ bool CheckedStore(const std::string& target);
 
 // Files: the file-number block and the prologue of the "#" forms.
 int getFileNum();
+// The pieces of OPEN, for a dialect's own form of it: the statement's block
+// (OpenPrologue); the check of mode$, in _tmp_, that sets altmode
+// (OpenModeCheck); [#] file-number from token `tok`, which opens the
+// file-number block and stops the program when the number is open
+// (OpenFileNum; 0, or -1 after an error); name$ into _tmp_ (OpenName); the
+// fopen of the C string `name`, which closes the file-number block but not
+// the statement's (OpenStream); and the end of the statement
+// (EndFileStatement; anything else is an invalid symbol).
+void OpenPrologue();
+void OpenModeCheck();
+int OpenFileNum(int tok);
+int OpenName();
+void OpenStream(const char* name);
+int EndFileStatement();
 // The stream of PRINT, WRITE, INPUT and LINE INPUT: the console, or after
 // "#" a file, whose file-number block the statement closes at its end.
 struct Stream {

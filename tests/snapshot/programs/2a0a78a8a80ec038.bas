@@ -1,0 +1,1 @@
+10 open "R.DAT" for random as 1

@@ -1,0 +1,1 @@
+10 OPEN "R.DAT" AS #1 LEN = 16
