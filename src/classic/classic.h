@@ -34,15 +34,6 @@ void ResetClassic();
 // double-precision constant has up to 16 digits and more zeros).
 constexpr int kClassicMaxNumber = 40;
 
-// Statement ids of DEFINT, DEFSNG, DEFDBL and DEFSTR (after the table's).
-constexpr int kClassicDefInt = STATEMENT_COUNT + 1;
-constexpr int kClassicDefStr = STATEMENT_COUNT + 4;
-// TRON, TROFF and SYSTEM: words only in a program that has them.
-constexpr int kClassicTron = STATEMENT_COUNT + 5;
-constexpr int kClassicTroff = STATEMENT_COUNT + 6;
-constexpr int kClassicSystem = STATEMENT_COUNT + 7;
-constexpr int kClassicResume = STATEMENT_COUNT + 8;  // RESUME, a word only in a program with ON ERROR
-
 // Installs the words classic PRINT reads (TAB, SPC), the modes of OPEN ... FOR
 // (OUTPUT, APPEND, RANDOM) and the DEFtype statements; after init().
 void ClassicInit();

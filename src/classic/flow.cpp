@@ -57,10 +57,9 @@ int LetterRanges(char type) {
 
 }  // namespace
 
-int ClassicDefType(int id) {
-  static const char kTypes[] = {'%', 0, '#', '$'};  // DEFINT, DEFSNG, DEFDBL, DEFSTR
+int ClassicDefType(char type) {
   EmitSource();
-  int c = LetterRanges(kTypes[id - kClassicDefInt]);
+  int c = LetterRanges(type);
   if (c < 0) return -1;
   lexer.fin.unget(c);
   return EndOfStatement();

@@ -332,12 +332,8 @@ void DeclareFunctions(const std::vector<FnMark>& fns) {
 // other programs keep their names and the room of the symbol table as they
 // were. With TRON, each line carries its trace.
 void InstallOwnWords(const std::set<std::string>& words) {
-  const struct {
-    const char* word;
-    int id;
-  } own[] = {{"TRON", kClassicTron}, {"TROFF", kClassicTroff}, {"SYSTEM", kClassicSystem}};
-  for (const auto& w : own)
-    if (words.count(w.word) != 0) instal(w.word, TOK_STATEMENT, w.id);
+  for (const char* word : {"TRON", "TROFF", "SYSTEM"})
+    if (words.count(word) != 0) InstallClassicStatement(word);
   if (words.count("TRON") != 0) ClassicTraceFound();
 }
 
@@ -362,7 +358,7 @@ void ClassicScan(const char* path) {
   InstallOwnWords(scan.own_words);
   if (errtrap.on) {
     instal("ERROR", TOK_KEYWORD, 0);
-    instal("RESUME", TOK_STATEMENT, kClassicResume);
+    InstallClassicStatement("RESUME");
     instal("ERL", TOK_NUMVAR, 1);
   }
 }

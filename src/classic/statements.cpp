@@ -3,10 +3,11 @@
 // the statements only GW-BASIC has), the start of a statement, and the
 // forms of the shared translators.
 //
-// A statement only GW-BASIC has is a row of kOwnStatements (before RESUME)
-// and its translator.
+// A statement only GW-BASIC has is a row of kOwnStatements and its
+// translator.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "classic/classic.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-int DefInt() { return ClassicDefType(kClassicDefInt); }
-int DefSng() { return ClassicDefType(kClassicDefInt + 1); }
-int DefDbl() { return ClassicDefType(kClassicDefInt + 2); }
-int DefStr() { return ClassicDefType(kClassicDefStr); }
+int DefInt() { return ClassicDefType('%'); }
+int DefSng() { return ClassicDefType(0); }
+int DefDbl() { return ClassicDefType('#'); }
+int DefStr() { return ClassicDefType('$'); }
 
 // The structured dialect's statements that GW-BASIC reads otherwise.
 const StatementDef kOwnTranslators[] = {
@@ -31,22 +32,24 @@ const StatementDef kOwnTranslators[] = {
     {"STOP", ClassicStop},
 };
 
-// The statements only GW-BASIC has, with ids from kClassicDefInt on, in
-// order. TRON, TROFF and SYSTEM are words only in a program that has them,
-// RESUME, last, only in a program with ON ERROR (classic/scan.cpp).
-const StatementDef kOwnStatements[] = {
-    {"DEFINT", DefInt}, {"DEFSNG", DefSng}, {"DEFDBL", DefDbl}, {"DEFSTR", DefStr},
-    {"TRON", ClassicTron},   {"TROFF", ClassicTroff}, {"SYSTEM", ClassicSystem}, {"RESUME", ClassicResume},
+// The statements only GW-BASIC has; their ids follow the structured
+// table's, in this order. Those marked `on_demand` are words only in a
+// program that uses them (the prescan installs them).
+struct OwnStatement {
+  StatementDef def;
+  bool on_demand;
 };
-static_assert(STATEMENT_COUNT + sizeof kOwnStatements / sizeof kOwnStatements[0] == kClassicResume,
-              "the ids of the classic statements");
-static_assert(kClassicTron == kClassicDefStr + 1 && kClassicSystem + 1 == kClassicResume,
-              "the ids of TRON, TROFF and SYSTEM");
+const OwnStatement kOwnStatements[] = {
+    {{"DEFINT", DefInt}, false},        {{"DEFSNG", DefSng}, false},      {{"DEFDBL", DefDbl}, false},
+    {{"DEFSTR", DefStr}, false},        {{"TRON", ClassicTron}, true},    {{"TROFF", ClassicTroff}, true},
+    {{"SYSTEM", ClassicSystem}, true},  {{"RESUME", ClassicResume}, true},
+};
+constexpr int kStatements = STATEMENT_COUNT + static_cast<int>(std::size(kOwnStatements));
 
 // The structured table with the own translators in place, then the own
 // statements: a statement's id is its position + 1 in both dialects.
 struct Table {
-  StatementDef rows[kClassicResume];
+  StatementDef rows[kStatements];
   Table() {
     for (int i = 0; i < STATEMENT_COUNT; ++i) {
       rows[i] = kStatementTable[i];
@@ -54,16 +57,22 @@ struct Table {
         if (std::strcmp(own.keyword, rows[i].keyword) == 0) rows[i].translate = own.translate;
     }
     int id = STATEMENT_COUNT;
-    for (const StatementDef& own : kOwnStatements) rows[id++] = own;
+    for (const OwnStatement& own : kOwnStatements) rows[id++] = own.def;
   }
 };
 const Table kTable;
 
 }  // namespace
 
-// The DEFtype statements; the words of the others come with the prescan.
 void InstallClassicStatements() {
-  for (int id = kClassicDefInt; id <= kClassicDefStr; ++id) instal(kTable.rows[id - 1].keyword, TOK_STATEMENT, id);
+  for (int i = 0; i < static_cast<int>(std::size(kOwnStatements)); ++i)
+    if (!kOwnStatements[i].on_demand) instal(kOwnStatements[i].def.keyword, TOK_STATEMENT, STATEMENT_COUNT + i + 1);
+}
+
+void InstallClassicStatement(const char* keyword) {
+  for (int i = 0; i < static_cast<int>(std::size(kOwnStatements)); ++i)
+    if (std::strcmp(kOwnStatements[i].def.keyword, keyword) == 0)
+      instal(keyword, TOK_STATEMENT, STATEMENT_COUNT + i + 1);
 }
 
 namespace {
@@ -135,7 +144,7 @@ const DataForm kData = {"gwText_", ClassicDataStatement, ClassicTableEnd};
 
 const StatementRules kClassicStatements = {
     kTable.rows,
-    kClassicResume,
+    kStatements,
     Start,
     ReadOnlyTarget,
     false,  // checked_err: ERR cannot be stored into

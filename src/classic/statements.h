@@ -12,8 +12,9 @@
 #include "statements/statements.h"
 
 // Classic mode's DEFINT, DEFSNG, DEFDBL, DEFSTR letter ranges
-// (classic/flow.cpp); id is the keyword's statement id.
-int ClassicDefType(int id);
+// (classic/flow.cpp); `type` is the names' new suffix ('%', '#', '$', or
+// 0 for single precision).
+int ClassicDefType(char type);
 // Classic mode's look over the whole program before its translation
 // (classic/scan.cpp): whether FOR ... NEXT need the run-time
 // FOR stack, and the DEF FN functions, declared ahead of their DEF lines.
@@ -93,9 +94,12 @@ void ClassicTableEnd(const std::vector<DataCall>& calls, unsigned long items);
 // DIM and array elements (classic/data.cpp).
 int ClassicDimStat();
 int ClassicArr2Var();
-// Installs the keywords of the statements only GW-BASIC has (RESUME comes
-// with ON ERROR: classic/scan.cpp); after init().
+// Installs the keywords of the statements only GW-BASIC has, after init();
+// those that are words only in a program that uses them (TRON, TROFF,
+// SYSTEM; RESUME with ON ERROR) wait for the prescan, which installs each
+// one it needs with InstallClassicStatement.
 void InstallClassicStatements();
+void InstallClassicStatement(const char* keyword);
 // ON, with ON ERROR GOTO in a program that has it (classic/flow.cpp).
 int ClassicOn();
 
