@@ -11,14 +11,14 @@ void NoPrescan(const char*) {}
 }  // namespace
 
 const Dialect kStructured = {
-    "structured",     &kStructuredLex, &kStructuredExpr, &kStructuredStatements,
-    &kStructuredDiag, &kStructuredRuntime,
-    Nothing,          // install: the fixed vocabulary is the whole of it
-    NoPrescan,        // prescan
-    Nothing,          // main_head
-    Nothing,          // main_tail
-    Nothing,          // finish
-    true,             // warn_unused_labels
+    "structured",       &kStructuredLex, &kStructuredExpr, &kStructuredStatements,
+    &kStructuredDiag,   &kStructuredRuntime,
+    Nothing,            // install: the fixed vocabulary is the whole of it
+    NoPrescan,          // prescan
+    Nothing,            // main_head
+    Nothing,            // main_tail
+    Nothing,            // finish
+    true,               // warn_unused_labels
     HintNumberedLines,  // explain_failure
 };
 

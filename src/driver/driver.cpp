@@ -34,6 +34,10 @@ const Dialect* dialect = &kStructured;  // chosen once, by ApplyOptions()
 
 struct FileNames {
   std::string source, objfile;
+  // A device or pipe named as the C file (-o /dev/null): the C is written in
+  // the run's folder and copied into it at the end, as a rename over it
+  // would put a plain file in its place.
+  std::string deliver;
   std::string shown;     // the source's name in the C file (the argument, or <stdin>)
   std::string linefile;  // with -g: the BASIC file's name in the #line directives
 };
@@ -377,11 +381,13 @@ bool CToStandardOutput(const Options& opts) {
 bool ChooseNames(const Options& opts, TempFolder& work, FileNames& f) {
   bool from_stdin = opts.file == "-";
   bool to_stdout = CToStandardOutput(opts);
-  if ((from_stdin || to_stdout) && !work.Make()) {
+  f = DeriveNames(opts.file.c_str());
+  if (!to_stdout && !opts.output.empty()) f.objfile = opts.output;
+  if (!to_stdout && IsDeviceOrPipe(f.objfile)) f.deliver = f.objfile;
+  if ((from_stdin || to_stdout || !f.deliver.empty()) && !work.Make()) {
     ReportCantOpen("a temporary folder", errno);
     return false;
   }
-  f = DeriveNames(opts.file.c_str());
   if (from_stdin) {
     f.source = work.file("stdin.bas");
     f.shown = "<stdin>";
@@ -390,10 +396,7 @@ bool ChooseNames(const Options& opts, TempFolder& work, FileNames& f) {
       return false;
     }
   }
-  if (to_stdout)
-    f.objfile = work.file("out.c");
-  else if (!opts.output.empty())
-    f.objfile = opts.output;
+  if (to_stdout || !f.deliver.empty()) f.objfile = work.file("out.c");
   f.linefile = opts.line_file.empty() ? f.shown : opts.line_file;
   return true;
 }
@@ -421,6 +424,17 @@ int ToStandardOutput(const Options& opts, const FileNames& f, int status) {
     return 1;
   }
   return 0;
+}
+
+// A translation bound for a device or pipe is copied into it once whole.
+int ToDevice(const FileNames& f, int status) {
+  if (f.deliver.empty() || status != 0) return status;
+  FILE* to = std::fopen(f.deliver.c_str(), "w");
+  int err = to ? CopyFromFile(f.objfile, to) : errno;
+  if (to && std::fclose(to) != 0 && err == 0) err = errno;
+  if (err == 0) return 0;
+  ReportCantOpen(f.deliver, err);
+  return 1;
 }
 
 }  // namespace
@@ -461,5 +475,5 @@ int novik_main(int argc, char** argv) {
     Abandon(c, f);
     status = e.status;
   }
-  return ToStandardOutput(opts, f, status);
+  return ToDevice(f, ToStandardOutput(opts, f, status));
 }

@@ -247,6 +247,11 @@ TempFolder::~TempFolder() {
   rmdir(path_.c_str());
 }
 
+bool IsDeviceOrPipe(const std::string& name) {
+  struct stat st;
+  return stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool TempFolder::Make() {
   const char* base = std::getenv("TMPDIR");
   std::string templ = std::string(base && *base ? base : "/tmp") + "/novik-XXXXXX";

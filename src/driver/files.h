@@ -86,5 +86,8 @@ int CopyToFile(FILE* from, const std::string& name);
 // Copies the file `name` onto the stream and flushes it. Returns 0 or the
 // system's reason.
 int CopyFromFile(const std::string& name, FILE* to);
+// Whether `name` is there and is neither a plain file nor a folder (a
+// device such as /dev/null, a named pipe, a socket).
+bool IsDeviceOrPipe(const std::string& name);
 
 #endif

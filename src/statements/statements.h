@@ -217,7 +217,7 @@ void TestedWrite(const Stream& stream, const std::string& args, const char* stmt
 // ---------------------------------------------------------------------------
 // The statement rules of a dialect (see dialect.h). The statement
 // translators follow the ones in stmtrules: the structured dialect's
-// (kStructuredStatements, statements/rules.cpp) unless the driver chose
+// (kStructuredStatements, statements/table.cpp) unless the driver chose
 // another dialect. A dialect gives a statement a translator of its own in
 // its table; the rules below are the places where a shared translator asks.
 

@@ -1,11 +1,11 @@
 // The statement table (keyword and translator of each statement id), the
-// dispatcher, and the statement-start routine that the line loop and the
+// structured dialect's statement rules, the dispatcher (through the rules'
+// table), and the statement-start routine that the line loop and the
 // single-line IF's statement list share. Also ResetStatements(), which puts
 // every statement translator's state back to its start.
 #include "diag/diag.h"
 #include "lexer/lexer.h"
 #include "statements/statements.h"
-
 
 namespace {
 
