@@ -364,7 +364,7 @@ TEST(NovikRun, SupportCodeLinesNameTheKeptC) {
     // The translator's own text, from a copy named as novik-run names it.
     ref.write("prog.bas", basic);
     std::string std_option = std::string(row.options).find("--c89") == std::string::npos ? " --std=c99" : "";
-    RunResult t = RunIn(ref.path(), ShellQuote(NOVIK_BIN) + " prog.bas -x -g --line-file=" +
+    RunResult t = RunIn(ref.path(), ShellQuote(NOVIK_BIN) + " prog.bas -x -g --fast-gosub --line-file=" +
                                         ShellQuote(dir.file("p.bas")) + " -c" + std_option + " >/dev/null");
     ASSERT_EQ(t.status, 0) << t.err;
     std::string expected = ref.read("prog.c");

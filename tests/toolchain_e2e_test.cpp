@@ -208,13 +208,14 @@ TEST_F(Toolchain, RunnerHonoursCcAndCflags) {
   }
 }
 
-// A program with more than 40 GOSUBs is compiled by gcc with the C
-// library's setjmp() (-DNOVIK_LIBC_SETJMP), by clang with the builtins.
-TEST_F(Toolchain, RunnerTakesTheLibrarySetjmpForManyGosubsUnderGcc) {
+// GOSUB is translated as numbered jumps (no setjmp at all); a program with
+// more than 40 GOSUBs is compiled by gcc without its global CSE pass, by
+// clang as any other.
+TEST_F(Toolchain, RunnerNumbersGosubsAndSparesGccsCsePass) {
   struct Row {
     int gosubs;
     const char* cc;
-    bool library;
+    bool no_gcse;
   };
   const Row rows[] = {{40, "gcc", false}, {41, "gcc", true}, {41, "clang", false}};
   for (const Row& row : rows) {
@@ -231,7 +232,11 @@ TEST_F(Toolchain, RunnerTakesTheLibrarySetjmpForManyGosubsUnderGcc) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, " " + std::to_string(row.gosubs) + ".000000 \n");
     std::string log = work.read("cc.log");
-    EXPECT_EQ(log.find(" -DNOVIK_LIBC_SETJMP ") != std::string::npos, row.library) << log;
+    EXPECT_EQ(log.find(" -fno-gcse ") != std::string::npos, row.no_gcse) << log;
+    EXPECT_EQ(log.find("NOVIK_LIBC_SETJMP"), std::string::npos) << log;
+    RunResult kept = RunIn(work.path(), Env() + Bin("novik-run") + " -k p.bas");
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(work.read("p.c").find("setjmp("), std::string::npos);
   }
 }
 
