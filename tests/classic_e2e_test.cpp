@@ -1557,8 +1557,7 @@ TEST(ClassicE2E, ExpectationsAreLivePcBasic) {
   for (const ClassicCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", c.input);
+    RunResult ref = RunPcBasic(dir, c.basic, c.input);
     EXPECT_EQ(WithoutEcho(ref.out, c.input, c.stays), c.out);
   }
 }

@@ -325,18 +325,15 @@ TEST(ClassicFaultsE2E, HugeDimBoundsAreReported) {
 // file mark aside.
 TEST(ClassicFaultsE2E, ExpectationsAreLivePcBasic) {
   if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
-  const std::string run = "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True";
   for (const FaultCase& c : kCases) {
     if (!c.gwbasic) continue;
     SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), run, c.keys);
+    RunResult ref = RunPcBasic(dir, c.basic, c.keys);
     EXPECT_EQ(WithoutEcho(ref.out, c.keys), c.out);
   }
   TempDir dir;
-  dir.write("prog.bas", kLongLines);
-  RunIn(dir.path(), run, "");
+  RunPcBasic(dir, kLongLines);
   std::string text;
   for (char ch : dir.read("T.TXT"))
     if (ch != '\r' && ch != '\x1a') text += ch;

@@ -115,8 +115,7 @@ TEST(ClassicFilesE2E, ExpectationsAreLivePcBasic) {
   for (const FileCase& c : kFileCases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", "");
+    RunResult ref = RunPcBasic(dir, c.basic);
     EXPECT_EQ(Normalised(ref.out), c.out);
     ASSERT_TRUE(dir.exists(c.file));
     EXPECT_EQ(Normalised(dir.read(c.file)), c.content);

@@ -128,13 +128,11 @@ TEST(ClassicLiteralsE2E, RunsAsGwBasic) {
 
 TEST(ClassicLiteralsE2E, ExpectationsAreLivePcBasic) {
   if (!HaveCompiler("pcbasic")) GTEST_SKIP() << "pcbasic is not installed (Debian package python3-pcbasic)";
-  const std::string run = "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True";
   for (const LiteralCase& c : kCases) {
     if (!c.gwbasic) continue;
     SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), run, c.keys);
+    RunResult ref = RunPcBasic(dir, c.basic, c.keys);
     EXPECT_EQ(WithoutEcho(ref.out, c.keys), c.out);
   }
 }

@@ -88,9 +88,8 @@ TEST(ClassicPrograms, StoredOutputsAreLivePcBasic) {
     const char* name = p.name;
     SCOPED_TRACE(name);
     TempDir dir;
-    dir.write("prog.bas", Stored(name, ".bas"));
     std::string keys = Stored(name, ".keys");
-    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", keys);
+    RunResult ref = RunPcBasic(dir, Stored(name, ".bas"), keys);
     EXPECT_EQ(WithoutEcho(ref.out, keys, p.stays), Stored(name, ".out"));
   }
 }

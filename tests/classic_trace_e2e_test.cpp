@@ -139,8 +139,7 @@ TEST(ClassicTraceE2E, ExpectationsAreLivePcBasic) {
   for (const TraceCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.write("prog.bas", c.basic);
-    RunResult ref = RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", "");
+    RunResult ref = RunPcBasic(dir, c.basic);
     EXPECT_EQ(WithoutEcho(ref.out, ""), c.out);
   }
 }

@@ -2,6 +2,7 @@
 // translator and the generated programs, and line matchers for C text.
 #include "harness.h"
 
+#include "../tools/snapshot/digest.h"
 #include "diag/diag.h"
 #include "driver/driver.h"
 #include "emit/emit.h"
@@ -53,18 +54,6 @@ void RemoveTree(const std::string& path) {
   }
 }
 
-// 64-bit FNV-1a of a text, as 16 hexadecimal digits.
-std::string Fnv1aHex(const std::string& text) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
-}
-
 // With NOVIK_HARVEST_DIR set, every program handed to the translator is also
 // written there as <hash of its text>.bas, for the snapshot corpus
 // (tools/snapshot-harvest). The text goes to a name of this process first and
@@ -72,7 +61,7 @@ std::string Fnv1aHex(const std::string& text) {
 void Harvest(const std::string& basic) {
   const char* dir = std::getenv("NOVIK_HARVEST_DIR");
   if (dir == nullptr || *dir == '\0') return;
-  std::string name = std::string(dir) + "/" + Fnv1aHex(basic) + ".bas";
+  std::string name = std::string(dir) + "/" + Digest(basic) + ".bas";
   std::string part = name + ".part" + std::to_string(getpid());
   WriteFile(part, basic);
   if (std::rename(part.c_str(), name.c_str()) != 0) std::remove(part.c_str());
@@ -376,6 +365,11 @@ std::string Typed(const std::string& keys) {
 }
 
 // Each typed line's echo is the first "line CR LF" after the one before.
+RunResult RunPcBasic(const TempDir& dir, const std::string& basic, const std::string& keys) {
+  dir.write("prog.bas", basic);
+  return RunIn(dir.path(), "timeout 60 pcbasic -n -d -o=STDOUT: prog.bas --quit=True", keys);
+}
+
 std::string WithoutEcho(std::string out, const std::string& keys, bool stays) {
   size_t from = 0, start = 0;
   for (size_t end; (end = keys.find('\r', start)) != std::string::npos; start = end + 1) {

@@ -178,5 +178,8 @@ std::string Typed(const std::string& keys);
 // INPUT; keeps the cursor after the typed text) an echo that no line end
 // follows is left out as well.
 std::string WithoutEcho(std::string out, const std::string& keys, bool stays = false);
+// PC-BASIC's run of `basic` (written as prog.bas in `dir`) with `keys` typed,
+// its output to the standard output; a minute at most.
+RunResult RunPcBasic(const TempDir& dir, const std::string& basic, const std::string& keys = "");
 
 #endif

@@ -415,25 +415,17 @@ void ApplyOptions(const Options& opts) {
   lexer.fin.RecordLines(diag.explain || diag.gnu);
 }
 
-// A translation bound for the standard output is copied there once it is
-// whole; a failed one writes nothing there.
-int ToStandardOutput(const Options& opts, const FileNames& f, int status) {
-  if (!CToStandardOutput(opts) || status != 0) return status;
-  if (int err = CopyFromFile(f.objfile, stdout)) {
-    ReportCantOpen("the standard output", err);
-    return 1;
-  }
-  return 0;
-}
-
-// A translation bound for a device or pipe is copied into it once whole.
-int ToDevice(const FileNames& f, int status) {
-  if (f.deliver.empty() || status != 0) return status;
-  FILE* to = std::fopen(f.deliver.c_str(), "w");
+// A translation bound for the standard output, or for a device or pipe, is
+// copied there once it is whole; a failed one writes nothing there.
+int Deliver(const Options& opts, const FileNames& f, int status) {
+  if (status != 0) return status;
+  bool to_stdout = CToStandardOutput(opts);
+  if (!to_stdout && f.deliver.empty()) return 0;
+  FILE* to = to_stdout ? stdout : std::fopen(f.deliver.c_str(), "w");
   int err = to ? CopyFromFile(f.objfile, to) : errno;
-  if (to && std::fclose(to) != 0 && err == 0) err = errno;
+  if (to && !to_stdout && std::fclose(to) != 0 && err == 0) err = errno;
   if (err == 0) return 0;
-  ReportCantOpen(f.deliver, err);
+  ReportCantOpen(to_stdout ? "the standard output" : f.deliver, err);
   return 1;
 }
 
@@ -475,5 +467,5 @@ int novik_main(int argc, char** argv) {
     Abandon(c, f);
     status = e.status;
   }
-  return ToDevice(f, ToStandardOutput(opts, f, status));
+  return Deliver(opts, f, status);
 }

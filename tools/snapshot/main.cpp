@@ -44,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "digest.h"
 #include "generator.h"
 
 #ifndef NOVIK_SOURCE_DIR
@@ -105,18 +106,6 @@ std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
-}
-
-// 64-bit FNV-1a of a text, as 16 hexadecimal digits.
-std::string Digest(const std::string& text) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
 }
 
 // Runs a shell command; its standard output, and its exit status in *status.
